@@ -1,0 +1,52 @@
+// pluvex-bench: prints the speed and memory figures of pluvex.
+// Without arguments it runs every case, each in a child process of its own, so that each
+// peak-memory figure belongs to its case alone.
+#include "corebench.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+
+#include <cstdio>
+#include <sys/resource.h>
+
+namespace {
+
+long peakMegabytes()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024;
+}
+
+int runCase(const QString &name)
+{
+    if (name == QLatin1String("core-30y"))
+        pluvex::bench::runCoreBench(10957, 20);
+    else if (name == QLatin1String("core-1m"))
+        pluvex::bench::runCoreBench(1000000, 3);
+    else
+        return 2;
+    std::printf("%-8s peak memory %ld MB\n", qPrintable(name), peakMegabytes());
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() > 1)
+        return runCase(arguments.at(1));
+
+    const QStringList cases{QStringLiteral("core-30y"), QStringLiteral("core-1m")};
+    int status = 0;
+    for (const QString &name : cases) {
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedChannels);
+        child.start(QCoreApplication::applicationFilePath(), {name});
+        child.waitForFinished(-1);
+        status |= child.exitCode();
+    }
+    return status;
+}

@@ -1,0 +1,86 @@
+#include "clioptions.h"
+
+#include "core/rainunit.h"
+
+namespace pluvex {
+
+QString cliUsage()
+{
+    return QStringLiteral(
+        "Usage: pluvex-cli [options] INPUT\n"
+        "Computes the annual runoff total volume control rate curve of a daily rainfall file\n"
+        "(one value per line; INPUT - reads standard input) and prints the standard table.\n"
+        "\n"
+        "Options:\n"
+        "  --unit mm|0.1mm            unit of the input values (default mm)\n"
+        "  --decimal-separator C      decimal separator of the input values (default: the system's)\n"
+        "  --all FILE                 write the all-data CSV file\n"
+        "  --standard FILE            write the standard-table CSV file\n"
+        "  --help                     show this text\n"
+        "\n"
+        "Exit status: 0 success, 1 the data cannot be computed, 2 bad usage or a file that\n"
+        "cannot be read or written.\n");
+}
+
+std::optional<CliOptions> parseCliOptions(const QStringList &arguments, QChar defaultSeparator, QString &error)
+{
+    CliOptions options;
+    options.separator = defaultSeparator;
+    QStringList inputs;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString &argument = arguments.at(i);
+        auto value = [&](QString &target) {
+            if (i + 1 >= arguments.size()) {
+                error = QStringLiteral("%1 needs a value").arg(argument);
+                return false;
+            }
+            target = arguments.at(++i);
+            return true;
+        };
+        if (argument == QLatin1String("--help") || argument == QLatin1String("-h")) {
+            options.help = true;
+        } else if (argument == QLatin1String("--unit")) {
+            QString unit;
+            if (!value(unit))
+                return std::nullopt;
+            if (unit == QLatin1String("mm")) {
+                options.unit = RainUnitMillimetre;
+            } else if (unit == QLatin1String("0.1mm")) {
+                options.unit = RainUnitTenthMillimetre;
+            } else {
+                error = QStringLiteral("--unit must be mm or 0.1mm, not '%1'").arg(unit);
+                return std::nullopt;
+            }
+        } else if (argument == QLatin1String("--decimal-separator")) {
+            QString separator;
+            if (!value(separator))
+                return std::nullopt;
+            if (separator.size() != 1) {
+                error = QStringLiteral("--decimal-separator must be one character, not '%1'").arg(separator);
+                return std::nullopt;
+            }
+            options.separator = separator.at(0);
+        } else if (argument == QLatin1String("--all")) {
+            if (!value(options.allDataPath))
+                return std::nullopt;
+        } else if (argument == QLatin1String("--standard")) {
+            if (!value(options.standardPath))
+                return std::nullopt;
+        } else if (argument.startsWith(QLatin1String("--"))) {
+            error = QStringLiteral("unknown option %1").arg(argument);
+            return std::nullopt;
+        } else {
+            inputs.append(argument);
+        }
+    }
+    if (options.help)
+        return options;
+    if (inputs.size() != 1) {
+        error = inputs.isEmpty() ? QStringLiteral("no INPUT given") : QStringLiteral("more than one INPUT given");
+        return std::nullopt;
+    }
+    options.input = inputs.constFirst();
+    return options;
+}
+
+} // namespace pluvex

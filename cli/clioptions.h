@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QChar>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace pluvex {
+
+struct CliOptions
+{
+    QString input;          // a path, or "-" for standard input
+    quint8 unit = 0;        // RainUnit of the input
+    QChar separator;        // the decimal separator of the input's numbers
+    QString allDataPath;    // --all
+    QString standardPath;   // --standard
+    bool help = false;
+};
+
+// Reads the command line (without the program name). On bad usage returns nothing and sets
+// `error` to the reason.
+std::optional<CliOptions> parseCliOptions(const QStringList &arguments, QChar defaultSeparator, QString &error);
+
+QString cliUsage();
+
+} // namespace pluvex

@@ -1,0 +1,83 @@
+#include "clirun.h"
+
+#include "clioptions.h"
+#include "core/calculation.h"
+#include "core/csv.h"
+#include "core/error.h"
+#include "core/inputfile.h"
+#include "core/savefile.h"
+#include "core/standardtable.h"
+
+#include <QFile>
+
+#include <cstdio>
+
+namespace pluvex {
+
+namespace {
+
+class SilentListener : public CalculationListener
+{
+public:
+    void log(const QString &, bool) override {}
+    void step() override {}
+    bool stopRequested() const override { return false; }
+};
+
+void printError(const QString &message)
+{
+    const QByteArray bytes = QByteArrayLiteral("pluvex-cli: ") + message.toUtf8() + '\n';
+    std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stderr);
+}
+
+QStringList readInput(const QString &input)
+{
+    if (input != QLatin1String("-"))
+        return readRainfallFile(input);
+    QFile in;
+    if (!in.open(stdin, QIODevice::ReadOnly))
+        throw Error(QStringLiteral("Cannot read standard input. %1").arg(in.errorString()));
+    return decodeRainfallText(in.readAll());
+}
+
+} // namespace
+
+int runCli(const CliOptions &options)
+{
+    QStringList lines;
+    try {
+        lines = readInput(options.input);
+    } catch (const Error &error) {
+        printError(error.message());
+        return CliUsageError;
+    }
+
+    RainfallList data;
+    QStringList table;
+    try {
+        SilentListener listener;
+        calculateRates(rawListFromLines(lines), data, options.unit, options.separator, listener);
+        table = makeStandardTable(data, options.unit, options.separator);
+    } catch (const Error &error) {
+        printError(error.message());
+        return CliDataError;
+    }
+
+    try {
+        if (!options.allDataPath.isEmpty())
+            saveFile(options.allDataPath, allDataCsv(data, options.unit));
+        if (!options.standardPath.isEmpty())
+            saveFile(options.standardPath, standardCsv(table));
+    } catch (const Error &error) {
+        printError(error.message());
+        return CliUsageError;
+    }
+
+    QByteArray out;
+    for (const QString &line : table)
+        out += line.toUtf8() + '\n';
+    std::fwrite(out.constData(), 1, std::size_t(out.size()), stdout);
+    return std::fflush(stdout) == 0 ? CliSuccess : CliUsageError;
+}
+
+} // namespace pluvex

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "rainfalllist.h"
+
+#include <QChar>
+#include <QString>
+
+namespace pluvex {
+
+// The terms of one entry's control rate: rate = (below + above) x 100 / total.
+struct RateTerms
+{
+    qsizetype index = 0; // the entry's index in the result list
+    double value = 0;    // the entry's rainfall X
+    double below = 0;    // the sum, in ascending order, of the values smaller than X
+    double above = 0;    // X times the number of values greater than or equal to X
+    double total = 0;    // the sum of all values
+    double rate = 0;     // in percent
+};
+
+// What the calculation tells its caller while it runs, and how it learns of a stop.
+// The stage hooks mark the points where the window refreshes the grid and the report
+// writes its tables; they do nothing by default.
+class CalculationListener
+{
+public:
+    virtual ~CalculationListener() = default;
+
+    // Appends a progress line, or replaces the last one.
+    virtual void log(const QString &line, bool overwrite) = 0;
+    // Advances the progress bar by one.
+    virtual void step() = 0;
+    // True once the user has asked the run to stop.
+    virtual bool stopRequested() const = 0;
+
+    // The small days are removed; the result list holds the survivors in input order.
+    virtual void filtered() {}
+    // The removal has been logged and stepped.
+    virtual void filterLogged() {}
+    // The survivors are sorted; "√排序完成" follows.
+    virtual void sorted() {}
+    // The sort has been logged and stepped.
+    virtual void sortLogged() {}
+    // Entry i has its rate text (an entry equal to its predecessor repeats its terms).
+    virtual void rated(const RateTerms &) {}
+    // Every entry is rated and "√逐日计算年净流控制总量完成" is logged.
+    virtual void ratesLogged() {}
+};
+
+enum class CalculationOutcome { Completed, Stopped };
+
+// Computes the annual runoff total volume control rate of every daily value.
+// `data` receives a copy of `raw`; days at or below the unit's threshold are removed
+// (a value that is not a number ends the run there with its conversion error); the rest are
+// sorted ascending by value, stable; each entry's value part becomes its rate text.
+// For a value X: rate = (sum of the values below X + X x count of values >= X) x 100 / total.
+// A stop leaves the entries from the interrupted one on with their copied value parts.
+// Throws Error for a value that is not a number or a total or rate beyond the double range.
+CalculationOutcome calculateRates(const RainfallList &raw, RainfallList &data, quint8 unit, QChar separator,
+                                  CalculationListener &listener);
+
+// The sort order of rainfall values as designers' tools have long used it: the difference of
+// 100 x the two values, truncated toward zero to a 32-bit integer. Values less than 0.01
+// apart compare equal. The calculation sorts by exact value instead, which is a valid order
+// for every input.
+qint32 CompareRainfall(double a, double b);
+
+} // namespace pluvex

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QChar>
+#include <QString>
+#include <QStringView>
+
+#include <optional>
+
+namespace pluvex {
+
+// The process-wide decimal separator: the one of the user's regional settings, read at start
+// and again when the settings change. The core never reads it itself; callers pass it in.
+QChar decimalSeparator();
+void refreshDecimalSeparator();
+
+// Reads a decimal number: optional blanks, an optional sign, digits with at most one decimal
+// separator (at least one digit: "5." and ".5" are numbers), an optional exponent (E or e),
+// optional blanks. Anything else, and any value beyond the double range, is not a number.
+std::optional<double> parseNumber(QStringView text, QChar separator);
+
+// As parseNumber, but throws Error("'TEXT' is not a valid floating point value").
+double toNumber(QStringView text, QChar separator);
+
+// The one rounding rule of every written number: take the value's 15-significant-digit
+// decimal form, then round it half away from zero to the places shown. A negative value
+// that rounds to zero is written without a minus sign.
+
+// Fixed-point text with exactly `decimals` decimals and at least one integer digit
+// ("0.00", "%f", "%.2f").
+QString formatFixed(double value, int decimals, QChar separator);
+
+// A number pattern such as "0.00%" or "-计算已完成0.00%......": the value with as many
+// decimals as the pattern has "0"s after its first ".", written where the first "0" stands;
+// every further "." is dropped, every other character is copied. "%" does not multiply.
+QString formatPattern(double value, QStringView pattern, QChar separator);
+
+// The general format "%g": up to 15 significant digits, no trailing zeros, no decimal
+// separator for a whole number; scientific notation ("1E20", "1.5E-7") only outside
+// 1E-4 <= |value| < 1E15.
+QString formatGeneral(double value, QChar separator);
+
+// A control rate as its rate text: the pattern "0.00%" (78.456 gives "78.46%").
+QString formatRate(double rate, QChar separator);
+
+// Reads a whole number the way the test-data dialog takes it: optional leading blanks, an
+// optional sign, then decimal digits, or hexadecimal digits after "$" or "0x"; nothing may
+// follow. Anything else, or a value beyond 32 bits, gives no number.
+std::optional<qint32> parseInteger(QStringView text);
+
+} // namespace pluvex

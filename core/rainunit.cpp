@@ -1,0 +1,32 @@
+#include "rainunit.h"
+
+namespace pluvex {
+
+quint8 RainUnit = RainUnitMillimetre;
+
+int discardThreshold(quint8 unit)
+{
+    return unit == RainUnitMillimetre ? 2 : 20;
+}
+
+QString rainfallCaption(quint8 unit)
+{
+    return unit == RainUnitMillimetre ? QStringLiteral("日降雨量(mm)") : QStringLiteral("日降雨量(0.1mm)");
+}
+
+QString designRainfallCaption(quint8 unit)
+{
+    return unit == RainUnitMillimetre ? QStringLiteral("设计降雨量(mm)") : QStringLiteral("设计降雨量(0.1mm)");
+}
+
+QString controlRateCaption()
+{
+    return QStringLiteral("年径流总量控制率(%)");
+}
+
+QString csvHeader(quint8 unit)
+{
+    return rainfallCaption(unit) + QLatin1Char(',') + controlRateCaption();
+}
+
+} // namespace pluvex

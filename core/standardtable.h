@@ -1,0 +1,17 @@
+#pragma once
+
+#include "rainfalllist.h"
+
+#include <QChar>
+#include <QStringList>
+
+namespace pluvex {
+
+// The design rainfall at the standard control rates 5 %, 10 % ... 95 %, read from a rated
+// result list (entries "rainfall=rate%", ascending): the header line for the unit, then one
+// line "rainfall,rate%" per standard rate that has a result. A rate the curve hits exactly
+// takes that point's rainfall; any other is interpolated linearly between two points, or
+// extrapolated beyond the ends. The rates are read from their two-decimal texts.
+QStringList makeStandardTable(const RainfallList &data, quint8 unit, QChar separator);
+
+} // namespace pluvex

@@ -1,0 +1,43 @@
+#include "testdata.h"
+
+#include "numbers.h"
+
+#include <chrono>
+
+namespace pluvex {
+
+RandomSource RandomSource::fromClock()
+{
+    const auto ticks = std::chrono::steady_clock::now().time_since_epoch().count();
+    return RandomSource(quint32(quint64(ticks)));
+}
+
+quint32 RandomSource::draw(quint32 maximum)
+{
+    m_state = m_state * 134775813u + 1u;
+    return quint32((quint64(m_state) * maximum) >> 32);
+}
+
+int testDayCount(QDate today)
+{
+    const int year = today.year();
+    return int(QDate(year - 30, 1, 1).daysTo(QDate(year - 1, 12, 31)));
+}
+
+quint32 testDataMaximum(const QString &text)
+{
+    const std::optional<qint32> maximum = parseInteger(text);
+    return maximum && *maximum > 0 ? quint32(*maximum) : 2000u;
+}
+
+RainfallList makeTestData(quint32 maximum, int count, RandomSource &random)
+{
+    const QString placeholder = QStringLiteral("0");
+    RainfallList list;
+    list.reserve(count);
+    for (int i = 0; i < count; ++i)
+        list.append(QString::number(random.draw(maximum)), placeholder);
+    return list;
+}
+
+} // namespace pluvex

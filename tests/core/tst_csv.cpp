@@ -1,0 +1,78 @@
+#include "core/csv.h"
+#include "core/error.h"
+#include "core/savefile.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace pluvex;
+
+class TestCsv : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void allDataInGbk()
+    {
+        RainfallList data;
+        data.append(QStringLiteral("12.3=78.46%"));
+        data.append(QStringLiteral("12=5=0.00"));
+        const QByteArray bytes = allDataCsv(data, 0);
+        QCOMPARE(bytes, QByteArray("\xC8\xD5\xBD\xB5\xD3\xEA\xC1\xBF(mm),\xC4\xEA\xBE\xB6\xC1\xF7\xD7\xDC\xC1\xBF\xBF\xD8\xD6\xC6\xC2\xCA(%)\r\n"
+                                   "12.3,78.46%\r\n12,5,0.00\r\n"));
+        QVERIFY(allDataCsv(RainfallList(), 1).startsWith("\xC8\xD5\xBD\xB5\xD3\xEA\xC1\xBF(0.1mm),"));
+    }
+
+    void standard()
+    {
+        QCOMPARE(standardCsv({}), QByteArray());
+        QCOMPARE(standardCsv({QStringLiteral("a"), QStringLiteral("0.33,5%")}), QByteArray("a\r\n0.33,5%\r\n"));
+    }
+
+    void unrepresentable()
+    {
+        QCOMPARE(encodeAnsi(QStringLiteral("1\u0E012\U0001F600\u65E5\u20AC")), QByteArray("1?2?\xC8\xD5\x80"));
+    }
+
+    void extension_data()
+    {
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("target");
+        QTest::newRow("none") << "/tmp/result" << "/tmp/result.csv";
+        QTest::newRow("txt") << "/tmp/result.txt" << "/tmp/result.csv";
+        QTest::newRow("number") << "/tmp/rain.2020" << "/tmp/rain.csv";
+        QTest::newRow("same") << "/tmp/result.csv" << "/tmp/result.csv";
+        QTest::newRow("dot in folder") << "/tmp/data.old/result" << "/tmp/data.old/result.csv";
+    }
+
+    void extension()
+    {
+        QFETCH(QString, chosen);
+        QFETCH(QString, target);
+        QCOMPARE(withExtension(chosen, QStringLiteral(".csv")), target);
+    }
+
+    void failedWriteKeepsFile()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("out.csv"));
+        saveFile(path, "old");
+        QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        bool failed = false;
+        try {
+            saveFile(path, "new");
+        } catch (const Error &error) {
+            failed = true;
+            QVERIFY(error.message().startsWith(QStringLiteral("Cannot create file \"%1\". ").arg(path)));
+        }
+        QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        // Root may write anywhere; whoever can't must find the old file intact.
+        QCOMPARE(file.readAll(), failed ? QByteArray("old") : QByteArray("new"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCsv)
+#include "tst_csv.moc"
