@@ -88,7 +88,7 @@ RainfallList rawListFromLines(const QStringList &lines)
             ++begin;
         while (end > begin && line.at(end - 1).unicode() <= ' ')
             --end;
-        if (begin == 0 && end == line.size())
+        if (begin == 0 && end == line.size() && end > 0)
             list.append(line, placeholder); // shares the line's text
         else if (begin < end)
             list.append(line.sliced(begin, end - begin), placeholder);
