@@ -1,0 +1,78 @@
+#include "fuzztargets.h"
+
+#include "core/calculation.h"
+#include "core/csv.h"
+#include "core/error.h"
+#include "core/inputfile.h"
+#include "core/standardtable.h"
+
+#include <QByteArray>
+
+#include <cmath>
+#include <cstdlib>
+
+namespace pluvex::fuzz {
+
+namespace {
+
+class Silent : public CalculationListener
+{
+public:
+    void log(const QString &, bool) override {}
+    void step() override {}
+    bool stopRequested() const override { return false; }
+};
+
+void check(bool condition)
+{
+    if (!condition)
+        std::abort();
+}
+
+} // namespace
+
+void rainfallFile(const uint8_t *data, std::size_t size)
+{
+    const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
+    RainfallList raw;
+    try {
+        raw = rawListFromLines(decodeRainfallText(bytes));
+    } catch (const Error &) {
+        return;
+    }
+    for (quint8 unit : {quint8(0), quint8(1)}) {
+        for (QChar separator : {QLatin1Char('.'), QLatin1Char(',')}) {
+            RainfallList rated;
+            Silent listener;
+            try {
+                calculateRates(raw, rated, unit, separator, listener);
+            } catch (const Error &) {
+                continue;
+            }
+            // Every rate is a finite percentage written with two decimals, rising with the value.
+            double previousRate = -1;
+            for (const RainfallEntry &entry : rated.entries()) {
+                check(entry.value.endsWith(QLatin1Char('%')));
+                check(!entry.value.contains(QLatin1String("nan")) && !entry.value.contains(QLatin1String("inf")));
+                const double rate = entry.value.chopped(1).replace(separator, QLatin1Char('.')).toDouble();
+                check(rate >= 0 && rate <= 100.0001);
+                check(rate >= previousRate - 0.011);
+                previousRate = rate;
+            }
+            const QStringList table = makeStandardTable(rated, unit, separator);
+            check(!table.isEmpty() && table.size() <= 20);
+            allDataCsv(rated, unit);
+            standardCsv(table);
+        }
+    }
+}
+
+} // namespace pluvex::fuzz
+
+#ifdef PLUVEX_LIBFUZZER
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, std::size_t size)
+{
+    pluvex::fuzz::rainfallFile(data, size);
+    return 0;
+}
+#endif

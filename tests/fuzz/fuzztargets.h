@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+namespace pluvex::fuzz {
+
+// Each target feeds arbitrary bytes to one part of pluvex and aborts on a broken invariant.
+// libFuzzer drives them (fuzz_*.cpp); tst_fuzzregressions replays the stored cases.
+
+// A rainfall file through decoding, the calculation in both units, the standard table and CSV.
+void rainfallFile(const uint8_t *data, std::size_t size);
+// Text through the number conversion and formatting.
+void numberText(const uint8_t *data, std::size_t size);
+
+} // namespace pluvex::fuzz
