@@ -1,0 +1,26 @@
+#pragma once
+
+#include "core/rainfalllist.h"
+
+#include <QList>
+#include <QPointF>
+
+namespace pluvex {
+
+// The points of the control-rate curve: one per whole number of rainfall (the first entry of
+// each run of entries with the same whole part), ordered by ascending rate, ties in rainfall
+// order; and the bottom axis's maximum, the largest whole part + 10.
+struct CurvePoints
+{
+    QList<QPointF> points;
+    double bottomAxisMaximum = 10;
+};
+
+// Reads a rated result list (entries "rainfall=rate%", ascending by rainfall).
+// Throws Error when a rainfall or rate text is not a number.
+CurvePoints curvePoints(const RainfallList &data, QChar separator);
+
+// Index of the first point whose x equals `x` exactly, or -1.
+qsizetype locateX(const QList<QPointF> &points, double x);
+
+} // namespace pluvex
