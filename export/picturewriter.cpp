@@ -38,9 +38,8 @@ QByteArray imageBytes(const QString &path, const char *format, QSize size,
     }
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
-    // An image without pixels (a chart of no size) has nothing to save.
     if (!image.save(&buffer, format))
-        throw Error(cannotCreateMessage(path, QStringLiteral("The picture is empty.")));
+        throw Error(cannotCreateMessage(path, QStringLiteral("The picture could not be encoded.")));
     return buffer.data();
 }
 
@@ -64,6 +63,9 @@ QByteArray svgBytes(QSize size, const std::function<void(QPainter &)> &render)
 void writePicture(const QString &path, PictureFormat format, QSize size,
                   const std::function<void(QPainter &)> &render)
 {
+    // A picture without pixels (a chart of no size) would be a file that shows nothing.
+    if (size.isEmpty())
+        throw Error(cannotCreateMessage(path, QStringLiteral("The picture has no size.")));
     QByteArray bytes;
     switch (format) {
     case PictureFormat::Emf:
