@@ -1,0 +1,47 @@
+#pragma once
+
+#include "metafileencoder.h"
+#include "recordbuffer.h"
+
+#include <QSize>
+
+namespace pluvex {
+
+// Records of an enhanced metafile (EMF). Logical units are pixels at 96 dpi (mapping mode
+// MM_TEXT); the header's frame gives the picture's size in 0.01 mm.
+class EmfEncoder : public MetafileEncoder
+{
+public:
+    explicit EmfEncoder(QSize size);
+
+    void createPen(int slot, const MetafilePen &pen) override;
+    void createBrush(int slot, const MetafileBrush &brush) override;
+    void createFont(int slot, const MetafileFont &font) override;
+    void selectObject(int slot) override;
+    void deleteObject(int slot) override;
+
+    void setTextColor(QRgb color) override;
+    void setPolyFillMode(Qt::FillRule rule) override;
+    void saveDc() override;
+    void restoreDc() override;
+    void intersectClipRect(const QRect &rect) override;
+
+    void polyline(const QPolygon &points) override;
+    void polygon(const QPolygon &points) override;
+    void polyPolygon(const QList<QPolygon> &polygons) override;
+    void rectangle(const QRect &rect) override;
+    void ellipse(const QRect &rect) override;
+    void text(QPoint origin, const QString &text, const QList<int> &advances) override;
+
+    QByteArray finish(int objectSlots) override;
+
+private:
+    void record(quint32 type, const RecordBuffer &body);
+    void points(quint32 type, const QPolygon &points);
+
+    QSize m_size;
+    RecordBuffer m_records;
+    quint32 m_recordCount = 0;
+};
+
+} // namespace pluvex

@@ -1,0 +1,247 @@
+#include "chartfixture.h"
+
+#include "core/error.h"
+#include "export/picturewriter.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#ifdef Q_OS_UNIX
+#include <csignal>
+#include <sys/resource.h>
+#endif
+
+using namespace pluvex;
+
+namespace {
+
+constexpr int readerTimeoutMs = 180000;
+
+// Pixels drawn in (or near) the curve's colour, and how far they spread left to right.
+struct Ink
+{
+    int curvePixels = 0;
+    int curveWidth = 0;
+    int nonWhitePixels = 0;
+};
+
+Ink inkOf(const QImage &image)
+{
+    const QImage rgb = image.convertToFormat(QImage::Format_ARGB32);
+    const QColor curve = QColor::fromRgb(ChartFixture::curveColor);
+    Ink ink;
+    int left = rgb.width();
+    int right = -1;
+    for (int y = 0; y < rgb.height(); ++y) {
+        for (int x = 0; x < rgb.width(); ++x) {
+            const QRgb pixel = rgb.pixel(x, y);
+            if (qAlpha(pixel) < 128)
+                continue;
+            if (qRed(pixel) < 235 || qGreen(pixel) < 235 || qBlue(pixel) < 235)
+                ++ink.nonWhitePixels;
+            const int distance = std::abs(qRed(pixel) - curve.red()) + std::abs(qGreen(pixel) - curve.green())
+                                 + std::abs(qBlue(pixel) - curve.blue());
+            if (distance < 60) {
+                ++ink.curvePixels;
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+    }
+    ink.curveWidth = right - left + 1;
+    return ink;
+}
+
+} // namespace
+
+class TestPictureWriter : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_work;
+
+    // Runs a reader with a home of its own; readers exit 0 even when they fail, so callers
+    // look at what they wrote.
+    bool run(const QString &program, const QStringList &arguments)
+    {
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("HOME", m_work.filePath("home"));
+        process.setProcessEnvironment(environment);
+        process.setProcessChannelMode(QProcess::MergedChannels);
+        process.start(program, arguments);
+        if (!process.waitForFinished(readerTimeoutMs)) {
+            process.kill();
+            process.waitForFinished();
+            return false;
+        }
+        return process.exitStatus() == QProcess::NormalExit;
+    }
+
+    // The picture converted by LibreOffice to `type` ("png" or "svg").
+    QString libreOffice(const QString &file, const QString &type)
+    {
+        const QString outDir = m_work.filePath("lo-" + type);
+        run("soffice", {"-env:UserInstallation=file://" + m_work.filePath("lo-profile"), "--headless",
+                        "--convert-to", type, "--outdir", outDir, file});
+        return outDir + "/" + QFileInfo(file).completeBaseName() + "." + type;
+    }
+
+    QString inkscape(const QString &file, const QString &type)
+    {
+        const QString out = m_work.filePath("inkscape-" + QFileInfo(file).fileName() + "." + type);
+        run("inkscape", {file, "--export-type=" + type, "--export-filename=" + out});
+        return out;
+    }
+
+    static QString readerProgram(const QString &reader)
+    {
+        return reader == "libreoffice" ? "soffice" : reader;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(m_work.isValid());
+    }
+
+    void readBack_data()
+    {
+        QTest::addColumn<PictureFormat>("format");
+        QTest::addColumn<QString>("reader");
+        QTest::addColumn<bool>("textSurvives");
+        QTest::newRow("emf libreoffice") << PictureFormat::Emf << "libreoffice" << true;
+        QTest::newRow("emf inkscape") << PictureFormat::Emf << "inkscape" << true;
+        QTest::newRow("wmf libreoffice") << PictureFormat::Wmf << "libreoffice" << true;
+        // These two read WMF text as Latin-1 bytes, so Chinese cannot survive them.
+        QTest::newRow("wmf inkscape") << PictureFormat::Wmf << "inkscape" << false;
+        QTest::newRow("wmf wmf2svg") << PictureFormat::Wmf << "wmf2svg" << false;
+        QTest::newRow("svg inkscape") << PictureFormat::Svg << "inkscape" << true;
+        QTest::newRow("bmp qt") << PictureFormat::Bmp << "qt" << false;
+        QTest::newRow("png qt") << PictureFormat::Png << "qt" << false;
+    }
+
+    // The chart written in each format shows in a reader we did not write: its curve in its
+    // colour across the plot, and, where the reader keeps them, the Chinese axis titles.
+    void readBack()
+    {
+        QFETCH(PictureFormat, format);
+        QFETCH(QString, reader);
+        QFETCH(bool, textSurvives);
+        if (reader != "qt" && QStandardPaths::findExecutable(readerProgram(reader)).isEmpty())
+            QSKIP(qPrintable(reader + " is not installed"));
+
+        static const char *const extensions[] = {"emf", "wmf", "bmp", "png", "svg"};
+        const QString file = m_work.filePath(QString("chart-%1.%2").arg(reader, extensions[int(format)]));
+        ChartFixture chart;
+        writePicture(file, format, ChartFixture::size, chart.render());
+
+        QString png = file;
+        if (reader == "libreoffice")
+            png = libreOffice(file, "png");
+        else if (reader == "inkscape")
+            png = inkscape(file, "png");
+        else if (reader == "wmf2svg") {
+            const QString svg = m_work.filePath("wmf2svg.svg");
+            run("wmf2svg", {"-o", svg, file});
+            QVERIFY2(QFileInfo(svg).size() > 0, "wmf2svg wrote nothing");
+            if (QStandardPaths::findExecutable("inkscape").isEmpty())
+                QSKIP("inkscape is not installed to show the SVG of wmf2svg");
+            png = inkscape(svg, "png");
+        }
+        const QImage image(png);
+        QVERIFY2(!image.isNull(), qPrintable("no picture from " + reader));
+        if (reader == "qt")
+            QCOMPARE(image.size(), ChartFixture::size);
+        const Ink ink = inkOf(image);
+        QVERIFY2(ink.nonWhitePixels > 4000, qPrintable(QString::number(ink.nonWhitePixels)));
+        QVERIFY2(ink.curvePixels > 300, qPrintable(QString::number(ink.curvePixels)));
+        QVERIFY2(ink.curveWidth > 300, qPrintable(QString::number(ink.curveWidth)));
+
+        if (!textSurvives)
+            return;
+        const QString svg = reader == "libreoffice" ? libreOffice(file, "svg") : inkscape(file, "svg");
+        QFile text(svg);
+        QVERIFY(text.open(QIODevice::ReadOnly));
+        const QString content = QString::fromUtf8(text.readAll());
+        QVERIFY(content.contains("年径流总量控制率"));
+        QVERIFY(content.contains("设计降雨量"));
+    }
+
+    void missingFolder()
+    {
+        const QString path = m_work.filePath("missing/chart.emf");
+        ChartFixture chart;
+        try {
+            writePicture(path, PictureFormat::Emf, ChartFixture::size, chart.render());
+            QFAIL("no error");
+        } catch (const Error &error) {
+            QVERIFY2(error.message().startsWith(QString("Cannot create file \"%1\". ").arg(path)),
+                     qPrintable(error.message()));
+        }
+        QVERIFY(!QFileInfo::exists(path));
+    }
+
+#ifdef Q_OS_UNIX
+    // A write that fails half-way (here: a file size limit, as when the disk fills up) reports
+    // the error and leaves the existing file as it was.
+    void failedWriteKeepsFile()
+    {
+        const QString path = m_work.filePath("kept.bmp");
+        {
+            QFile old(path);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("old");
+        }
+        ChartFixture chart;
+        rlimit saved{};
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
+        rlimit small = saved;
+        small.rlim_cur = 64 * 1024;
+        const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+        bool failed = false;
+        try {
+            writePicture(path, PictureFormat::Bmp, ChartFixture::size, chart.render());
+        } catch (const Error &error) {
+            failed = error.message().startsWith("Cannot create file");
+        }
+        setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, previousHandler);
+        QVERIFY(failed);
+        QFile kept(path);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), QByteArray("old"));
+    }
+#endif
+
+    void emptySizeIsAnError_data()
+    {
+        QTest::addColumn<PictureFormat>("format");
+        QTest::newRow("emf") << PictureFormat::Emf;
+        QTest::newRow("wmf") << PictureFormat::Wmf;
+        QTest::newRow("bmp") << PictureFormat::Bmp;
+        QTest::newRow("png") << PictureFormat::Png;
+        QTest::newRow("svg") << PictureFormat::Svg;
+    }
+
+    void emptySizeIsAnError()
+    {
+        QFETCH(PictureFormat, format);
+        const QString path = m_work.filePath("empty");
+        bool rendered = false;
+        QVERIFY_THROWS_EXCEPTION(Error, writePicture(path, format, QSize(0, 472), [&](QPainter &) { rendered = true; }));
+        QVERIFY(!rendered);
+        QVERIFY(!QFileInfo::exists(path));
+    }
+};
+
+QTEST_MAIN(TestPictureWriter)
+#include "tst_picturewriter.moc"
