@@ -16,7 +16,11 @@ namespace {
 // Creates an empty file with a unique name in the temporary folder and returns its path.
 QString createTemporaryFile()
 {
-    QTemporaryFile file(QDir::tempPath() + QStringLiteral("/pluvex-report-XXXXXX.dotx"));
+    // Qt names no folder when the one the environment gives does not exist.
+    const QString folder = QDir::tempPath();
+    if (folder.isEmpty())
+        throw Error(QStringLiteral("没有临时文件夹"));
+    QTemporaryFile file(folder + QStringLiteral("/pluvex-report-XXXXXX.dotx"));
     file.setAutoRemove(false);
     if (!file.open())
         throw Error(cannotCreateMessage(file.fileTemplate(), file.errorString()));
