@@ -56,6 +56,7 @@ bool CalculationReport::open()
 
 bool CalculationReport::finish()
 {
+    Q_ASSERT(isActive());
     try {
         saveFile(m_tmpfile, m_document.package(ReportDocument::Kind::Template));
     } catch (const Error &error) {
