@@ -2,6 +2,7 @@
 // Without arguments it runs every case, each in a child process of its own, so that each
 // peak-memory figure belongs to its case alone.
 #include "corebench.h"
+#include "reportbench.h"
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -24,6 +25,8 @@ int runCase(const QString &name)
         pluvex::bench::runCoreBench(10957, 20);
     else if (name == QLatin1String("core-1m"))
         pluvex::bench::runCoreBench(1000000, 3);
+    else if (name == QLatin1String("report-30y"))
+        pluvex::bench::runReportBench(10957, 10);
     else
         return 2;
     std::printf("%-8s peak memory %ld MB\n", qPrintable(name), peakMegabytes());
@@ -39,7 +42,7 @@ int main(int argc, char *argv[])
     if (arguments.size() > 1)
         return runCase(arguments.at(1));
 
-    const QStringList cases{QStringLiteral("core-30y"), QStringLiteral("core-1m")};
+    const QStringList cases{QStringLiteral("core-30y"), QStringLiteral("core-1m"), QStringLiteral("report-30y")};
     int status = 0;
     for (const QString &name : cases) {
         QProcess child;

@@ -1,6 +1,7 @@
 #include "clioptions.h"
 
 #include "core/rainunit.h"
+#include "report/reportdocument.h"
 
 namespace pluvex {
 
@@ -16,6 +17,7 @@ QString cliUsage()
         "  --decimal-separator C      decimal separator of the input values (default: the system's)\n"
         "  --all FILE                 write the all-data CSV file\n"
         "  --standard FILE            write the standard-table CSV file\n"
+        "  --report FILE              write the calculation report (FILE ending in .docx or .dotx)\n"
         "  --help                     show this text\n"
         "\n"
         "Exit status: 0 success, 1 the data cannot be computed, 2 bad usage or a file that\n"
@@ -66,6 +68,13 @@ std::optional<CliOptions> parseCliOptions(const QStringList &arguments, QChar de
         } else if (argument == QLatin1String("--standard")) {
             if (!value(options.standardPath))
                 return std::nullopt;
+        } else if (argument == QLatin1String("--report")) {
+            if (!value(options.reportPath))
+                return std::nullopt;
+            if (!packageKindForPath(options.reportPath)) {
+                error = QStringLiteral("--report needs a file ending in .docx or .dotx, not '%1'").arg(options.reportPath);
+                return std::nullopt;
+            }
         } else if (argument.startsWith(QLatin1String("--"))) {
             error = QStringLiteral("unknown option %1").arg(argument);
             return std::nullopt;

@@ -15,6 +15,7 @@ struct CliOptions
     QChar separator;        // the decimal separator of the input's numbers
     QString allDataPath;    // --all
     QString standardPath;   // --standard
+    QString reportPath;     // --report: a .docx or .dotx file
     bool help = false;
 };
 

@@ -7,10 +7,15 @@
 #include "core/inputfile.h"
 #include "core/savefile.h"
 #include "core/standardtable.h"
+#include "report/reportdocument.h"
+#include "report/reportinglistener.h"
+#include "report/reporttemplate.h"
+#include "report/reportwriter.h"
 
 #include <QFile>
 
 #include <cstdio>
+#include <optional>
 
 namespace pluvex {
 
@@ -28,6 +33,23 @@ void printError(const QString &message)
 {
     const QByteArray bytes = QByteArrayLiteral("pluvex-cli: ") + message.toUtf8() + '\n';
     std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stderr);
+}
+
+// Computes the rates and the standard table; with a writer, the report's tables are written
+// along the way.
+QStringList calculate(const RainfallList &raw, RainfallList &data, const CliOptions &options, ReportWriter *writer)
+{
+    SilentListener silent;
+    if (!writer) {
+        calculateRates(raw, data, options.unit, options.separator, silent);
+        return makeStandardTable(data, options.unit, options.separator);
+    }
+    writer->writeRawData(raw);
+    ReportingListener listener(silent, *writer, data);
+    calculateRates(raw, data, options.unit, options.separator, listener);
+    QStringList table = makeStandardTable(data, options.unit, options.separator);
+    writer->writeStandardTable(table);
+    return table;
 }
 
 QStringList readInput(const QString &input)
@@ -52,12 +74,24 @@ int runCli(const CliOptions &options)
         return CliUsageError;
     }
 
+    std::optional<ReportDocument> report;
+    if (!options.reportPath.isEmpty()) {
+        try {
+            report = loadReportTemplate();
+        } catch (const Error &error) {
+            printError(error.message());
+            return CliUsageError;
+        }
+    }
+
     RainfallList data;
     QStringList table;
     try {
         SilentListener listener;
-        calculateRates(rawListFromLines(lines), data, options.unit, options.separator, listener);
-        table = makeStandardTable(data, options.unit, options.separator);
+        std::optional<ReportWriter> writer;
+        if (report)
+            writer.emplace(*report, listener, ReportMaxCharNum, options.separator);
+        table = calculate(rawListFromLines(lines), data, options, writer ? &*writer : nullptr);
     } catch (const Error &error) {
         printError(error.message());
         return CliDataError;
@@ -68,6 +102,8 @@ int runCli(const CliOptions &options)
             saveFile(options.allDataPath, allDataCsv(data, options.unit));
         if (!options.standardPath.isEmpty())
             saveFile(options.standardPath, standardCsv(table));
+        if (report)
+            saveFile(options.reportPath, report->package(*packageKindForPath(options.reportPath)));
     } catch (const Error &error) {
         printError(error.message());
         return CliUsageError;

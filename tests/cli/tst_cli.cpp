@@ -84,6 +84,10 @@ private Q_SLOTS:
                                            << QByteArray("Cannot create file \"/nonexistent/all.csv\"");
         QTest::newRow("bad unit") << QStringList{"--unit", "cm", "-"} << QByteArray() << 2 << QByteArray("--unit");
         QTest::newRow("no input") << QStringList{} << QByteArray() << 2 << QByteArray("no INPUT");
+        QTest::newRow("report not a word file") << QStringList{"--report", "report.txt", "-"} << QByteArray() << 2
+                                                << QByteArray("--report needs a file ending in .docx or .dotx");
+        QTest::newRow("unwritable report") << QStringList{"--report", "/nonexistent/report.docx", "-"} << QByteArray("5\n")
+                                           << 2 << QByteArray("Cannot create file \"/nonexistent/report.docx\"");
         QTest::newRow("unknown option") << QStringList{"--chart2", "-"} << QByteArray() << 2 << QByteArray("unknown option");
     }
 

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+namespace pluvex {
+
+// How the report reaches the desktop: whether a program opens its file type, and the
+// desktop's default action on the file. Tests and the command-line tool pass their own.
+struct DocumentShell
+{
+    std::function<bool(const QString &path)> hasProgramFor;
+    // False when the desktop could not start its default action.
+    std::function<bool(const QString &path)> open;
+};
+
+// The desktop's own: on Linux the program is the one `xdg-mime query default` names for the
+// file's type; the file opens through QDesktopServices.
+DocumentShell desktopShell();
+
+} // namespace pluvex

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QChar>
+#include <QString>
+#include <QStringList>
+
+namespace pluvex {
+
+class CalculationListener;
+class RainfallList;
+class ReportDocument;
+struct RateTerms;
+
+// The most characters of text put into the document in one replacement.
+inline constexpr int ReportMaxCharNum = 999999;
+
+// Fills the report's placeholders while the calculation runs, logging each table and
+// stepping the bar once per table. The calculation calls, in this order:
+//   writeRawData      before the raw list is copied (right after the report is opened)
+//   writeFiltered     when the removal of small days is logged and stepped (filterLogged)
+//   writeSorted       when the sort is logged and stepped (sortLogged)
+//   addFormula        for every rated entry (rated)
+//   writeDailyTable   when every entry is rated and logged (ratesLogged; not after a stop)
+//   writeStandardTable when the standard table is built
+class ReportWriter
+{
+public:
+    ReportWriter(ReportDocument &document, CalculationListener &listener, int maxCharNum, QChar separator);
+
+    void writeRawData(const RainfallList &raw);
+    void writeFiltered(const RainfallList &data);
+    void writeSorted(const RainfallList &data);
+    void addFormula(const RateTerms &terms);
+    void writeDailyTable();
+    void writeStandardTable(const QStringList &table);
+
+private:
+    void replace(const QString &placeholder, const QString &text);
+
+    ReportDocument &m_document;
+    CalculationListener &m_listener;
+    int m_maxCharNum;
+    QChar m_separator;
+    QString m_formulas; // the heading line, then one formula line per rated entry
+};
+
+} // namespace pluvex

@@ -1,0 +1,179 @@
+// Reports read back by LibreOffice, a reader we did not write.
+#include "core/rainfalllist.h"
+#include "core/savefile.h"
+#include "core/testdata.h"
+#include "recordinglistener.h"
+#include "report/reportdocument.h"
+#include "report/reporttemplate.h"
+#include "report/reportwriter.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace pluvex;
+
+namespace {
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TestReportLibreOffice : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+
+    // Converts `path` with LibreOffice into `format` ("pdf" or "txt") and returns the result's path.
+    QString convert(const QString &path, const QString &format)
+    {
+        QProcess soffice;
+        soffice.start("soffice", {"-env:UserInstallation=file://" + m_dir.filePath("profile"), "--headless",
+                                  "--convert-to", format == "txt" ? "txt:Text (encoded):UTF8" : format, "--outdir",
+                                  m_dir.path(), path});
+        if (!soffice.waitForFinished(300000))
+            soffice.kill();
+        return m_dir.filePath(QFileInfo(path).completeBaseName() + '.' + format);
+    }
+
+    // The non-empty lines of the text LibreOffice reads from the document, trimmed, with the
+    // space it writes after an automatic number dropped.
+    QStringList textLines(const QString &path)
+    {
+        const QString text = QString::fromUtf8(readFile(convert(path, "txt"))).remove(QChar(0xFEFF));
+        QStringList lines;
+        for (const QString &line : text.split('\n')) {
+            QString trimmed = line.trimmed();
+            trimmed.replace(QRegularExpression("^(\\S+、)\\s+"), "\\1");
+            if (!trimmed.isEmpty())
+                lines.append(trimmed);
+        }
+        return lines;
+    }
+
+    QString writeInput(const QString &name, const QByteArray &content)
+    {
+        const QString path = m_dir.filePath(name);
+        saveFile(path, content);
+        return path;
+    }
+
+    // Runs pluvex-cli with `arguments`; returns its standard output lines.
+    QStringList runCli(const QStringList &arguments)
+    {
+        QProcess cli;
+        cli.start(qEnvironmentVariable("PLUVEX_BUILD_DIR") + "/pluvex-cli", arguments);
+        cli.waitForFinished(120000);
+        if (cli.exitCode() != 0)
+            return {"exit " + QString::number(cli.exitCode()) + ": " + QString::fromUtf8(cli.readAllStandardError())};
+        return QString::fromUtf8(cli.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    }
+
+private Q_SLOTS:
+    void initTestCase() { QVERIFY(m_dir.isValid()); }
+
+    void cliReport_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("document") << "report.docx";
+        QTest::newRow("template") << "report.dotx";
+    }
+
+    void cliReport()
+    {
+        QFETCH(QString, name);
+        const QString input = writeInput("rain.txt", "30\r\n3\n20\n4\n15\n5\n12\n6\n10\n8\n1.5\n2.50\n");
+        const QString report = m_dir.filePath(name);
+        const QStringList table = runCli({"--decimal-separator", ".", "--report", report, input});
+        QCOMPARE(table.size(), 20);
+
+        const QStringList raw{"30", "3", "20", "4", "15", "5", "12", "6", "10", "8", "1.5", "2.50"};
+        const QStringList filtered{"30", "3", "20", "4", "15", "5", "12", "6", "10", "8", "2.50"};
+        const QStringList sorted{"2.50", "3", "4", "5", "6", "8", "10", "12", "15", "20", "30"};
+        const QStringList formulas{"降雨量日值:(小于值和+大于等于值和)/总和×100%=年径流总量控制率",
+                                   "2.5:(0+27.5)/115.5×100%=23.81%",
+                                   "3:(2.5+30)/115.5×100%=28.14%",
+                                   "4:(5.5+36)/115.5×100%=35.93%",
+                                   "5:(9.5+40)/115.5×100%=42.86%",
+                                   "6:(14.5+42)/115.5×100%=48.92%",
+                                   "8:(20.5+48)/115.5×100%=59.31%",
+                                   "10:(28.5+50)/115.5×100%=67.97%",
+                                   "12:(38.5+48)/115.5×100%=74.89%",
+                                   "15:(50.5+45)/115.5×100%=82.68%",
+                                   "20:(65.5+40)/115.5×100%=91.34%",
+                                   "30:(85.5+30)/115.5×100%=100.00%"};
+        // Every paragraph of the template in order, with its number and its text filled in.
+        QStringList expected;
+        for (const QString &paragraph : loadReportTemplate().paragraphTexts()) {
+            if (paragraph.isEmpty())
+                continue;
+            if (paragraph == "设计依据")
+                expected << "一、设计依据";
+            else if (paragraph == "计算过程")
+                expected << "二、计算过程";
+            else if (paragraph == "计算标准数据（插值法）：")
+                expected << "5、计算标准数据（插值法）：";
+            else if (paragraph == "[*原始降雨量日值数据表*]")
+                expected << raw;
+            else if (paragraph == "[*删除小于等于2mm降雨量日值后数据表*]")
+                expected << filtered;
+            else if (paragraph == "[*排序后数据表*]")
+                expected << sorted;
+            else if (paragraph == "[*逐日计算年径流总量控制率表*]")
+                expected << formulas;
+            else if (paragraph == "[*标准数据表*]")
+                expected << table;
+            else
+                expected << QString(paragraph)
+                                .replace("[*原始降雨量日值数据条数*]", "12")
+                                .replace("[*删除小于等于2mm降雨量日值后数据条数*]", "11");
+        }
+        QCOMPARE(textLines(report), expected);
+
+        const QByteArray pdf = readFile(convert(report, "pdf"));
+        QVERIFY(pdf.startsWith("%PDF"));
+    }
+
+    void markupInInputComesOutLiterally()
+    {
+        ReportDocument document = loadReportTemplate();
+        RecordingListener listener;
+        ReportWriter writer(document, listener, ReportMaxCharNum, '.');
+        const QStringList names{"<1>", "a&b", "\"q\"", "'s'", "[*标准数据表*]"};
+        RainfallList raw;
+        for (const QString &name : names)
+            raw.append(name, "0.00");
+        writer.writeRawData(raw);
+        const QString path = m_dir.filePath("markup.docx");
+        saveFile(path, document.package(ReportDocument::Kind::Document));
+
+        const QStringList lines = textLines(path);
+        const qsizetype heading = lines.indexOf("1、输入降雨量日值原始数据，共5条：");
+        QVERIFY(heading >= 0);
+        QCOMPARE(lines.mid(heading + 1, names.size()), names);
+        QCOMPARE(lines.count("[*标准数据表*]"), 2); // the input line and the template's own
+    }
+
+    void thirtyYearsConvertToPdf()
+    {
+        RandomSource random(20261215);
+        const RainfallList data = makeTestData(2000, 10957, random);
+        const QString input = writeInput("thirty.txt", data.names().join('\n').toUtf8());
+        const QString report = m_dir.filePath("thirty.dotx");
+        const QStringList table = runCli({"--unit", "0.1mm", "--report", report, input});
+        QCOMPARE(table.size(), 20);
+        const QByteArray pdf = readFile(convert(report, "pdf"));
+        QVERIFY(pdf.startsWith("%PDF"));
+        QVERIFY(pdf.size() > 100000);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestReportLibreOffice)
+#include "tst_reportlibreoffice.moc"
