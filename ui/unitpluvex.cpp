@@ -133,6 +133,7 @@ void TFormPluvex::createControls()
     StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     StringGrid1->setSelectionMode(QAbstractItemView::ContiguousSelection);
     StringGrid1->setWordWrap(false);
+    StringGrid1->setTextElideMode(Qt::ElideNone);
     PanelRight->place(StringGrid1, {1, 1, 256, 364}, Anchor::TopStretch);
 
     ButtonMakeRandomData = makeButton(QStringLiteral("ButtonMakeRandomData"), texts::makeRandomData,
@@ -159,7 +160,9 @@ void TFormPluvex::createControls()
     LabelVIsitWebsite->setToolTip(texts::visitHint);
     LabelVIsitWebsite->setCursor(Qt::PointingHandCursor);
     LabelVIsitWebsite->installEventFilter(this);
-    PanelRight->place(LabelVIsitWebsite, {6, 454, 174, 12}, Anchor::LeftBottom);
+    // Sized to its text, as the address is set at build time.
+    PanelRight->place(LabelVIsitWebsite, {6, 454, std::max(174, LabelVIsitWebsite->sizeHint().width()), 12},
+                      Anchor::LeftBottom);
     LabelVersion = new QLabel(PanelRight);
     LabelVersion->setObjectName(QStringLiteral("LabelVersion"));
     QFont bold = LabelVersion->font();
@@ -287,8 +290,10 @@ void TFormPluvex::UpdateButtons()
 void TFormPluvex::FillGrid(const RainfallList &list)
 {
     m_gridModel->setList(list, rainfallCaption(RainUnit), controlRateCaption());
-    StringGrid1->setColumnWidth(0, 100);
-    StringGrid1->setColumnWidth(1, 120);
+    // 100 and 120 pixels fit the headers in SimSun; a wider substitute font widens them.
+    const QFontMetrics metrics = StringGrid1->fontMetrics();
+    StringGrid1->setColumnWidth(0, std::max(100, metrics.horizontalAdvance(rainfallCaption(RainUnit)) + 8));
+    StringGrid1->setColumnWidth(1, std::max(120, metrics.horizontalAdvance(controlRateCaption()) + 8));
     Chart1->setBottomAxisTitle(designRainfallCaption(RainUnit));
 }
 
