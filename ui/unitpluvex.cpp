@@ -23,6 +23,7 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -170,10 +171,10 @@ void TFormPluvex::createControls()
     LabelVersion->setFont(bold);
     PanelRight->place(LabelVersion, {190, 454, 56, 12}, Anchor::LeftBottom);
 
-    for (QWidget *disabled : {static_cast<QWidget *>(ButtonOutputAllData), static_cast<QWidget *>(ButtonOutputStandData),
-                              static_cast<QWidget *>(ButtonDemo), static_cast<QWidget *>(ButtonStartCalc),
-                              static_cast<QWidget *>(CheckBoxOutputDetail)})
-        disabled->setEnabled(false);
+    const QList<QWidget *> disabledAtStart{ButtonOutputAllData, ButtonOutputStandData, ButtonDemo, ButtonStartCalc,
+                                           CheckBoxOutputDetail};
+    for (QWidget *control : disabledAtStart)
+        control->setEnabled(false);
 
     setTabOrder(Chart1, StringGrid1);
     setTabOrder(StringGrid1, ButtonMakeRandomData);
@@ -366,11 +367,12 @@ void TFormPluvex::Calculate()
     const bool detailWanted = CheckBoxOutputDetail->isChecked();
     Q_UNUSED(detailWanted)
 
+    // One separator for the whole run, so the rate texts read back as they were written.
     const QChar separator = decimalSeparator();
     CalculationFeedback feedback(*MyProgress, [this] { FillGrid(List_Data); });
     if (calculateRates(List_OldData, List_Data, RainUnit, separator, feedback) == CalculationOutcome::Stopped)
         return;
-    List_StandData = makeStandardTable(List_Data, RainUnit, separator);
+    MakeStandData(separator);
 
     MyProgress->AddProgressLog(texts::addedToGrid, false);
     FillGrid(List_Data);
@@ -384,6 +386,11 @@ void TFormPluvex::Calculate()
         QCoreApplication::processEvents();
     }
     MyProgress->Stepit();
+}
+
+void TFormPluvex::MakeStandData(QChar separator)
+{
+    List_StandData = makeStandardTable(List_Data, RainUnit, separator);
 }
 
 QString TFormPluvex::chooseCsvTarget()

@@ -66,6 +66,7 @@ private:
     void MakeRandomData();
     void ButtonStartCalcClick();
     void Calculate();
+    void MakeStandData(QChar separator);
     void ButtonOutputAllDataClick();
     void ButtonOutputStandDataClick();
     QString chooseCsvTarget();
