@@ -101,8 +101,6 @@ TFormPluvex::TFormPluvex()
     FormCreate();
 }
 
-TFormPluvex::~TFormPluvex() = default;
-
 void TFormPluvex::createControls()
 {
     Splitter1 = new QSplitter(Qt::Horizontal, this);

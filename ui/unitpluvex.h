@@ -6,8 +6,6 @@
 #include <QStringList>
 #include <QWidget>
 
-#include <memory>
-
 class QAbstractButton;
 class QCheckBox;
 class QFileDialog;
@@ -38,7 +36,6 @@ class TFormPluvex : public QWidget
 
 public:
     TFormPluvex();
-    ~TFormPluvex() override;
 
     const RainfallList &rawData() const { return List_OldData; }
     const RainfallList &resultData() const { return List_Data; }
