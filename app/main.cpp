@@ -1,12 +1,15 @@
-#include <QApplication>
-#include <QMainWindow>
+#include "progress/unitprogress.h"
+#include "ui/unitpluvex.h"
 
+#include <QApplication>
+
+// Start-up: the progress controller with its hidden window, then the main window. Closing the
+// main window ends the program; the controller goes after the main window.
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("年径流总量控制率计算"));
-    window.resize(774, 472);
-    window.show();
+    pluvex::TMyProgress progress;
+    pluvex::TFormPluvex FormPluvex;
+    FormPluvex.show();
     return app.exec();
 }

@@ -2,9 +2,10 @@
 // Without arguments it runs every case, each in a child process of its own, so that each
 // peak-memory figure belongs to its case alone.
 #include "corebench.h"
+#include "guibench.h"
 #include "reportbench.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QProcess>
 
 #include <cstdio>
@@ -19,9 +20,13 @@ long peakMegabytes()
     return usage.ru_maxrss / 1024;
 }
 
-int runCase(const QString &name)
+int runCase(const QString &name, std::chrono::steady_clock::time_point processStart)
 {
-    if (name == QLatin1String("core-30y"))
+    if (name == QLatin1String("gui-startup"))
+        pluvex::bench::runStartupBench(processStart);
+    else if (name == QLatin1String("gui-30y"))
+        pluvex::bench::runLoadAndCalculateBench();
+    else if (name == QLatin1String("core-30y"))
         pluvex::bench::runCoreBench(10957, 20);
     else if (name == QLatin1String("core-1m"))
         pluvex::bench::runCoreBench(1000000, 3);
@@ -37,12 +42,18 @@ int runCase(const QString &name)
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication app(argc, argv);
+    const auto processStart = std::chrono::steady_clock::now();
+    // The window cases run on the offscreen platform when there is no display.
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
     if (arguments.size() > 1)
-        return runCase(arguments.at(1));
+        return runCase(arguments.at(1), processStart);
 
-    const QStringList cases{QStringLiteral("core-30y"), QStringLiteral("core-1m"), QStringLiteral("report-30y")};
+    const QStringList cases{QStringLiteral("core-30y"), QStringLiteral("core-1m"), QStringLiteral("gui-startup"),
+                            QStringLiteral("gui-30y"), QStringLiteral("report-30y")};
     int status = 0;
     for (const QString &name : cases) {
         QProcess child;

@@ -1,0 +1,128 @@
+#include "guibench.h"
+
+#include "benchdata.h"
+#include "progress/unitprogress.h"
+#include "ui/unitpluvex.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <cstdio>
+#include <functional>
+
+namespace pluvex::bench {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double millisecondsSince(Clock::time_point start)
+{
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// Calls `answer` with the next modal dialog once it is shown.
+void onNextModal(std::function<void(QWidget *)> answer)
+{
+    auto *timer = new QTimer;
+    timer->setInterval(1);
+    QObject::connect(timer, &QTimer::timeout, [timer, answer] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible())
+            return;
+        timer->stop();
+        timer->deleteLater();
+        answer(modal);
+    });
+    timer->start();
+}
+
+// Notes when the first paint of any widget has been completed.
+class FirstPaint : public QObject
+{
+public:
+    explicit FirstPaint(std::function<void()> done) : m_done(std::move(done)) {}
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && !m_seen) {
+            m_seen = true;
+            // The rest of the window is painted in the same pass; the timer runs after it.
+            QTimer::singleShot(0, this, m_done);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_done;
+    bool m_seen = false;
+};
+
+} // namespace
+
+void runStartupBench(Clock::time_point processStart)
+{
+    TMyProgress progress;
+    double elapsed = 0;
+    FirstPaint firstPaint([&elapsed, processStart] {
+        elapsed = millisecondsSince(processStart);
+        QCoreApplication::quit();
+    });
+    qApp->installEventFilter(&firstPaint);
+    TFormPluvex window;
+    window.show();
+    QCoreApplication::exec();
+    std::printf("gui start-up to first painted window %9.2f ms\n", elapsed);
+}
+
+void runLoadAndCalculateBench()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("rain-30y.txt"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(dailyRainfallFile(10957)) < 0)
+        return;
+    file.close();
+
+    TMyProgress progress;
+    TFormPluvex window;
+    window.show();
+    auto *grid = window.findChild<QTableView *>(QStringLiteral("StringGrid1"));
+
+    Clock::time_point chosen;
+    onNextModal([path, &chosen](QWidget *options) {
+        onNextModal([path, &chosen](QWidget *chooser) {
+            chooser->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(path);
+            chosen = Clock::now();
+            static_cast<QDialog *>(chooser)->accept();
+        });
+        options->findChildren<QRadioButton *>().constFirst()->click(); // millimetres
+        options->findChild<QPushButton *>(QStringLiteral("Button1"))->click();
+    });
+    window.findChild<QPushButton *>(QStringLiteral("buttonLoadData"))->click();
+    grid->viewport()->repaint();
+    const double loadTime = millisecondsSince(chosen);
+
+    // The grid's last fill of the run is the one with the rates; the closing pause follows it.
+    Clock::time_point lastFilled;
+    QObject::connect(grid->model(), &QAbstractItemModel::modelReset, grid, [grid, &lastFilled] {
+        grid->viewport()->repaint();
+        lastFilled = Clock::now();
+    });
+    const Clock::time_point clicked = Clock::now();
+    window.findChild<QPushButton *>(QStringLiteral("ButtonStartCalc"))->click();
+    const double calculateTime = std::chrono::duration<double, std::milli>(lastFilled - clicked).count();
+
+    std::printf("gui load of %lld values to painted grid %9.2f ms\n",
+                static_cast<long long>(window.rawData().count()), loadTime);
+    std::printf("gui calculation click to painted grid of rates %9.2f ms (%lld rated)\n", calculateTime,
+                static_cast<long long>(window.resultData().count()));
+}
+
+} // namespace pluvex::bench

@@ -1,0 +1,152 @@
+#include "unitprogress.h"
+
+#include "formfont.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyledItemDelegate>
+
+namespace pluvex {
+
+TMyProgress *MyProgress = nullptr;
+
+namespace {
+
+// Log rows one and a half lines high, the text 2 pixels in from the left edge.
+class LogRowDelegate : public QStyledItemDelegate
+{
+public:
+    LogRowDelegate(int rowHeight, QObject *parent) : QStyledItemDelegate(parent), m_rowHeight(rowHeight) {}
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        return {QStyledItemDelegate::sizeHint(option, index).width(), m_rowHeight};
+    }
+
+private:
+    int m_rowHeight;
+};
+
+// A log list without type-ahead search: a key press must not move the selection away from
+// the last line.
+class LogList : public QListWidget
+{
+public:
+    using QListWidget::QListWidget;
+    void keyboardSearch(const QString &) override {}
+};
+
+void centreOverActiveWindow(QWidget *window)
+{
+    const QWidget *owner = QApplication::activeWindow();
+    const QRect area = owner && owner != window ? owner->frameGeometry() : window->screen()->availableGeometry();
+    window->move(area.center() - window->rect().center());
+}
+
+} // namespace
+
+TFormProgress::TFormProgress()
+    : QWidget(nullptr, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint |
+                           Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    , Label1(new QLabel(QStringLiteral("进度："), this))
+    , ProgressBar1(new QProgressBar(this))
+    , ButtonStop(new QPushButton(QStringLiteral("终止"), this))
+    , ListBox1(new LogList(this))
+{
+    setObjectName(QStringLiteral("FormProgress"));
+    setWindowTitle(QStringLiteral("进度"));
+    setFont(formFont());
+    setFixedSize(344, 209);
+
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setGeometry(8, 11, 36, 12);
+    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    ProgressBar1->setGeometry(46, 9, 205, 17);
+    ProgressBar1->setTextVisible(false);
+    ButtonStop->setObjectName(QStringLiteral("ButtonStop"));
+    ButtonStop->setGeometry(261, 5, 75, 25);
+    ListBox1->setObjectName(QStringLiteral("ListBox1"));
+    ListBox1->setGeometry(8, 33, 328, 171);
+    ListBox1->setUniformItemSizes(true);
+    ListBox1->setTextElideMode(Qt::ElideNone);
+    ListBox1->setItemDelegate(new LogRowDelegate(int(1.5 * font().pixelSize()), ListBox1));
+
+    setTabOrder(ButtonStop, ProgressBar1);
+    setTabOrder(ProgressBar1, ListBox1);
+    connect(ButtonStop, &QPushButton::clicked, this, &TFormProgress::ButtonStopClick);
+}
+
+void TFormProgress::ButtonStopClick()
+{
+    MyProgress->BoolUserCancle = true;
+    hide();
+}
+
+void TFormProgress::closeEvent(QCloseEvent *event)
+{
+    // The close box stops the operation like "终止"; the window is kept for the next one.
+    if (isVisible()) {
+        event->ignore();
+        ButtonStopClick();
+    }
+}
+
+TMyProgress::TMyProgress() : FormProgress(std::make_unique<TFormProgress>())
+{
+    MyProgress = this;
+}
+
+TMyProgress::~TMyProgress()
+{
+    FormProgress.reset();
+    MyProgress = nullptr;
+}
+
+void TMyProgress::InitProcess(int max)
+{
+    QProgressBar *bar = FormProgress->bar();
+    bar->setRange(0, max);
+    bar->setValue(0);
+    FormProgress->log()->clear();
+    BoolUserCancle = false;
+    if (!FormProgress->isVisible())
+        centreOverActiveWindow(FormProgress.get());
+    FormProgress->show();
+    FormProgress->raise();
+}
+
+void TMyProgress::AddProgressLog(const QString &log, bool isOverWrite)
+{
+    QListWidget *list = FormProgress->log();
+    if (isOverWrite && list->count() > 0)
+        list->item(list->count() - 1)->setText(log);
+    else
+        list->addItem(log);
+    list->setCurrentRow(list->count() - 1);
+    list->scrollToBottom();
+    QCoreApplication::processEvents();
+}
+
+void TMyProgress::Stepit()
+{
+    QProgressBar *bar = FormProgress->bar();
+    bar->setValue(bar->value() < bar->maximum() ? bar->value() + 1 : bar->minimum());
+    QCoreApplication::processEvents();
+}
+
+void TMyProgress::Maxit()
+{
+    FormProgress->bar()->setValue(FormProgress->bar()->maximum());
+}
+
+void TMyProgress::CloseProgress()
+{
+    FormProgress->hide();
+}
+
+} // namespace pluvex

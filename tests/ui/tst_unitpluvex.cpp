@@ -1,0 +1,596 @@
+#include "core/csv.h"
+#include "core/rainunit.h"
+#include "core/testdata.h"
+#include "modalanswer.h"
+#include "progress/unitprogress.h"
+#include "ui/curvechart.h"
+#include "ui/unitpluvex.h"
+
+#include <QCheckBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QSplitter>
+#include <QStringEncoder>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+using namespace pluvex;
+
+namespace {
+
+enum class RunState { NoData, DataPresent, Calculated };
+
+QByteArray gbk(const QString &text)
+{
+    QStringEncoder encoder("GBK");
+    return encoder.encode(text);
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return "<missing>";
+    return file.readAll();
+}
+
+template <typename T>
+T *child(QWidget &window, const char *name)
+{
+    T *found = window.findChild<T *>(QString::fromLatin1(name));
+    if (!found)
+        qFatal("no control %s", name);
+    return found;
+}
+
+QString cell(QWidget &window, int row, int column)
+{
+    const QAbstractItemModel *model = child<QTableView>(window, "StringGrid1")->model();
+    return model->index(row, column).data().toString();
+}
+
+int gridRows(QWidget &window)
+{
+    return child<QTableView>(window, "StringGrid1")->model()->rowCount();
+}
+
+void acceptFile(QWidget *modal, const QString &path)
+{
+    auto *dialog = qobject_cast<QFileDialog *>(modal);
+    QVERIFY(dialog);
+    // Typed into the name box, as a user does.
+    auto *name = dialog->findChild<QLineEdit *>("fileNameEdit");
+    QVERIFY(name);
+    name->setText(path);
+    static_cast<QDialog *>(dialog)->accept();
+}
+
+// Answers the next error box: checks it is the program's one error box and hands its text on.
+void onErrorBox(QString *text)
+{
+    onNextModal([text](QWidget *modal) {
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        QVERIFY(box);
+        QCOMPARE(box->icon(), QMessageBox::Critical);
+        QCOMPARE(box->windowTitle(), QCoreApplication::applicationName());
+        *text = box->text();
+        box->button(QMessageBox::Ok)->click();
+    });
+}
+
+QStringList lines(const RainfallList &list)
+{
+    return list.lines();
+}
+
+} // namespace
+
+class TstUnitPluvex : public QObject
+{
+    Q_OBJECT
+
+private:
+    TMyProgress *progress = nullptr;
+    QTemporaryDir dir;
+
+    QString writeFile(const QString &name, const QByteArray &bytes)
+    {
+        const QString path = dir.filePath(name);
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            qFatal("cannot write test file");
+        return path;
+    }
+
+    static void show(TFormPluvex &window)
+    {
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCoreApplication::processEvents();
+    }
+
+    // "载入数据": picks the unit item (0 mm, 1 tenths), then the file; `beforeAccept` runs
+    // just before the file is accepted.
+    static void load(TFormPluvex &window, const QString &path, int unitItem = 0,
+                     const std::function<void()> &beforeAccept = {})
+    {
+        onNextModal([path, unitItem, beforeAccept](QWidget *options) {
+            options->findChildren<QRadioButton *>().at(unitItem)->click();
+            onNextModal([path, beforeAccept](QWidget *chooser) {
+                if (beforeAccept)
+                    beforeAccept();
+                acceptFile(chooser, path);
+            });
+            child<QPushButton>(*options, "Button1")->click();
+        });
+        child<QPushButton>(window, "buttonLoadData")->click();
+    }
+
+    // "生成测试数据": enters `maximum`, or cancels when it is null.
+    static void generate(TFormPluvex &window, const QString &maximum)
+    {
+        onNextModal([maximum](QWidget *input) {
+            if (maximum.isNull()) {
+                child<QPushButton>(*input, "ButtonCancle")->click();
+                return;
+            }
+            child<QLineEdit>(*input, "EditInput")->setText(maximum);
+            child<QPushButton>(*input, "ButtonOK")->click();
+        });
+        child<QPushButton>(window, "ButtonMakeRandomData")->click();
+    }
+
+    static void calculate(TFormPluvex &window)
+    {
+        child<QPushButton>(window, "ButtonStartCalc")->click();
+    }
+
+    static void exportTo(TFormPluvex &window, const char *button, const QString &path)
+    {
+        onNextModal([path](QWidget *chooser) { acceptFile(chooser, path); });
+        child<QPushButton>(window, button)->click();
+    }
+
+    static void verifyState(TFormPluvex &window, RunState state)
+    {
+        const bool data = state != RunState::NoData;
+        const bool calculated = state == RunState::Calculated;
+        QVERIFY(child<QPushButton>(window, "ButtonMakeRandomData")->isEnabled());
+        QVERIFY(child<QPushButton>(window, "buttonLoadData")->isEnabled());
+        QCOMPARE(child<QPushButton>(window, "ButtonStartCalc")->isEnabled(), data);
+        QCOMPARE(child<QCheckBox>(window, "CheckBoxOutputDetail")->isEnabled(), data);
+        QCOMPARE(child<QPushButton>(window, "ButtonOutputAllData")->isEnabled(), calculated);
+        QCOMPARE(child<QPushButton>(window, "ButtonOutputStandData")->isEnabled(), calculated);
+        QCOMPARE(child<QPushButton>(window, "ButtonDemo")->isEnabled(), calculated);
+        QCOMPARE(window.haveCalced(), calculated);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(dir.isValid());
+        progress = new TMyProgress;
+    }
+
+    void cleanupTestCase() { delete progress; }
+
+    void init() { RainUnit = RainUnitMillimetre; }
+
+    void startUp()
+    {
+        TFormPluvex window;
+        QVERIFY(window.windowTitle() == "年径流总量控制率计算（" + homepageAddress() + "）");
+        QCOMPARE(child<QLabel>(window, "LabelVIsitWebsite")->text(), "访问：" + homepageAddress());
+        QCOMPARE(child<QLabel>(window, "LabelVersion")->text(), QString("Ver:2.02"));
+        show(window);
+        verifyState(window, RunState::NoData);
+
+        QCOMPARE(gridRows(window), 1);
+        QCOMPARE(cell(window, 0, 0), QString("日降雨量(mm)"));
+        QCOMPARE(cell(window, 0, 1), QString("年径流总量控制率(%)"));
+        auto *chart = child<CurveChart>(window, "Chart1");
+        QCOMPARE(chart->bottomAxisTitle(), QString("设计降雨量(mm)"));
+        QCOMPARE(chart->leftAxisTitle(), QString("年径流总量控制率(%)"));
+        QVERIFY(chart->chart()->title().isEmpty());
+        QVERIFY(!chart->chart()->legend()->isVisible());
+
+        // The first idle moment fits the columns to the header texts.
+        auto *grid = child<QTableView>(window, "StringGrid1");
+        QTRY_COMPARE(grid->columnWidth(0), grid->fontMetrics().horizontalAdvance("日降雨量(mm)") + 16);
+        QCOMPARE(grid->columnWidth(1), grid->fontMetrics().horizontalAdvance("年径流总量控制率(%)") + 16);
+        QCOMPARE(grid->rowHeight(0), 24);
+
+        QCOMPARE(window.size(), QSize(774, 472));
+        QCOMPARE(child<QWidget>(window, "PanelRight")->width(), 258);
+        QCOMPARE(chart->width(), 513);
+        QCOMPARE(grid->geometry(), QRect(1, 1, 256, 364));
+        QCOMPARE(child<QPushButton>(window, "buttonLoadData")->geometry(), QRect(89, 371, 83, 25));
+        QCOMPARE(child<QPushButton>(window, "ButtonDemo")->geometry(), QRect(172, 398, 83, 25));
+        QCOMPARE(child<QCheckBox>(window, "CheckBoxOutputDetail")->geometry(), QRect(95, 429, 154, 17));
+        QCOMPARE(child<QPushButton>(window, "buttonLoadData")->toolTip(), QString("数据要求是30年的每日降雨量\n每日一行"));
+    }
+
+    void anchoringWhenSplitterMovesOrWindowGrows()
+    {
+        TFormPluvex window;
+        show(window);
+        auto *splitter = child<QSplitter>(window, "Splitter1");
+        splitter->setSizes({413, 358});
+        window.resize(774, 572);
+        QCoreApplication::processEvents();
+        auto *panel = child<QWidget>(window, "PanelRight");
+        QCOMPARE(panel->size(), QSize(358, 572));
+        QCOMPARE(child<QTableView>(window, "StringGrid1")->geometry(), QRect(1, 1, 356, 464));
+        QCOMPARE(child<QPushButton>(window, "ButtonMakeRandomData")->geometry(), QRect(6, 471, 83, 25));
+        QCOMPARE(child<QPushButton>(window, "ButtonDemo")->geometry().right(), panel->width() - 3 - 1);
+        for (const char *centred : {"buttonLoadData", "ButtonOutputStandData"}) {
+            const QRect place = child<QPushButton>(window, centred)->geometry();
+            QVERIFY2(qAbs(place.center().x() + 0.5 - 130.5 * 358 / 258) <= 1, centred);
+        }
+        QCOMPARE(child<QLabel>(window, "LabelVersion")->geometry().topLeft(), QPoint(190, 554));
+    }
+
+    void runStatesAndTransitions()
+    {
+        TFormPluvex window;
+        show(window);
+        load(window, writeFile("blank.txt", " \r\n\t\n\n"));
+        verifyState(window, RunState::NoData);
+        QCOMPARE(gridRows(window), 1);
+
+        generate(window, "2000");
+        verifyState(window, RunState::DataPresent);
+        calculate(window);
+        verifyState(window, RunState::Calculated);
+        QVERIFY(cell(window, 1, 1).endsWith('%'));
+
+        // A cancelled generation still clears the calculated mark and sets tenths of a mm.
+        load(window, writeFile("mm.txt", "3\n5\n"), 0);
+        QCOMPARE(RainUnit, quint8(RainUnitMillimetre));
+        calculate(window);
+        verifyState(window, RunState::Calculated);
+        generate(window, QString());
+        verifyState(window, RunState::DataPresent);
+        QCOMPARE(RainUnit, quint8(RainUnitTenthMillimetre));
+        QCOMPARE(cell(window, 1, 1), QString("75.00%"));
+
+        // A load after a calculation keeps the results but disables their commands.
+        calculate(window);
+        verifyState(window, RunState::Calculated);
+        const QStringList results = lines(window.resultData());
+        load(window, writeFile("two.txt", "7\n"), 0);
+        verifyState(window, RunState::DataPresent);
+        QCOMPARE(lines(window.resultData()), results);
+    }
+
+    void loading_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("unitItem");
+        QTest::addColumn<QStringList>("raw");
+        QTest::newRow("empty file") << QByteArray() << 0 << QStringList();
+        QTest::newRow("blank lines only") << QByteArray("  \r\n\t\r\n\x01\n") << 0 << QStringList();
+        QTest::newRow("mixed line ends")
+            << QByteArray("1\r\n2\n3\r4") << 1 << QStringList{"1=0.00", "2=0.00", "3=0.00", "4=0.00"};
+        QTest::newRow("blanks and controls stripped") << QByteArray("  12.5\t\n") << 0 << QStringList{"12.5=0.00"};
+        QTest::newRow("12=5 line") << QByteArray("12=5\n") << 0 << QStringList{"12=5=0.00"};
+        QTest::newRow("words and ideographic spaces kept")
+            << QString("雨\n\u30003\u3000\n").toUtf8() << 0 << QStringList{"雨=0.00", "\u30003\u3000=0.00"};
+        QTest::newRow("UTF-16 LE with mark") << QByteArray("\xff\xfe" "7\0\r\0\n\0" "8\0", 10) << 0
+                                             << QStringList{"7=0.00", "8=0.00"};
+    }
+
+    void loading()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, unitItem);
+        QFETCH(QStringList, raw);
+        TFormPluvex window;
+        show(window);
+        load(window, writeFile("input.txt", bytes), unitItem);
+        QCOMPARE(lines(window.rawData()), raw);
+        QCOMPARE(RainUnit, quint8(unitItem));
+        QCOMPARE(gridRows(window), raw.size() + 1);
+        QCOMPARE(cell(window, 0, 0), unitItem == 0 ? QString("日降雨量(mm)") : QString("日降雨量(0.1mm)"));
+        QCOMPARE(child<CurveChart>(window, "Chart1")->bottomAxisTitle(),
+                 unitItem == 0 ? QString("设计降雨量(mm)") : QString("设计降雨量(0.1mm)"));
+        auto *grid = child<QTableView>(window, "StringGrid1");
+        QCOMPARE(grid->columnWidth(0), std::max(100, grid->fontMetrics().horizontalAdvance(cell(window, 0, 0)) + 8));
+        verifyState(window, raw.isEmpty() ? RunState::NoData : RunState::DataPresent);
+        if (QTest::currentDataTag() == QByteArray("12=5 line")) {
+            QCOMPARE(cell(window, 1, 0), QString("12"));
+            QCOMPARE(cell(window, 1, 1), QString("5=0.00"));
+        }
+    }
+
+    void abandonedLoadsChangeOnlyTheUnit()
+    {
+        TFormPluvex window;
+        show(window);
+        load(window, writeFile("first.txt", "9\n"), 1);
+        const QStringList before = lines(window.rawData());
+
+        // Options closed by the close box: nothing changes, but the selection is kept.
+        onNextModal([](QWidget *options) {
+            options->findChildren<QRadioButton *>().at(0)->click();
+            options->close();
+        });
+        child<QPushButton>(window, "buttonLoadData")->click();
+        QCOMPARE(RainUnit, quint8(RainUnitTenthMillimetre));
+        onNextModal([](QWidget *options) {
+            QVERIFY(options->findChildren<QRadioButton *>().at(0)->isChecked());
+            onNextModal([](QWidget *chooser) { qobject_cast<QDialog *>(chooser)->reject(); });
+            child<QPushButton>(*options, "Button1")->click();
+        });
+        child<QPushButton>(window, "buttonLoadData")->click();
+        QCOMPARE(RainUnit, quint8(RainUnitMillimetre));
+        QCOMPARE(lines(window.rawData()), before);
+        QCOMPARE(cell(window, 0, 0), QString("日降雨量(0.1mm)"));
+
+        // A typed name that does not exist ends the load without a message.
+        RainUnit = RainUnitTenthMillimetre;
+        load(window, dir.filePath("missing.txt"), 0);
+        QCOMPARE(RainUnit, quint8(RainUnitMillimetre));
+        QCOMPARE(lines(window.rawData()), before);
+        QVERIFY(!QApplication::activeModalWidget());
+        verifyState(window, RunState::DataPresent);
+    }
+
+    void unreadableFileKeepsThePreviousData()
+    {
+        TFormPluvex window;
+        show(window);
+        load(window, writeFile("good.txt", "9\n"));
+        QString error;
+        load(window, writeFile("bad.txt", "\xef\xbb\xbf" "3\n\xff\xfe\n"), 0, [&error] { onErrorBox(&error); });
+        QVERIFY(!error.isEmpty());
+        QCOMPARE(lines(window.rawData()), QStringList{"9=0.00"});
+        QCOMPARE(cell(window, 1, 0), QString("9"));
+        verifyState(window, RunState::DataPresent);
+    }
+
+    void generation_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("maximum");
+        QTest::newRow("preset") << "2000" << 2000;
+        QTest::newRow("500") << "500" << 500;
+        QTest::newRow("hexadecimal") << "$64" << 100;
+        QTest::newRow("empty") << "" << 2000;
+        QTest::newRow("letters") << "abc" << 2000;
+        QTest::newRow("decimal point") << "12.5" << 2000;
+        QTest::newRow("trailing blank") << "500 " << 2000;
+        QTest::newRow("zero") << "0" << 2000;
+    }
+
+    void generation()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, maximum);
+        TFormPluvex window;
+        show(window);
+        generate(window, typed);
+        const RainfallList &raw = window.rawData();
+        QCOMPARE(raw.count(), testDayCount(QDate::currentDate()));
+        int largest = -1;
+        for (const RainfallEntry &entry : raw.entries()) {
+            bool whole = false;
+            const int value = entry.name.toInt(&whole);
+            QVERIFY2(whole && value >= 0 && value < maximum && entry.name == QString::number(value),
+                     qPrintable(entry.name));
+            QCOMPARE(entry.value, QString("0"));
+            largest = std::max(largest, value);
+        }
+        QVERIFY(largest >= maximum * 9 / 10);
+        QCOMPARE(RainUnit, quint8(RainUnitTenthMillimetre));
+        QCOMPARE(cell(window, 0, 0), QString("日降雨量(0.1mm)"));
+        QCOMPARE(gridRows(window), raw.count() + 1);
+        verifyState(window, RunState::DataPresent);
+
+        const QStringList first = lines(raw);
+        generate(window, typed);
+        QVERIFY(lines(window.rawData()) != first);
+    }
+
+    void fullCalculation()
+    {
+        TFormPluvex window;
+        show(window);
+        load(window, writeFile("rain.txt", "5\n1\n8\n2\n3\n5\n"));
+        auto *grid = child<QTableView>(window, "StringGrid1");
+        QSignalSpy fills(grid->model(), &QAbstractItemModel::modelReset);
+        calculate(window);
+
+        // The grid shows the filtered list, the sorted list, then the rates.
+        QCOMPARE(fills.count(), 3);
+        QCOMPARE(lines(window.resultData()), (QStringList{"3=57.14%", "5=85.71%", "5=85.71%", "8=100.00%"}));
+        QCOMPARE(gridRows(window), 5);
+        QCOMPARE(cell(window, 4, 1), QString("100.00%"));
+        QCOMPARE(window.standardTable().value(0), QString("日降雨量(mm),年径流总量控制率(%)"));
+        QVERIFY(window.standardTable().size() > 1);
+        QCOMPARE(lines(window.rawData()).size(), 6);
+        verifyState(window, RunState::Calculated);
+
+        QVERIFY(!progress->window()->isVisible());
+        auto *log = progress->window()->findChild<QListWidget *>("ListBox1");
+        QCOMPARE(log->item(0)->text(), QString("√共有6条数据"));
+        QCOMPARE(log->item(log->count() - 1)->text(), QString("√添加进年径流总量控制率曲线图"));
+    }
+
+    void stoppedCalculation()
+    {
+        TFormPluvex window;
+        show(window);
+        generate(window, "2000");
+        QTimer::singleShot(0, progress->window(), [this] {
+            progress->window()->findChild<QPushButton *>("ButtonStop")->click();
+        });
+        calculate(window);
+        QVERIFY(!progress->window()->isVisible());
+
+        // A stopped run counts as calculated; nothing was rated and no table was built.
+        verifyState(window, RunState::Calculated);
+        QVERIFY(window.standardTable().isEmpty());
+        QCOMPARE(window.resultData().value(0), QString("0"));
+        QCOMPARE(cell(window, 1, 1), QString("0"));
+
+        const QString standard = dir.filePath("stopped-standard.csv");
+        exportTo(window, "ButtonOutputStandData", standard);
+        QCOMPARE(readAll(standard), QByteArray());
+        const QString all = dir.filePath("stopped-all.csv");
+        exportTo(window, "ButtonOutputAllData", all);
+        QVERIFY(readAll(all).startsWith(gbk("日降雨量(0.1mm),年径流总量控制率(%)\r\n")));
+        QVERIFY(readAll(all).contains(",0\r\n"));
+    }
+
+    void errorInTheMiddleOfARun()
+    {
+        TFormPluvex window;
+        show(window);
+        load(window, writeFile("words.txt", "3\nabc\n1\n5\n"));
+        QString error;
+        bool progressShown = true;
+        onNextModal([&](QWidget *modal) {
+            progressShown = progress->window()->isVisible();
+            error = qobject_cast<QMessageBox *>(modal)->text();
+            qobject_cast<QMessageBox *>(modal)->button(QMessageBox::Ok)->click();
+        });
+        calculate(window);
+        QCOMPARE(error, QString("'abc' is not a valid floating point value"));
+        QVERIFY(!progressShown);
+        verifyState(window, RunState::DataPresent);
+        QCOMPARE(cell(window, 2, 0), QString("abc"));
+        QVERIFY(window.standardTable().isEmpty());
+    }
+
+    void csvExports_data()
+    {
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("no extension") << "result" << "result.csv";
+        QTest::newRow(".txt") << "result.txt" << "result.csv";
+        QTest::newRow("last dot") << "rain.2020" << "rain.csv";
+        QTest::newRow(".csv") << "result.csv" << "result.csv";
+    }
+
+    void csvExports()
+    {
+        QFETCH(QString, chosen);
+        QFETCH(QString, written);
+        QTemporaryDir target;
+        TFormPluvex window;
+        show(window);
+        load(window, writeFile("rain.txt", "5\n1\n8\n3\n12=5\n5\n"));
+        calculate(window);
+
+        exportTo(window, "ButtonOutputAllData", target.filePath(chosen));
+        QCOMPARE(QDir(target.path()).entryList(QDir::Files), QStringList{written});
+        QCOMPARE(readAll(target.filePath(written)),
+                 gbk("日降雨量(mm),年径流总量控制率(%)\r\n3,45.45%\r\n5,69.70%\r\n5,69.70%\r\n8,87.88%\r\n12,100.00%\r\n"));
+
+        QTemporaryDir standardTarget;
+        exportTo(window, "ButtonOutputStandData", standardTarget.filePath(chosen));
+        const QByteArray standard = readAll(standardTarget.filePath(written));
+        QCOMPARE(standard, standardCsv(window.standardTable()));
+        QVERIFY(standard.startsWith(gbk("日降雨量(mm),年径流总量控制率(%)\r\n")));
+        QVERIFY(standard.endsWith("\r\n"));
+    }
+
+    void exportAsksBeforeReplacingTheChangedName()
+    {
+        TFormPluvex window;
+        show(window);
+        load(window, writeFile("rain.txt", "5\n8\n"));
+        calculate(window);
+        const QString existing = writeFile("kept.csv", "old");
+        for (const auto answer : {QMessageBox::No, QMessageBox::Yes}) {
+            onNextModal([this, answer](QWidget *chooser) {
+                onNextModal([answer](QWidget *question) {
+                    QVERIFY(qobject_cast<QMessageBox *>(question)->text().contains("kept.csv"));
+                    qobject_cast<QMessageBox *>(question)->button(answer)->click();
+                });
+                acceptFile(chooser, dir.filePath("kept.txt"));
+            });
+            child<QPushButton>(window, "ButtonOutputAllData")->click();
+            QCOMPARE(readAll(existing) == "old", answer == QMessageBox::No);
+        }
+    }
+
+    void failedWriteShowsTheFileError()
+    {
+        TFormPluvex window;
+        show(window);
+        load(window, writeFile("rain.txt", "5\n8\n"));
+        calculate(window);
+        QString error;
+        onNextModal([&error](QWidget *chooser) {
+            onErrorBox(&error);
+            acceptFile(chooser, "/nonexistent-folder/all.csv");
+        });
+        child<QPushButton>(window, "ButtonOutputAllData")->click();
+        QVERIFY2(error.startsWith("Cannot create file \"/nonexistent-folder/all.csv\". "), qPrintable(error));
+        verifyState(window, RunState::Calculated);
+    }
+
+    void commandsWaitWhileARunIsUnderWay()
+    {
+        TFormPluvex window;
+        show(window);
+        load(window, writeFile("rain.txt", "5\n8\n"));
+        const QStringList raw = lines(window.rawData());
+        bool modalSeen = false;
+        QTimer::singleShot(0, &window, [&] {
+            QVERIFY(window.calculating());
+            for (const char *command : {"buttonLoadData", "ButtonMakeRandomData", "ButtonStartCalc"})
+                child<QPushButton>(window, command)->click();
+            modalSeen = QApplication::activeModalWidget() != nullptr;
+        });
+        calculate(window);
+        QVERIFY(!modalSeen);
+        QCOMPARE(lines(window.rawData()), raw);
+        verifyState(window, RunState::Calculated);
+    }
+
+    void closingDuringARunStopsItFirst()
+    {
+        TFormPluvex window;
+        show(window);
+        generate(window, "2000");
+        bool stillOpen = false;
+        QTimer::singleShot(0, &window, [&] {
+            window.close();
+            stillOpen = window.isVisible();
+        });
+        calculate(window);
+        QVERIFY(stillOpen);
+        QVERIFY(!window.isVisible());
+        QVERIFY(!progress->window()->isVisible());
+        QVERIFY(progress->BoolUserCancle);
+    }
+
+    void webLabelHover()
+    {
+        TFormPluvex window;
+        show(window);
+        auto *label = child<QLabel>(window, "LabelVIsitWebsite");
+        QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
+        QCoreApplication::sendEvent(label, &enter);
+        QVERIFY(label->font().underline());
+        QCOMPARE(label->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(label, &leave);
+        QVERIFY(!label->font().underline());
+        QCOMPARE(label->palette().color(QPalette::WindowText), QColor(0, 0, 0));
+    }
+};
+
+QTEST_MAIN(TstUnitPluvex)
+#include "tst_unitpluvex.moc"

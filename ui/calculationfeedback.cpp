@@ -1,0 +1,37 @@
+#include "calculationfeedback.h"
+
+#include "progress/unitprogress.h"
+
+namespace pluvex {
+
+CalculationFeedback::CalculationFeedback(TMyProgress &progress, std::function<void()> showResults)
+    : m_progress(progress), m_showResults(std::move(showResults))
+{
+}
+
+void CalculationFeedback::log(const QString &line, bool overwrite)
+{
+    m_progress.AddProgressLog(line, overwrite);
+}
+
+void CalculationFeedback::step()
+{
+    m_progress.Stepit();
+}
+
+bool CalculationFeedback::stopRequested() const
+{
+    return m_progress.BoolUserCancle;
+}
+
+void CalculationFeedback::filtered()
+{
+    m_showResults();
+}
+
+void CalculationFeedback::sorted()
+{
+    m_showResults();
+}
+
+} // namespace pluvex

@@ -1,0 +1,24 @@
+#include "fixeddialog.h"
+
+#include "progress/formfont.h"
+
+#include <QKeyEvent>
+
+namespace pluvex {
+
+FixedDialog::FixedDialog(QWidget *owner, int width, int height)
+    : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                         Qt::WindowCloseButtonHint)
+{
+    setFont(formFont());
+    setFixedSize(width, height);
+}
+
+void FixedDialog::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape)
+        return;
+    QDialog::keyPressEvent(event);
+}
+
+} // namespace pluvex

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QString>
+
+// The texts of the main window and its dialogs.
+namespace pluvex::texts {
+
+inline const QString windowTitle = QStringLiteral("年径流总量控制率计算");
+inline const QString version = QStringLiteral("Ver:2.02");
+inline const QString visitPrefix = QStringLiteral("访问：");
+inline const QString visitHint = QStringLiteral("访问网站获取最新版本");
+
+inline const QString makeRandomData = QStringLiteral("生成测试数据");
+inline const QString makeRandomDataHint = QStringLiteral("生成测试用的30年随机数据");
+inline const QString loadData = QStringLiteral("载入数据");
+inline const QString loadDataHint = QStringLiteral("数据要求是30年的每日降雨量\n每日一行");
+inline const QString outputAllData = QStringLiteral("导出全部数据");
+inline const QString outputAllDataHint = QStringLiteral("导出全部计算后的数据，格式为CSV\n可以用记事本或者EXCEL打开");
+inline const QString outputStandData = QStringLiteral("导出标准数据");
+inline const QString outputStandDataHint =
+    QStringLiteral("导出以年径流总量控制率为5%、10%、15%……95%的标准数据\n部分数据可能以插值法计算");
+inline const QString demo = QStringLiteral("动态演示");
+inline const QString demoHint = QStringLiteral("在曲线图中动态演示，再按停止");
+inline const QString startCalc = QStringLiteral("计算");
+inline const QString startCalcHint = QStringLiteral("开始计算");
+inline const QString outputDetail = QStringLiteral("输出详细计算过程，慢！");
+
+inline const QString allFilesFilter = QStringLiteral("所有文件 (*)");
+inline const QString textFilesFilter = QStringLiteral("文本文件 (*.txt)");
+inline const QString csvFilesFilter = QStringLiteral("Excel文件 (*.csv)");
+inline const QString replaceQuestion = QStringLiteral("%1 已存在。\n要替换它吗？");
+
+inline const QString inputCaption = QStringLiteral("输入");
+inline const QString randomMaximumPrompt = QStringLiteral("输入随机数据的最大降雨量，单位0.1mm");
+inline const QString randomMaximumPreset = QStringLiteral("2000");
+inline const QString ok = QStringLiteral("确定");
+inline const QString cancel = QStringLiteral("取消");
+
+inline const QString optionCaption = QStringLiteral("选项");
+inline const QString optionRequirement = QStringLiteral("数据要求是30年的每日降雨量，每日一行");
+inline const QString optionFormat = QStringLiteral("保存格式为文本文件(TXT文件)");
+inline const QString rainUnitGroup = QStringLiteral("降雨量单位");
+inline const QString rainUnitMillimetre = QStringLiteral("毫米(mm)");
+inline const QString rainUnitTenth = QStringLiteral("0.1毫米(0.1mm)");
+
+inline const QString addedToGrid = QStringLiteral("√添加进表格");
+inline const QString addedToChart = QStringLiteral("√添加进年径流总量控制率曲线图");
+
+} // namespace pluvex::texts

@@ -1,0 +1,109 @@
+#pragma once
+
+#include "core/rainfalllist.h"
+#include "core/testdata.h"
+
+#include <QStringList>
+#include <QWidget>
+
+class QAbstractButton;
+class QCheckBox;
+class QFileDialog;
+class QLabel;
+class QPushButton;
+class QSplitter;
+class QTableView;
+
+namespace pluvex {
+
+class AnchoredPanel;
+class CurveChart;
+class RainfallTableModel;
+class TFormLoadDataOption;
+
+// The address shown in the caption and on the web label, and opened by a click on it.
+QString homepageAddress();
+
+// Fits each column of the grid to its widest text (trimmed of blanks and control
+// characters) plus a margin of 16 pixels, at least 42 pixels.
+void AutoSizeGridColumns(QTableView *grid);
+
+// The main window: the curve on the left, the grid and the commands on the right. It owns
+// the raw list, the results and the standard table, and the state of the run.
+class TFormPluvex : public QWidget
+{
+    Q_OBJECT
+
+public:
+    TFormPluvex();
+
+    const RainfallList &rawData() const { return List_OldData; }
+    const RainfallList &resultData() const { return List_Data; }
+    const QStringList &standardTable() const { return List_StandData; }
+    bool haveCalced() const { return BoolHaveCalced; }
+    bool calculating() const { return m_calculating; }
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void createControls();
+    void bindClick(QAbstractButton *button, void (TFormPluvex::*handler)());
+
+    void FormCreate();
+    void FirstIdle();
+    void UpdateButtons();
+    void FillGrid(const RainfallList &list);
+
+    void buttonLoadDataClick();
+    void ButtonMakeRandomDataClick();
+    void MakeRandomData();
+    void ButtonStartCalcClick();
+    void Calculate();
+    void MakeStandData(QChar separator);
+    void ButtonOutputAllDataClick();
+    void ButtonOutputStandDataClick();
+    QString chooseCsvTarget();
+
+    void LabelVIsitWebsiteClick();
+    void LabelVIsitWebsiteMouseEnter();
+    void LabelVIsitWebsiteMouseLeave();
+
+    CurveChart *Chart1 = nullptr;
+    QSplitter *Splitter1 = nullptr;
+    AnchoredPanel *PanelRight = nullptr;
+    QTableView *StringGrid1 = nullptr;
+    RainfallTableModel *m_gridModel = nullptr;
+    QPushButton *ButtonMakeRandomData = nullptr;
+    QPushButton *buttonLoadData = nullptr;
+    QPushButton *ButtonOutputAllData = nullptr;
+    QPushButton *ButtonOutputStandData = nullptr;
+    QPushButton *ButtonDemo = nullptr;
+    QPushButton *ButtonStartCalc = nullptr;
+    QCheckBox *CheckBoxOutputDetail = nullptr;
+    QLabel *LabelVIsitWebsite = nullptr;
+    QLabel *LabelVersion = nullptr;
+    QFileDialog *FileOpenDialog1 = nullptr;
+    QFileDialog *FileSaveDialog2 = nullptr;
+    TFormLoadDataOption *FormLoadDataOption = nullptr;
+
+    bool BoolHaveCalced = false;
+    RainfallList List_OldData;
+    RainfallList List_Data;
+    QStringList List_StandData;
+    bool BoolDemoStopSign = false;
+
+    RandomSource m_random = RandomSource::fromClock();
+    QString m_lastOpened;
+    QString m_lastSaved;
+    bool m_firstShown = false;
+    // A calculation is under way (its message processing may run other handlers).
+    bool m_calculating = false;
+    // The window was asked to close during a calculation; it closes once that has returned.
+    bool m_closeRequested = false;
+};
+
+} // namespace pluvex
