@@ -13,6 +13,8 @@
 #include "errorbox.h"
 #include "progress/formfont.h"
 #include "progress/unitprogress.h"
+#include "report/reportinglistener.h"
+#include "report/reporttexts.h"
 #include "rainfalltablemodel.h"
 #include "uitexts.h"
 #include "unitinput.h"
@@ -361,16 +363,31 @@ void TFormPluvex::Calculate()
     MyProgress->InitProcess(200);
     // Every way out, an error included, hides the progress window again.
     const auto closeProgress = qScopeGuard([] { MyProgress->CloseProgress(); });
-    // The detail box selects the calculation report; it is read once, here at the start.
-    const bool detailWanted = CheckBoxOutputDetail->isChecked();
-    Q_UNUSED(detailWanted)
-
     // One separator for the whole run, so the rate texts read back as they were written.
     const QChar separator = decimalSeparator();
     CalculationFeedback feedback(*MyProgress, [this] { FillGrid(List_Data); });
-    if (calculateRates(List_OldData, List_Data, RainUnit, separator, feedback) == CalculationOutcome::Stopped)
+
+    // The detail box selects the calculation report; it is read once, here at the start.
+    std::optional<CalculationReport> report;
+    if (CheckBoxOutputDetail->isChecked())
+        openReport(report, feedback, separator);
+    // However the run ends, the report written so far is shown.
+    const auto showReport = qScopeGuard([&] {
+        if (report && !report->finish())
+            reportFailed(feedback);
+    });
+    std::optional<ReportingListener> reporting;
+    if (report) {
+        report->writer().writeRawData(List_OldData);
+        reporting.emplace(feedback, report->writer(), List_Data);
+    }
+    CalculationListener &listener = reporting ? static_cast<CalculationListener &>(*reporting) : feedback;
+
+    if (calculateRates(List_OldData, List_Data, RainUnit, separator, listener) == CalculationOutcome::Stopped)
         return;
     MakeStandData(separator);
+    if (report)
+        report->writer().writeStandardTable(List_StandData);
 
     MyProgress->AddProgressLog(texts::addedToGrid, false);
     FillGrid(List_Data);
@@ -384,6 +401,24 @@ void TFormPluvex::Calculate()
         QCoreApplication::processEvents();
     }
     MyProgress->Stepit();
+}
+
+void TFormPluvex::openReport(std::optional<CalculationReport> &report, CalculationListener &listener, QChar separator)
+{
+    report.emplace(listener, separator, m_documentShell);
+    const bool opened = report->open();
+    tmpfile_bookcalc = report->tmpfile();
+    if (opened) {
+        MaxCharNum = report->maxCharNum();
+    } else {
+        report.reset();
+        reportFailed(listener);
+    }
+}
+
+void TFormPluvex::reportFailed(CalculationListener &listener)
+{
+    reportOpenFailed([this] { QMessageBox::information(this, openFailedCaption(), openFailedMessage()); }, listener);
 }
 
 void TFormPluvex::MakeStandData(QChar separator)

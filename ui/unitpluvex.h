@@ -2,9 +2,12 @@
 
 #include "core/rainfalllist.h"
 #include "core/testdata.h"
+#include "report/calculationreport.h"
 
 #include <QStringList>
 #include <QWidget>
+
+#include <optional>
 
 class QAbstractButton;
 class QCheckBox;
@@ -42,6 +45,9 @@ public:
     const QStringList &standardTable() const { return List_StandData; }
     bool haveCalced() const { return BoolHaveCalced; }
     bool calculating() const { return m_calculating; }
+    // Where the calculation report goes: the desktop, unless a test says otherwise.
+    void setDocumentShell(DocumentShell shell) { m_documentShell = std::move(shell); }
+    const QString &reportTemplateFile() const { return tmpfile_bookcalc; }
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -64,6 +70,8 @@ private:
     void ButtonStartCalcClick();
     void Calculate();
     void MakeStandData(QChar separator);
+    void openReport(std::optional<CalculationReport> &report, CalculationListener &listener, QChar separator);
+    void reportFailed(CalculationListener &listener);
     void ButtonOutputAllDataClick();
     void ButtonOutputStandDataClick();
     QString chooseCsvTarget();
@@ -91,14 +99,17 @@ private:
     TFormLoadDataOption *FormLoadDataOption = nullptr;
 
     bool BoolHaveCalced = false;
+    QString tmpfile_bookcalc;
     RainfallList List_OldData;
     RainfallList List_Data;
     QStringList List_StandData;
+    int MaxCharNum = 0;
     bool BoolDemoStopSign = false;
 
     RandomSource m_random = RandomSource::fromClock();
     QString m_lastOpened;
     QString m_lastSaved;
+    DocumentShell m_documentShell = desktopShell();
     bool m_firstShown = false;
     // A calculation is under way (its message processing may run other handlers).
     bool m_calculating = false;

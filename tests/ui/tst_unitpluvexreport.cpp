@@ -1,0 +1,174 @@
+#include "modalanswer.h"
+#include "progress/unitprogress.h"
+#include "ui/unitpluvex.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QtTest>
+
+using namespace pluvex;
+
+namespace {
+
+template <typename T>
+T *child(QWidget &window, const char *name)
+{
+    T *found = window.findChild<T *>(QString::fromLatin1(name));
+    if (!found)
+        qFatal("no control %s", name);
+    return found;
+}
+
+QStringList progressLog()
+{
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (auto *list = top->findChild<QListWidget *>("ListBox1")) {
+            QStringList lines;
+            for (int i = 0; i < list->count(); ++i)
+                lines.append(list->item(i)->text());
+            return lines;
+        }
+    }
+    return {};
+}
+
+// Records what the calculation asks of the desktop instead of opening anything.
+struct FakeShell
+{
+    bool hasProgram = true;
+    QStringList opened;
+
+    DocumentShell shell()
+    {
+        return {[this](const QString &) { return hasProgram; },
+                [this](const QString &path) {
+                    opened.append(path);
+                    return true;
+                }};
+    }
+};
+
+} // namespace
+
+class TstUnitPluvexReport : public QObject
+{
+    Q_OBJECT
+
+private:
+    TMyProgress *progress = nullptr;
+
+    static void generateAndTick(TFormPluvex &window, bool ticked)
+    {
+        onNextModal([](QWidget *input) {
+            child<QLineEdit>(*input, "EditInput")->setText("300");
+            child<QPushButton>(*input, "ButtonOK")->click();
+        });
+        child<QPushButton>(window, "ButtonMakeRandomData")->click();
+        child<QCheckBox>(window, "CheckBoxOutputDetail")->setChecked(ticked);
+    }
+
+private slots:
+    void initTestCase() { progress = new TMyProgress; }
+    void cleanupTestCase() { delete progress; }
+
+    void reportFollowsTheCalculation()
+    {
+        TFormPluvex window;
+        FakeShell fake;
+        window.setDocumentShell(fake.shell());
+        generateAndTick(window, true);
+        child<QPushButton>(window, "ButtonStartCalc")->click();
+
+        QCOMPARE(fake.opened.size(), 1);
+        QVERIFY(fake.opened.first().endsWith(".dotx"));
+        QCOMPARE(fake.opened.first(), window.reportTemplateFile());
+        QVERIFY(QFileInfo(fake.opened.first()).size() > 1000);
+        const QStringList log = progressLog();
+        // The report's lines at their places among the calculation's (matched by their start).
+        const QStringList expectedOrder{"-正在打开WORD......",
+                                        "√打开WORD成功",
+                                        "√把原始数据输出到WORD成功",
+                                        "√共有",
+                                        "√把去掉降雨量小于等于2mm的数据输出到WORD成功",
+                                        "√把排序后的数据输出到WORD成功",
+                                        "√把逐日计算的数据输出到WORD成功",
+                                        "√把标准数据输出到WORD成功",
+                                        "√添加进表格"};
+        qsizetype at = -1;
+        for (const QString &line : expectedOrder) {
+            qsizetype found = at + 1;
+            while (found < log.size() && !log.at(found).startsWith(line))
+                ++found;
+            QVERIFY2(found < log.size(), qPrintable(line));
+            at = found;
+        }
+        QVERIFY(window.haveCalced());
+        QFile::remove(fake.opened.first());
+    }
+
+    void untickedBoxMakesNoReport()
+    {
+        TFormPluvex window;
+        FakeShell fake;
+        window.setDocumentShell(fake.shell());
+        generateAndTick(window, false);
+        child<QPushButton>(window, "ButtonStartCalc")->click();
+        QVERIFY(fake.opened.isEmpty());
+        QVERIFY(window.reportTemplateFile().isEmpty());
+        QVERIFY(!progressLog().join('\n').contains("WORD"));
+    }
+
+    void noProgramShowsTheBoxAndCalculates()
+    {
+        TFormPluvex window;
+        FakeShell fake;
+        fake.hasProgram = false;
+        window.setDocumentShell(fake.shell());
+        generateAndTick(window, true);
+        QString title;
+        QString text;
+        onNextModal([&](QWidget *modal) {
+            auto *box = qobject_cast<QMessageBox *>(modal);
+            QVERIFY(box);
+            QCOMPARE(box->icon(), QMessageBox::Information);
+            title = box->windowTitle();
+            text = box->text();
+            // The log line comes only after the box is closed.
+            QVERIFY(!progressLog().contains("×打开WORD失败"));
+            box->button(QMessageBox::Ok)->click();
+        });
+        child<QPushButton>(window, "ButtonStartCalc")->click();
+        QCOMPARE(title, QString("提示"));
+        QCOMPARE(text, QString("打开WORD出错，WORD没有安装或没有正确安装"));
+        QVERIFY(progressLog().contains("×打开WORD失败"));
+        QVERIFY(fake.opened.isEmpty());
+        // The template file stays behind; the calculation runs to its end.
+        QVERIFY(QFileInfo::exists(window.reportTemplateFile()));
+        QVERIFY(window.haveCalced());
+        QVERIFY(progressLog().contains("√添加进表格"));
+        QFile::remove(window.reportTemplateFile());
+    }
+
+    void stoppedRunStillShowsTheReport()
+    {
+        TFormPluvex window;
+        FakeShell fake;
+        window.setDocumentShell(fake.shell());
+        generateAndTick(window, true);
+        // "终止" pressed while the report's first table is written.
+        QTimer::singleShot(0, [] { MyProgress->BoolUserCancle = true; });
+        child<QPushButton>(window, "ButtonStartCalc")->click();
+        QCOMPARE(fake.opened.size(), 1);
+        QVERIFY(!progressLog().contains("√把逐日计算的数据输出到WORD成功"));
+        QVERIFY(window.haveCalced());
+        QFile::remove(fake.opened.first());
+    }
+};
+
+QTEST_MAIN(TstUnitPluvexReport)
+#include "tst_unitpluvexreport.moc"
