@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# End-to-end run of the real program in a real X window, driven with keyboard and mouse as a
+# person would: load a rainfall file through the dialogs, calculate, export both CSV files and
+# an EMF picture, and compare the files with what pluvex-cli writes for the same input.
+# Usage: e2e.sh BUILD_DIR DATA_FILE ARTIFACT_DIR   (run inside an X server, e.g. xvfb-run)
+set -euo pipefail
+build="$1"
+input="$2"
+artifacts="$3"
+mkdir -p "$artifacts"
+work="$(mktemp -d)"
+trap 'kill "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
+
+# The desktop's "open" is recorded instead of starting a viewer.
+mkdir -p "$work/bin"
+printf '#!/bin/sh\necho "$@" >> "%s/opened"\n' "$work" > "$work/bin/xdg-open"
+chmod +x "$work/bin/xdg-open"
+export PATH="$work/bin:$PATH"
+export HOME="$work"
+
+fail() { echo "e2e: $*" >&2; import -window root "$artifacts/failure.png" 2>/dev/null || true; exit 1; }
+
+"$build/pluvex" &
+pid=$!
+main=$(timeout 20 xdotool search --sync --onlyvisible --name '年径流总量控制率计算' | head -n 1) || fail "no main window"
+sleep 1
+eval "$(xdotool getwindowgeometry --shell "$main")"
+wx=$X; wy=$Y
+panel=$((wx + 516))   # the right-hand panel: 258 pixels wide at the right of the 774-pixel window
+
+click() { xdotool mousemove "$1" "$2"; sleep 0.4; xdotool click "${3:-1}"; sleep 0.5; }
+button() { xdotool windowfocus --sync "$main" 2>/dev/null || true; click $((panel + $1 + 41)) $((wy + $2 + 12)); }   # a button by its place on the panel
+wait_window() { timeout 15 xdotool search --sync --onlyvisible --name "$1" | head -n 1; }
+# Types a path into a file dialog and accepts it. The name box's completion pop-up can outlive
+# the dialog and take the next click, so a click on the version label (which does nothing)
+# closes it.
+type_path() {
+  sleep 1; xdotool key ctrl+a; xdotool type --delay 20 "$1"; sleep 0.3; xdotool key Return; sleep 1
+  click $((panel + 210)) $((wy + 460))
+}
+
+# 载入数据: the unit dialog (0.1毫米 is preselected; Tab to 确定), then the file chooser.
+button 89 371
+options=$(wait_window '选项') || fail "no unit dialog"
+xdotool windowfocus --sync "$options" 2>/dev/null || true
+xdotool key Up Tab Return
+type_path "$input"
+
+# 计算, then wait for the progress window to go.
+button 6 425
+sleep 1
+for _ in $(seq 1 30); do
+  xdotool search --onlyvisible --name '^进度$' >/dev/null 2>&1 || break
+  sleep 0.5
+done
+sleep 1
+import -window root "$artifacts/after-calculation.png"
+
+# 导出全部数据 and 导出标准数据 through the save dialog.
+button 6 398
+type_path "$work/all.csv"
+button 89 398
+type_path "$work/standard.csv"
+
+# The chart's menu: 保存图片（EMF格式）.
+click $((wx + 250)) $((wy + 200)) 3
+xdotool key Down Down Return
+type_path "$work/chart.emf"
+
+"$build/pluvex-cli" --unit mm --all "$work/cli-all.csv" --standard "$work/cli-standard.csv" \
+  --chart "$work/cli-chart.emf" "$input" >/dev/null
+for f in all.csv standard.csv chart.emf; do
+  [ -s "$work/$f" ] || fail "the program wrote no $f"
+  cmp "$work/$f" "$work/cli-$f" || fail "$f differs from pluvex-cli's"
+done
+grep -q "chart.emf" "$work/opened" || fail "the saved picture was not opened"
+cp "$work"/all.csv "$work"/standard.csv "$work"/chart.emf "$artifacts"/
+echo "e2e: the program's CSV files and EMF picture match pluvex-cli's"
