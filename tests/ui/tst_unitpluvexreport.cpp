@@ -168,6 +168,22 @@ private slots:
         QVERIFY(window.haveCalced());
         QFile::remove(fake.opened.first());
     }
+
+    void closingDuringTheReportKeepsWhatWasWritten()
+    {
+        TFormPluvex window;
+        window.show();
+        FakeShell fake;
+        window.setDocumentShell(fake.shell());
+        generateAndTick(window, true);
+        // The close box is pressed while the report is being written.
+        QTimer::singleShot(0, &window, [&window] { window.close(); });
+        child<QPushButton>(window, "ButtonStartCalc")->click();
+        QVERIFY(!window.isVisible());
+        QCOMPARE(fake.opened.size(), 1);
+        QVERIFY(QFileInfo(fake.opened.first()).size() > 1000);
+        QFile::remove(fake.opened.first());
+    }
 };
 
 QTEST_MAIN(TstUnitPluvexReport)
