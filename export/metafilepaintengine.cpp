@@ -339,10 +339,15 @@ void MetafilePaintEngine::drawTextItem(const QPointF &position, const QTextItem 
     m_sink->setClip(std::nullopt);
     if (!m_sink->holdsText(text)) {
         // Characters the format cannot hold as text go in as their glyphs' filled outlines,
-        // which overlap within a glyph and so fill by the winding rule.
+        // which overlap within a glyph and so fill by the winding rule. The outlines are taken
+        // at the font's size in logical units: at a few pixels, a synthetic bold thickens them
+        // by whole pixels and fills in dense glyphs.
+        QFont large(font);
+        large.setPixelSize(std::max(1, QFontInfo(font).pixelSize()) * m_unitsPerPixel);
         QPainterPath outlines;
-        outlines.addText(position, font, text);
-        const QList<QPolygonF> glyphs = outlines.toSubpathPolygons(m_transform);
+        outlines.addText(position * m_unitsPerPixel, large, text);
+        const QTransform toPixels = QTransform::fromScale(1.0 / m_unitsPerPixel, 1.0 / m_unitsPerPixel);
+        const QList<QPolygonF> glyphs = outlines.toSubpathPolygons(toPixels * m_transform);
         if (!glyphs.isEmpty())
             m_sink->polygons(nullPen, {*color, false}, Qt::WindingFill, toUnits(glyphs));
         return;
