@@ -27,9 +27,9 @@ struct MetafileBrush
     bool operator==(const MetafileBrush &) const = default;
 };
 
-// A GDI logical font. `height` is the character height in logical units (em size, written negative),
-// `escapement` the baseline's angle in tenths of a degree counter-clockwise from the x axis,
-// `weight` on the 100 (thin) to 900 (black) scale that GDI and QFont share.
+// A GDI logical font. `height` is the character height in logical units (em size, written
+// negative), `escapement` the baseline's angle in tenths of a degree counter-clockwise from the
+// x axis, `weight` on the 100 (thin) to 900 (black) scale that GDI and QFont share.
 struct MetafileFont
 {
     QString family;

@@ -143,7 +143,7 @@ void WmfEncoder::createFont(int, const MetafileFont &font)
     body.u8(font.italic ? 1 : 0);
     body.u8(0);
     body.u8(0);
-    body.u8(GB2312_CHARSET);
+    body.u8(GB2312_CHARSET); // the face name may be Chinese, written in GBK
     body.zeros(4); // precisions, quality, pitch and family: the defaults
     const QByteArray face = encodeAnsi(font.family).left(faceNameBytes - 1);
     body.bytes(face);

@@ -359,6 +359,14 @@ void metafile(const uint8_t *data, std::size_t size)
 } // namespace pluvex::fuzz
 
 #ifdef PLUVEX_LIBFUZZER
+// Qt's warnings about odd drawing (unbalanced painter states, missing fonts) would drown the
+// fuzzer's own output.
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
+{
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, std::size_t size)
 {
     pluvex::fuzz::metafile(data, size);
