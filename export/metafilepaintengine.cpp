@@ -64,7 +64,8 @@ const MetafileBrush nullBrush{};
 // picture anyway, and rounding a larger value to an integer would overflow.
 constexpr qreal largestUnit = (1 << 27) - 1;
 
-int toUnits(qreal value)
+// Rounded to a whole logical unit within that space.
+int roundClamped(qreal value)
 {
     if (std::isnan(value))
         return 0;
@@ -73,7 +74,7 @@ int toUnits(qreal value)
 
 QPoint toUnits(QPointF point)
 {
-    return {toUnits(point.x()), toUnits(point.y())};
+    return {roundClamped(point.x()), roundClamped(point.y())};
 }
 
 QPolygon toUnits(const QPolygonF &polygon)
@@ -102,7 +103,7 @@ qreal lengthScale(const QTransform &t) { return std::sqrt(std::abs(t.determinant
 // Escapement in tenths of a degree, counter-clockwise as seen on the picture (y points down).
 int escapement(const QTransform &t)
 {
-    const int tenths = toUnits(-std::atan2(t.m12(), t.m11()) * 1800.0 / M_PI);
+    const int tenths = roundClamped(-std::atan2(t.m12(), t.m11()) * 1800.0 / M_PI);
     return (tenths % 3600 + 3600) % 3600;
 }
 
@@ -230,7 +231,7 @@ MetafilePen MetafilePaintEngine::pen() const
     const qreal width = m_pen.isCosmetic() ? m_pen.widthF() * m_unitsPerPixel
                                            : m_pen.widthF() * lengthScale(m_transform);
     // At least one pixel, as a line on screen.
-    return {*color, std::max(m_unitsPerPixel, toUnits(width)), penStyle(m_pen.style())};
+    return {*color, std::max(m_unitsPerPixel, roundClamped(width)), penStyle(m_pen.style())};
 }
 
 MetafileBrush MetafilePaintEngine::brush() const
@@ -334,6 +335,7 @@ void MetafilePaintEngine::drawTextItem(const QPointF &position, const QTextItem 
     if (text.isEmpty() || m_pen.style() == Qt::NoPen || !color)
         return;
     const QFont font = textItem.font();
+    const QFontInfo info(font);
     // Text is not clipped: readers lay it out with their own font metrics, and a clip cut to
     // Qt's text box would cut off the last characters where their font runs wider.
     m_sink->setClip(std::nullopt);
@@ -343,7 +345,7 @@ void MetafilePaintEngine::drawTextItem(const QPointF &position, const QTextItem 
         // at the font's size in logical units: at a few pixels, a synthetic bold thickens them
         // by whole pixels and fills in dense glyphs.
         QFont large(font);
-        large.setPixelSize(std::max(1, QFontInfo(font).pixelSize()) * m_unitsPerPixel);
+        large.setPixelSize(std::max(1, info.pixelSize()) * m_unitsPerPixel);
         QPainterPath outlines;
         outlines.addText(position * m_unitsPerPixel, large, text);
         const QTransform toPixels = QTransform::fromScale(1.0 / m_unitsPerPixel, 1.0 / m_unitsPerPixel);
@@ -352,7 +354,7 @@ void MetafilePaintEngine::drawTextItem(const QPointF &position, const QTextItem 
             m_sink->polygons(nullPen, {*color, false}, Qt::WindingFill, toUnits(glyphs));
         return;
     }
-    const MetafileFont metafileFont{QFontInfo(font).family(), toUnits(QFontInfo(font).pixelSize() * yScale(m_transform)),
+    const MetafileFont metafileFont{info.family(), roundClamped(info.pixelSize() * yScale(m_transform)),
                                     escapement(m_transform), font.weight(), font.italic()};
 
     // Advances from the start of the text to the end of each code unit, rounded as logical
@@ -364,7 +366,7 @@ void MetafilePaintEngine::drawTextItem(const QPointF &position, const QTextItem 
     int previousEnd = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const bool splitsPair = text.at(i).isHighSurrogate() && i + 1 < text.size();
-        const int end = splitsPair ? previousEnd : toUnits(metrics.horizontalAdvance(text.left(i + 1)) * scale);
+        const int end = splitsPair ? previousEnd : roundClamped(metrics.horizontalAdvance(text.left(i + 1)) * scale);
         advances.append(end - previousEnd);
         previousEnd = end;
     }

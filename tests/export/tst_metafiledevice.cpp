@@ -270,6 +270,44 @@ private Q_SLOTS:
         QFAIL("no polyline");
     }
 
+    // WMF counts points in 16 bits: a polyline longer than a record holds goes in pieces that
+    // share their end points, a polygon is thinned to the most points a record holds.
+    void wmfLongShapes()
+    {
+        QPolygon zigzag;
+        for (int i = 0; i < 40000; ++i)
+            zigzag.append(QPoint(i % 400, i % 2));
+        QBuffer buffer;
+        MetafileDevice device(MetafileFormat::Wmf, QSize(400, 300), &buffer);
+        QPainter painter(&device);
+        painter.drawPolyline(zigzag);
+        painter.drawPolygon(zigzag);
+        QVERIFY(painter.end());
+
+        const QByteArray body = buffer.data().mid(22);
+        const int units = device.unitsPerPixel();
+        QList<QPolygon> polylines;
+        QPolygon polygon;
+        for (qsizetype at = 18; at < body.size(); at += 2 * qsizetype(u32(body, at))) {
+            const quint16 function = u16(body, at + 4);
+            if (function != 0x0325 && function != 0x0324)
+                continue;
+            QPolygon points;
+            for (qsizetype k = 0; k < i16(body, at + 6); ++k)
+                points.append(QPoint(i16(body, at + 8 + 4 * k), i16(body, at + 10 + 4 * k)) / units);
+            if (function == 0x0325)
+                polylines.append(points);
+            else
+                polygon = points;
+        }
+        QCOMPARE(polylines.size(), 2);
+        QCOMPARE(polylines.at(0), zigzag.mid(0, 32767));
+        QCOMPARE(polylines.at(1), zigzag.mid(32766));
+        QCOMPARE(polygon.size(), 32767);
+        QCOMPARE(polygon.first(), zigzag.first());
+        QCOMPARE(polygon.last(), zigzag.last());
+    }
+
     void beginFailsOnUnwritableOutput()
     {
         QTemporaryDir dir;
