@@ -11,7 +11,6 @@
 
 #include <array>
 #include <cstdlib>
-#include <limits>
 
 namespace pluvex::fuzz {
 
