@@ -12,7 +12,10 @@ enum EmfRecord : quint32 {
     EMR_POLYGON = 3,
     EMR_POLYLINE = 4,
     EMR_POLYPOLYGON = 8,
+    EMR_SETWINDOWEXTEX = 9,
+    EMR_SETVIEWPORTEXTEX = 11,
     EMR_EOF = 14,
+    EMR_SETMAPMODE = 17,
     EMR_SETBKMODE = 18,
     EMR_SETPOLYFILLMODE = 19,
     EMR_SETTEXTALIGN = 22,
@@ -31,6 +34,7 @@ enum EmfRecord : quint32 {
 };
 
 constexpr quint32 headerSize = 108; // the header with both extensions and no description
+constexpr quint32 MM_ANISOTROPIC = 8;
 constexpr quint32 TRANSPARENT = 1;
 constexpr quint32 TA_BASELINE = 24;
 constexpr quint32 GM_COMPATIBLE = 1;
@@ -76,10 +80,25 @@ int hundredthsOfMillimetre(int pixels)
     return qRound(pixels * 2540.0 / 96.0);
 }
 
+void sizeL(RecordBuffer &out, QSize size)
+{
+    out.i32(size.width());
+    out.i32(size.height());
+}
+
 } // namespace
 
-EmfEncoder::EmfEncoder(QSize size) : m_size(size)
+EmfEncoder::EmfEncoder(QSize size, int unitsPerPixel) : m_size(size), m_unitsPerPixel(unitsPerPixel)
 {
+    RecordBuffer mapMode;
+    mapMode.u32(MM_ANISOTROPIC);
+    record(EMR_SETMAPMODE, mapMode);
+    RecordBuffer window;
+    sizeL(window, size * unitsPerPixel);
+    record(EMR_SETWINDOWEXTEX, window);
+    RecordBuffer viewport;
+    sizeL(viewport, size);
+    record(EMR_SETVIEWPORTEXTEX, viewport);
     RecordBuffer mode;
     mode.u32(TRANSPARENT);
     record(EMR_SETBKMODE, mode);
@@ -247,7 +266,7 @@ void EmfEncoder::text(QPoint origin, const QString &text, const QList<int> &adva
     constexpr quint32 fixedPart = 76; // record header, bounds, mode, scales and the text object
     const quint32 chars = quint32(text.size());
     const quint32 stringBytes = (2 * chars + 3) & ~3u;
-    const float scale = 2540.0f / 96.0f;
+    const float scale = 2540.0f / 96.0f / float(m_unitsPerPixel); // 0.01 mm per logical unit
     RecordBuffer body;
     rectL(body, QRect(QPoint(0, 0), QPoint(-1, -1))); // bounds not computed
     body.u32(GM_COMPATIBLE);
@@ -266,6 +285,11 @@ void EmfEncoder::text(QPoint origin, const QString &text, const QList<int> &adva
     for (int advance : advances)
         body.i32(advance);
     record(EMR_EXTTEXTOUTW, body);
+}
+
+bool EmfEncoder::holdsText(const QString &) const
+{
+    return true;
 }
 
 QByteArray EmfEncoder::finish(int objectSlots)

@@ -7,12 +7,13 @@
 
 namespace pluvex {
 
-// Records of an enhanced metafile (EMF). Logical units are pixels at 96 dpi (mapping mode
-// MM_TEXT); the header's frame gives the picture's size in 0.01 mm.
+// Records of an enhanced metafile (EMF). The device units are pixels at 96 dpi, and the
+// mapping mode makes `unitsPerPixel` logical units of one pixel; the header's bounds give the
+// picture's size in pixels and its frame in 0.01 mm.
 class EmfEncoder : public MetafileEncoder
 {
 public:
-    explicit EmfEncoder(QSize size);
+    EmfEncoder(QSize size, int unitsPerPixel);
 
     void createPen(int slot, const MetafilePen &pen) override;
     void createBrush(int slot, const MetafileBrush &brush) override;
@@ -32,6 +33,7 @@ public:
     void rectangle(const QRect &rect) override;
     void ellipse(const QRect &rect) override;
     void text(QPoint origin, const QString &text, const QList<int> &advances) override;
+    bool holdsText(const QString &text) const override;
 
     QByteArray finish(int objectSlots) override;
 
@@ -40,6 +42,7 @@ private:
     void points(quint32 type, const QPolygon &points);
 
     QSize m_size;
+    int m_unitsPerPixel;
     RecordBuffer m_records;
     quint32 m_recordCount = 0;
 };

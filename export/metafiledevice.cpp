@@ -7,6 +7,8 @@ namespace pluvex {
 namespace {
 
 constexpr int dotsPerInch = 96;
+constexpr int finestUnitsPerPixel = 16;
+constexpr int largestWmfCoordinate = 32767;
 
 int millimetres(int pixels)
 {
@@ -21,6 +23,14 @@ MetafileDevice::MetafileDevice(MetafileFormat format, QSize size, QIODevice *out
 }
 
 MetafileDevice::~MetafileDevice() = default;
+
+int MetafileDevice::unitsPerPixel() const
+{
+    if (m_format == MetafileFormat::Emf)
+        return finestUnitsPerPixel;
+    const int longestSide = std::max({m_size.width(), m_size.height(), 1});
+    return std::min(finestUnitsPerPixel, largestWmfCoordinate / longestSide);
+}
 
 QPaintEngine *MetafileDevice::paintEngine() const
 {

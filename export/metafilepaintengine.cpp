@@ -12,6 +12,8 @@
 #include <QTextItem>
 #include <QtMath>
 
+#include <algorithm>
+
 namespace pluvex {
 
 namespace {
@@ -58,6 +60,41 @@ MetafilePenStyle penStyle(Qt::PenStyle style)
 const MetafilePen nullPen{0, 1, MetafilePenStyle::Null};
 const MetafileBrush nullBrush{};
 
+// The coordinate space that GDI itself keeps to (27-bit); beyond it everything is off the
+// picture anyway, and rounding a larger value to an integer would overflow.
+constexpr qreal largestUnit = (1 << 27) - 1;
+
+// Rounded to a whole logical unit within that space.
+int roundClamped(qreal value)
+{
+    if (std::isnan(value))
+        return 0;
+    return int(std::lround(std::clamp(value, -largestUnit, largestUnit)));
+}
+
+QPoint toUnits(QPointF point)
+{
+    return {roundClamped(point.x()), roundClamped(point.y())};
+}
+
+QPolygon toUnits(const QPolygonF &polygon)
+{
+    QPolygon result;
+    result.reserve(polygon.size());
+    for (const QPointF &point : polygon)
+        result.append(toUnits(point));
+    return result;
+}
+
+QList<QPolygon> toUnits(const QList<QPolygonF> &polygons)
+{
+    QList<QPolygon> result;
+    result.reserve(polygons.size());
+    for (const QPolygonF &polygon : polygons)
+        result.append(toUnits(polygon));
+    return result;
+}
+
 // How much the transform stretches lengths along its x and y axes and areas on average.
 qreal xScale(const QTransform &t) { return std::hypot(t.m11(), t.m12()); }
 qreal yScale(const QTransform &t) { return std::hypot(t.m21(), t.m22()); }
@@ -66,7 +103,7 @@ qreal lengthScale(const QTransform &t) { return std::sqrt(std::abs(t.determinant
 // Escapement in tenths of a degree, counter-clockwise as seen on the picture (y points down).
 int escapement(const QTransform &t)
 {
-    const int tenths = qRound(-std::atan2(t.m12(), t.m11()) * 1800.0 / M_PI);
+    const int tenths = roundClamped(-std::atan2(t.m12(), t.m11()) * 1800.0 / M_PI);
     return (tenths % 3600 + 3600) % 3600;
 }
 
@@ -79,6 +116,11 @@ MetafilePaintEngine::~MetafilePaintEngine() = default;
 bool MetafilePaintEngine::begin(QPaintDevice *device)
 {
     m_device = static_cast<MetafileDevice *>(device);
+    m_unitsPerPixel = m_device->unitsPerPixel();
+    if (m_unitsPerPixel == 0) {
+        m_device->setErrorString(QStringLiteral("The picture is too large for a WMF file."));
+        return false;
+    }
     QIODevice *output = m_device->output();
     if (!output->isOpen() && !output->open(QIODevice::WriteOnly)) {
         m_device->setErrorString(output->errorString());
@@ -90,11 +132,11 @@ bool MetafilePaintEngine::begin(QPaintDevice *device)
     }
     std::unique_ptr<MetafileEncoder> encoder;
     if (m_device->format() == MetafileFormat::Emf)
-        encoder = std::make_unique<EmfEncoder>(m_device->size());
+        encoder = std::make_unique<EmfEncoder>(m_device->size(), m_unitsPerPixel);
     else
-        encoder = std::make_unique<WmfEncoder>(m_device->size());
+        encoder = std::make_unique<WmfEncoder>(m_device->size(), m_unitsPerPixel);
     m_sink = std::make_unique<MetafileRecordSink>(std::move(encoder));
-    m_transform = QTransform();
+    m_transform = unitsTransform();
     m_pen = QPen();
     m_brush = QBrush();
     m_clip.reset();
@@ -122,7 +164,7 @@ void MetafilePaintEngine::updateState(const QPaintEngineState &state)
     const DirtyFlags flags = state.state();
     // The transform first: a clip given in the same update is in its coordinates.
     if (flags & DirtyTransform)
-        m_transform = state.transform();
+        m_transform = state.transform() * unitsTransform();
     if (flags & DirtyPen)
         m_pen = state.pen();
     if (flags & DirtyBrush)
@@ -171,10 +213,14 @@ bool MetafilePaintEngine::keepsRectangles() const
     return m_transform.type() <= QTransform::TxScale;
 }
 
+QTransform MetafilePaintEngine::unitsTransform() const
+{
+    return QTransform::fromScale(m_unitsPerPixel, m_unitsPerPixel);
+}
+
 QRect MetafilePaintEngine::deviceEdges(const QRectF &rect) const
 {
-    return QRect(QPoint(qRound(rect.left()), qRound(rect.top())),
-                 QPoint(qRound(rect.right()), qRound(rect.bottom())));
+    return QRect(toUnits(rect.topLeft()), toUnits(rect.bottomRight()));
 }
 
 MetafilePen MetafilePaintEngine::pen() const
@@ -182,8 +228,10 @@ MetafilePen MetafilePaintEngine::pen() const
     const std::optional<QRgb> color = solidColor(m_pen.brush());
     if (m_pen.style() == Qt::NoPen || !color)
         return nullPen;
-    const qreal width = m_pen.isCosmetic() ? m_pen.widthF() : m_pen.widthF() * lengthScale(m_transform);
-    return {*color, std::max(1, qRound(width)), penStyle(m_pen.style())};
+    const qreal width = m_pen.isCosmetic() ? m_pen.widthF() * m_unitsPerPixel
+                                           : m_pen.widthF() * lengthScale(m_transform);
+    // At least one pixel, as a line on screen.
+    return {*color, std::max(m_unitsPerPixel, roundClamped(width)), penStyle(m_pen.style())};
 }
 
 MetafileBrush MetafilePaintEngine::brush() const
@@ -201,18 +249,15 @@ void MetafilePaintEngine::drawPath(const QPainterPath &path)
     if (subpaths.isEmpty())
         return;
     applyClip();
+    const QList<QPolygon> polygons = toUnits(subpaths);
     const MetafileBrush fill = brush();
-    if (!fill.isNull) {
-        QList<QPolygon> polygons;
-        for (const QPolygonF &subpath : subpaths)
-            polygons.append(subpath.toPolygon());
+    if (!fill.isNull)
         m_sink->polygons(nullPen, fill, path.fillRule(), polygons);
-    }
     // A closed subpath ends on its first point, so its polyline closes too.
     const MetafilePen outline = pen();
     if (outline.style != MetafilePenStyle::Null) {
-        for (const QPolygonF &subpath : subpaths)
-            m_sink->polyline(outline, subpath.toPolygon());
+        for (const QPolygon &polygon : polygons)
+            m_sink->polyline(outline, polygon);
     }
 }
 
@@ -222,7 +267,7 @@ void MetafilePaintEngine::drawPolygon(const QPointF *points, int pointCount, Pol
     QPolygon polygon;
     polygon.reserve(pointCount);
     for (int i = 0; i < pointCount; ++i)
-        polygon.append(m_transform.map(points[i]).toPoint());
+        polygon.append(toUnits(m_transform.map(points[i])));
     applyClip();
     if (mode == PolylineMode)
         m_sink->polyline(pen(), polygon);
@@ -236,12 +281,12 @@ void MetafilePaintEngine::drawLines(const QLineF *lines, int lineCount)
     // curve one segment per call), so that readers join them instead of capping every segment.
     for (int i = 0; i < lineCount; ++i) {
         const QLineF line = m_transform.map(lines[i]);
-        const QPoint start = line.p1().toPoint();
+        const QPoint start = toUnits(line.p1());
         if (!m_openPolyline.isEmpty() && m_openPolyline.last() != start)
             flushPolyline();
         if (m_openPolyline.isEmpty())
             m_openPolyline.append(start);
-        m_openPolyline.append(line.p2().toPoint());
+        m_openPolyline.append(toUnits(line.p2()));
     }
 }
 
@@ -290,11 +335,30 @@ void MetafilePaintEngine::drawTextItem(const QPointF &position, const QTextItem 
     if (text.isEmpty() || m_pen.style() == Qt::NoPen || !color)
         return;
     const QFont font = textItem.font();
-    const MetafileFont metafileFont{QFontInfo(font).family(), qRound(QFontInfo(font).pixelSize() * yScale(m_transform)),
+    const QFontInfo info(font);
+    // Text is not clipped: readers lay it out with their own font metrics, and a clip cut to
+    // Qt's text box would cut off the last characters where their font runs wider.
+    m_sink->setClip(std::nullopt);
+    if (!m_sink->holdsText(text)) {
+        // Characters the format cannot hold as text go in as their glyphs' filled outlines,
+        // which overlap within a glyph and so fill by the winding rule. The outlines are taken
+        // at the font's size in logical units: at a few pixels, a synthetic bold thickens them
+        // by whole pixels and fills in dense glyphs.
+        QFont large(font);
+        large.setPixelSize(std::max(1, info.pixelSize()) * m_unitsPerPixel);
+        QPainterPath outlines;
+        outlines.addText(position * m_unitsPerPixel, large, text);
+        const QTransform toPixels = QTransform::fromScale(1.0 / m_unitsPerPixel, 1.0 / m_unitsPerPixel);
+        const QList<QPolygonF> glyphs = outlines.toSubpathPolygons(toPixels * m_transform);
+        if (!glyphs.isEmpty())
+            m_sink->polygons(nullPen, {*color, false}, Qt::WindingFill, toUnits(glyphs));
+        return;
+    }
+    const MetafileFont metafileFont{info.family(), roundClamped(info.pixelSize() * yScale(m_transform)),
                                     escapement(m_transform), font.weight(), font.italic()};
 
-    // Advances from the start of the text to the end of each code unit, rounded as pixels
-    // along the baseline, so that rounding never adds up.
+    // Advances from the start of the text to the end of each code unit, rounded as logical
+    // units along the baseline, so that rounding never adds up.
     const QFontMetricsF metrics(font);
     const qreal scale = xScale(m_transform);
     QList<int> advances;
@@ -302,14 +366,11 @@ void MetafilePaintEngine::drawTextItem(const QPointF &position, const QTextItem 
     int previousEnd = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const bool splitsPair = text.at(i).isHighSurrogate() && i + 1 < text.size();
-        const int end = splitsPair ? previousEnd : qRound(metrics.horizontalAdvance(text.left(i + 1)) * scale);
+        const int end = splitsPair ? previousEnd : roundClamped(metrics.horizontalAdvance(text.left(i + 1)) * scale);
         advances.append(end - previousEnd);
         previousEnd = end;
     }
-    // Text is not clipped: readers lay it out with their own font metrics, and a clip cut to
-    // Qt's text box would cut off the last characters where their font runs wider.
-    m_sink->setClip(std::nullopt);
-    m_sink->text(metafileFont, *color, m_transform.map(position).toPoint(), text, advances);
+    m_sink->text(metafileFont, *color, toUnits(m_transform.map(position)), text, advances);
 }
 
 void MetafilePaintEngine::drawPixmap(const QRectF &, const QPixmap &, const QRectF &)

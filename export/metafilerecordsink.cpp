@@ -82,6 +82,8 @@ void MetafileRecordSink::polyline(const MetafilePen &pen, const QPolygon &points
 void MetafileRecordSink::polygons(const MetafilePen &pen, const MetafileBrush &brush,
                                   Qt::FillRule rule, const QList<QPolygon> &polygons)
 {
+    if (polygons.isEmpty())
+        return;
     use(pen);
     use(brush);
     if (m_fillRule != rule)
@@ -115,6 +117,11 @@ void MetafileRecordSink::text(const MetafileFont &font, QRgb color, QPoint origi
         m_encoder->setTextColor(color);
     m_textColor = color;
     m_encoder->text(origin, text, advances);
+}
+
+bool MetafileRecordSink::holdsText(const QString &text) const
+{
+    return m_encoder->holdsText(text);
 }
 
 QByteArray MetafileRecordSink::finish()

@@ -34,6 +34,7 @@ public:
     void ellipse(const MetafilePen &pen, const MetafileBrush &brush, const QRect &rect);
     void text(const MetafileFont &font, QRgb color, QPoint origin, const QString &text,
               const QList<int> &advances);
+    bool holdsText(const QString &text) const;
 
     // The whole file; the sink takes no drawing afterwards.
     QByteArray finish();

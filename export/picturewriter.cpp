@@ -14,16 +14,17 @@ namespace pluvex {
 
 namespace {
 
-QByteArray metafileBytes(MetafileFormat format, QSize size, const std::function<void(QPainter &)> &render)
+QByteArray metafileBytes(const QString &path, MetafileFormat format, QSize size,
+                         const std::function<void(QPainter &)> &render)
 {
     QBuffer buffer;
     MetafileDevice device(format, size, &buffer);
     QPainter painter;
     if (!painter.begin(&device))
-        throw Error(device.errorString());
+        throw Error(cannotCreateMessage(path, device.errorString()));
     render(painter);
     if (!painter.end())
-        throw Error(device.errorString());
+        throw Error(cannotCreateMessage(path, device.errorString()));
     return buffer.data();
 }
 
@@ -69,10 +70,10 @@ void writePicture(const QString &path, PictureFormat format, QSize size,
     QByteArray bytes;
     switch (format) {
     case PictureFormat::Emf:
-        bytes = metafileBytes(MetafileFormat::Emf, size, render);
+        bytes = metafileBytes(path, MetafileFormat::Emf, size, render);
         break;
     case PictureFormat::Wmf:
-        bytes = metafileBytes(MetafileFormat::Wmf, size, render);
+        bytes = metafileBytes(path, MetafileFormat::Wmf, size, render);
         break;
     case PictureFormat::Bmp:
         bytes = imageBytes(path, "BMP", size, render);

@@ -2,6 +2,8 @@
 
 #include "core/csv.h"
 
+#include <algorithm>
+
 namespace pluvex {
 
 namespace {
@@ -37,7 +39,10 @@ constexpr quint16 TRANSPARENT = 1;
 constexpr quint16 TA_BASELINE = 24;
 constexpr quint8 GB2312_CHARSET = 134;
 constexpr int faceNameBytes = 32;
-constexpr quint16 unitsPerInch = 96;
+constexpr int dotsPerInch = 96;
+constexpr qsizetype mostPolygonPoints = 32767;  // a signed 16-bit count
+constexpr qsizetype mostPolyPolygonCount = 65535; // unsigned 16-bit counts
+constexpr qsizetype mostTextBytes = 32767;
 
 void colorRef(RecordBuffer &out, QRgb color)
 {
@@ -61,9 +66,22 @@ void pointsS(RecordBuffer &out, const QPolygon &points)
     }
 }
 
+// At most `most` points of `points`, evenly spread and keeping the first and the last.
+QPolygon thinned(const QPolygon &points, qsizetype most)
+{
+    if (points.size() <= most)
+        return points;
+    QPolygon result;
+    result.reserve(most);
+    const qsizetype last = points.size() - 1;
+    for (qsizetype i = 0; i < most; ++i)
+        result.append(points.at(i * last / (most - 1)));
+    return result;
+}
+
 } // namespace
 
-WmfEncoder::WmfEncoder(QSize size) : m_size(size)
+WmfEncoder::WmfEncoder(QSize size, int unitsPerPixel) : m_size(size), m_unitsPerPixel(unitsPerPixel)
 {
     RecordBuffer mapMode;
     mapMode.u16(MM_ANISOTROPIC);
@@ -73,8 +91,8 @@ WmfEncoder::WmfEncoder(QSize size) : m_size(size)
     origin.i16(0);
     record(META_SETWINDOWORG, origin);
     RecordBuffer extent; // y before x, as in every WMF point record of this kind
-    extent.i16(coordinate(size.height()));
-    extent.i16(coordinate(size.width()));
+    extent.i16(coordinate(size.height() * unitsPerPixel));
+    extent.i16(coordinate(size.width() * unitsPerPixel));
     record(META_SETWINDOWEXT, extent);
     RecordBuffer mode;
     mode.u16(TRANSPARENT);
@@ -125,7 +143,7 @@ void WmfEncoder::createFont(int, const MetafileFont &font)
     body.u8(font.italic ? 1 : 0);
     body.u8(0);
     body.u8(0);
-    body.u8(GB2312_CHARSET);
+    body.u8(GB2312_CHARSET); // the face name may be Chinese, written in GBK
     body.zeros(4); // precisions, quality, pitch and family: the defaults
     const QByteArray face = encodeAnsi(font.family).left(faceNameBytes - 1);
     body.bytes(face);
@@ -199,25 +217,36 @@ void WmfEncoder::points(quint16 function, const QPolygon &points)
     record(function, body);
 }
 
+// A long polyline goes in pieces that share their end points.
 void WmfEncoder::polyline(const QPolygon &points)
 {
-    this->points(META_POLYLINE, points);
+    qsizetype start = 0;
+    do {
+        const QPolygon piece = points.mid(start, mostPolygonPoints);
+        this->points(META_POLYLINE, piece);
+        start += piece.size() - 1;
+    } while (start + 1 < points.size());
 }
 
 void WmfEncoder::polygon(const QPolygon &points)
 {
-    this->points(META_POLYGON, points);
+    this->points(META_POLYGON, thinned(points, mostPolygonPoints));
 }
 
 void WmfEncoder::polyPolygon(const QList<QPolygon> &polygons)
 {
-    RecordBuffer body;
-    body.u16(quint16(polygons.size()));
-    for (const QPolygon &polygon : polygons)
-        body.u16(quint16(polygon.size()));
-    for (const QPolygon &polygon : polygons)
-        pointsS(body, polygon);
-    record(META_POLYPOLYGON, body);
+    for (qsizetype first = 0; first < polygons.size(); first += mostPolyPolygonCount) {
+        QList<QPolygon> group;
+        for (const QPolygon &polygon : polygons.mid(first, mostPolyPolygonCount))
+            group.append(thinned(polygon, mostPolyPolygonCount));
+        RecordBuffer body;
+        body.u16(quint16(group.size()));
+        for (const QPolygon &polygon : group)
+            body.u16(quint16(polygon.size()));
+        for (const QPolygon &polygon : group)
+            pointsS(body, polygon);
+        record(META_POLYPOLYGON, body);
+    }
 }
 
 void WmfEncoder::rectangle(const QRect &rect)
@@ -232,24 +261,7 @@ void WmfEncoder::ellipse(const QRect &rect)
 
 void WmfEncoder::text(QPoint origin, const QString &text, const QList<int> &advances)
 {
-    // One GBK character is one or two bytes: its advance goes with the first byte, 0 with
-    // the second, which is how readers sum the spacing array of a double-byte string.
-    QByteArray bytes;
-    QList<qint16> spacing;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        qsizetype length = 1;
-        int advance = advances.at(i);
-        if (text.at(i).isHighSurrogate() && i + 1 < text.size()) {
-            length = 2;
-            advance += advances.at(i + 1);
-        }
-        const QByteArray encoded = encodeAnsi(text.mid(i, length));
-        bytes += encoded;
-        spacing.append(coordinate(advance));
-        for (qsizetype k = 1; k < encoded.size(); ++k)
-            spacing.append(0);
-        i += length - 1;
-    }
+    const QByteArray bytes = text.toLatin1();
     RecordBuffer body;
     body.i16(coordinate(origin.y()));
     body.i16(coordinate(origin.x()));
@@ -258,9 +270,15 @@ void WmfEncoder::text(QPoint origin, const QString &text, const QList<int> &adva
     body.bytes(bytes);
     if (bytes.size() % 2)
         body.u8(0);
-    for (qint16 value : spacing)
-        body.i16(value);
+    for (int advance : advances)
+        body.i16(coordinate(advance));
     record(META_EXTTEXTOUT, body);
+}
+
+bool WmfEncoder::holdsText(const QString &text) const
+{
+    return text.size() <= mostTextBytes
+           && std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; });
 }
 
 QByteArray WmfEncoder::finish(int objectSlots)
@@ -272,9 +290,9 @@ QByteArray WmfEncoder::finish(int objectSlots)
     placeable.u16(0);
     placeable.i16(0);
     placeable.i16(0);
-    placeable.i16(coordinate(m_size.width()));
-    placeable.i16(coordinate(m_size.height()));
-    placeable.u16(unitsPerInch);
+    placeable.i16(coordinate(m_size.width() * m_unitsPerPixel));
+    placeable.i16(coordinate(m_size.height() * m_unitsPerPixel));
+    placeable.u16(quint16(dotsPerInch * m_unitsPerPixel));
     placeable.u32(0);
     quint16 checksum = 0;
     for (qsizetype at = 0; at < placeable.size(); at += 2)

@@ -7,13 +7,16 @@
 
 namespace pluvex {
 
-// Records of a Windows metafile (WMF) with the placeable header in front. Logical units are
-// pixels at 96 dpi: the header says 96 units per inch and the window extent is the picture's
-// size. WMF text is 8-bit: fonts carry the GB2312 character set and strings are GBK bytes.
+// Records of a Windows metafile (WMF) with the placeable header in front. There are
+// `unitsPerPixel` logical units to a pixel at 96 dpi: the header gives the units per inch and
+// the picture's bounds in them, and the window extent is the same size. WMF coordinates and
+// counts are 16-bit: longer polylines are split, and polygons with more points than a record
+// holds are thinned. WMF text is 8-bit and readers disagree on its character set, so it holds
+// ASCII only.
 class WmfEncoder : public MetafileEncoder
 {
 public:
-    explicit WmfEncoder(QSize size);
+    WmfEncoder(QSize size, int unitsPerPixel);
 
     void createPen(int slot, const MetafilePen &pen) override;
     void createBrush(int slot, const MetafileBrush &brush) override;
@@ -33,6 +36,7 @@ public:
     void rectangle(const QRect &rect) override;
     void ellipse(const QRect &rect) override;
     void text(QPoint origin, const QString &text, const QList<int> &advances) override;
+    bool holdsText(const QString &text) const override;
 
     QByteArray finish(int objectSlots) override;
 
@@ -42,6 +46,7 @@ private:
     void edges(quint16 function, const QRect &rect);
 
     QSize m_size;
+    int m_unitsPerPixel;
     RecordBuffer m_records;
     quint32 m_largestRecord = 0; // in 16-bit words
 };

@@ -8,7 +8,17 @@
 
 #include <cmath>
 
-ChartFixture::ChartFixture() : m_chart(new QChart)
+namespace {
+
+QString title(const QString &chinese, const QString &unit, ChartFixture::Titles titles)
+{
+    const QString blank(chinese.size(), QChar(0x3000));
+    return (titles == ChartFixture::Titles::Chinese ? chinese : blank) + unit;
+}
+
+} // namespace
+
+ChartFixture::ChartFixture(Titles titles) : m_chart(new QChart)
 {
     m_scene.addItem(m_chart);
     m_chart->setGeometry(0, 0, size.width(), size.height());
@@ -27,11 +37,11 @@ ChartFixture::ChartFixture() : m_chart(new QChart)
     const QPen gridPen(QColor(255, 128, 128), 1, Qt::DotLine);
     auto *bottom = new QValueAxis;
     bottom->setRange(0, 170);
-    bottom->setTitleText("设计降雨量(mm)");
+    bottom->setTitleText(title("设计降雨量", "(mm)", titles));
     bottom->setGridLinePen(gridPen);
     auto *left = new QValueAxis;
     left->setRange(0, 100);
-    left->setTitleText("年径流总量控制率(%)");
+    left->setTitleText(title("年径流总量控制率", "(%)", titles));
     left->setGridLinePen(gridPen);
     left->setLabelFormat("%.2f");
     m_chart->addAxis(bottom, Qt::AlignBottom);

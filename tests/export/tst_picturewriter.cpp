@@ -4,6 +4,7 @@
 #include "export/picturewriter.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -23,12 +24,14 @@ namespace {
 
 constexpr int readerTimeoutMs = 180000;
 
-// Pixels drawn in (or near) the curve's colour, and how far they spread left to right.
+// Pixels drawn in (or near) the curve's colour, and how far they spread left to right; dark
+// pixels, as of text.
 struct Ink
 {
     int curvePixels = 0;
     int curveWidth = 0;
     int nonWhitePixels = 0;
+    int darkPixels = 0;
 };
 
 Ink inkOf(const QImage &image)
@@ -45,6 +48,8 @@ Ink inkOf(const QImage &image)
                 continue;
             if (qRed(pixel) < 235 || qGreen(pixel) < 235 || qBlue(pixel) < 235)
                 ++ink.nonWhitePixels;
+            if (std::max({qRed(pixel), qGreen(pixel), qBlue(pixel)}) < 160)
+                ++ink.darkPixels;
             const int distance = std::abs(qRed(pixel) - curve.red()) + std::abs(qGreen(pixel) - curve.green())
                                  + std::abs(qBlue(pixel) - curve.blue());
             if (distance < 60) {
@@ -106,6 +111,30 @@ private:
         return reader == "libreoffice" ? "soffice" : reader;
     }
 
+    QString pictureFile(const QString &name, PictureFormat format)
+    {
+        static const char *const extensions[] = {"emf", "wmf", "bmp", "png", "svg"};
+        return m_work.filePath(QString("%1.%2").arg(name, extensions[int(format)]));
+    }
+
+    // The chart written as `name` in `format` and shown by `reader` as a PNG, or an empty path.
+    QString readerPicture(const QString &name, PictureFormat format, const QString &reader, ChartFixture::Titles titles)
+    {
+        const QString file = pictureFile(name, format);
+        ChartFixture chart(titles);
+        writePicture(file, format, ChartFixture::size, chart.render());
+        if (reader == "libreoffice")
+            return libreOffice(file, "png");
+        if (reader == "inkscape")
+            return inkscape(file, "png");
+        if (reader == "wmf2svg") {
+            const QString svg = m_work.filePath(name + "-wmf2svg.svg");
+            run("wmf2svg", {"-o", svg, file});
+            return QFileInfo(svg).size() > 0 ? inkscape(svg, "png") : QString();
+        }
+        return file;
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -116,11 +145,11 @@ private Q_SLOTS:
     {
         QTest::addColumn<PictureFormat>("format");
         QTest::addColumn<QString>("reader");
-        QTest::addColumn<bool>("textSurvives");
+        QTest::addColumn<bool>("titlesAsText");
         QTest::newRow("emf libreoffice") << PictureFormat::Emf << "libreoffice" << true;
         QTest::newRow("emf inkscape") << PictureFormat::Emf << "inkscape" << true;
-        QTest::newRow("wmf libreoffice") << PictureFormat::Wmf << "libreoffice" << true;
-        // These two read WMF text as Latin-1 bytes, so Chinese cannot survive them.
+        QTest::newRow("wmf libreoffice") << PictureFormat::Wmf << "libreoffice" << false;
+        // WMF holds Chinese titles as outlines, which every reader shows.
         QTest::newRow("wmf inkscape") << PictureFormat::Wmf << "inkscape" << false;
         QTest::newRow("wmf wmf2svg") << PictureFormat::Wmf << "wmf2svg" << false;
         QTest::newRow("svg inkscape") << PictureFormat::Svg << "inkscape" << true;
@@ -129,34 +158,20 @@ private Q_SLOTS:
     }
 
     // The chart written in each format shows in a reader we did not write: its curve in its
-    // colour across the plot, and, where the reader keeps them, the Chinese axis titles.
+    // colour across the plot, and its Chinese axis titles, seen as the ink that they add to the
+    // same chart with blank titles and, where the reader keeps them as text, as text.
     void readBack()
     {
         QFETCH(PictureFormat, format);
         QFETCH(QString, reader);
-        QFETCH(bool, textSurvives);
+        QFETCH(bool, titlesAsText);
         if (reader != "qt" && QStandardPaths::findExecutable(readerProgram(reader)).isEmpty())
             QSKIP(qPrintable(reader + " is not installed"));
+        if (reader == "wmf2svg" && QStandardPaths::findExecutable("inkscape").isEmpty())
+            QSKIP("inkscape is not installed to show the SVG of wmf2svg");
 
-        static const char *const extensions[] = {"emf", "wmf", "bmp", "png", "svg"};
-        const QString file = m_work.filePath(QString("chart-%1.%2").arg(reader, extensions[int(format)]));
-        ChartFixture chart;
-        writePicture(file, format, ChartFixture::size, chart.render());
-
-        QString png = file;
-        if (reader == "libreoffice")
-            png = libreOffice(file, "png");
-        else if (reader == "inkscape")
-            png = inkscape(file, "png");
-        else if (reader == "wmf2svg") {
-            const QString svg = m_work.filePath("wmf2svg.svg");
-            run("wmf2svg", {"-o", svg, file});
-            QVERIFY2(QFileInfo(svg).size() > 0, "wmf2svg wrote nothing");
-            if (QStandardPaths::findExecutable("inkscape").isEmpty())
-                QSKIP("inkscape is not installed to show the SVG of wmf2svg");
-            png = inkscape(svg, "png");
-        }
-        const QImage image(png);
+        const QString name = "chart-" + reader;
+        const QImage image(readerPicture(name, format, reader, ChartFixture::Titles::Chinese));
         QVERIFY2(!image.isNull(), qPrintable("no picture from " + reader));
         if (reader == "qt")
             QCOMPARE(image.size(), ChartFixture::size);
@@ -165,8 +180,15 @@ private Q_SLOTS:
         QVERIFY2(ink.curvePixels > 300, qPrintable(QString::number(ink.curvePixels)));
         QVERIFY2(ink.curveWidth > 300, qPrintable(QString::number(ink.curveWidth)));
 
-        if (!textSurvives)
+        const QImage blank(readerPicture(name + "-blank", format, reader, ChartFixture::Titles::Blank));
+        QVERIFY2(!blank.isNull(), qPrintable("no picture with blank titles from " + reader));
+        // Thirteen Chinese characters of 12 pixels, at least a few pixels of ink each.
+        const int titleInk = ink.darkPixels - inkOf(blank).darkPixels;
+        QVERIFY2(titleInk > 400, qPrintable(QString::number(titleInk)));
+
+        if (!titlesAsText)
             return;
+        const QString file = pictureFile(name, format);
         const QString svg = reader == "libreoffice" ? libreOffice(file, "svg") : inkscape(file, "svg");
         QFile text(svg);
         QVERIFY(text.open(QIODevice::ReadOnly));
@@ -222,22 +244,36 @@ private Q_SLOTS:
     }
 #endif
 
-    void emptySizeIsAnError_data()
+    void unusableSizeIsAnError_data()
     {
         QTest::addColumn<PictureFormat>("format");
-        QTest::newRow("emf") << PictureFormat::Emf;
-        QTest::newRow("wmf") << PictureFormat::Wmf;
-        QTest::newRow("bmp") << PictureFormat::Bmp;
-        QTest::newRow("png") << PictureFormat::Png;
-        QTest::newRow("svg") << PictureFormat::Svg;
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("reason");
+        const QString empty = "The picture has no size.";
+        QTest::newRow("emf empty") << PictureFormat::Emf << QSize(0, 472) << empty;
+        QTest::newRow("wmf empty") << PictureFormat::Wmf << QSize(0, 472) << empty;
+        QTest::newRow("bmp empty") << PictureFormat::Bmp << QSize(0, 472) << empty;
+        QTest::newRow("png empty") << PictureFormat::Png << QSize(0, 472) << empty;
+        QTest::newRow("svg empty") << PictureFormat::Svg << QSize(0, 472) << empty;
+        QTest::newRow("wmf too wide") << PictureFormat::Wmf << QSize(40000, 472)
+                                      << "The picture is too large for a WMF file.";
     }
 
-    void emptySizeIsAnError()
+    void unusableSizeIsAnError()
     {
         QFETCH(PictureFormat, format);
-        const QString path = m_work.filePath("empty");
+        QFETCH(QSize, size);
+        QFETCH(QString, reason);
+        const QString path = m_work.filePath("unusable");
         bool rendered = false;
-        QVERIFY_THROWS_EXCEPTION(Error, writePicture(path, format, QSize(0, 472), [&](QPainter &) { rendered = true; }));
+        if (!size.isEmpty())
+            QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
+        try {
+            writePicture(path, format, size, [&](QPainter &) { rendered = true; });
+            QFAIL("no error");
+        } catch (const Error &error) {
+            QCOMPARE(error.message(), QString("Cannot create file \"%1\". %2").arg(QDir::toNativeSeparators(path), reason));
+        }
         QVERIFY(!rendered);
         QVERIFY(!QFileInfo::exists(path));
     }

@@ -12,5 +12,8 @@ namespace pluvex::fuzz {
 void rainfallFile(const uint8_t *data, std::size_t size);
 // Text through the number conversion and formatting.
 void numberText(const uint8_t *data, std::size_t size);
+// Drawing commands painted as EMF and WMF, checking that the files hold together. Needs a
+// QGuiApplication, and makes one when there is no application yet.
+void metafile(const uint8_t *data, std::size_t size);
 
 } // namespace pluvex::fuzz

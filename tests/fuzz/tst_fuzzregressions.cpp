@@ -31,6 +31,7 @@ private Q_SLOTS:
         const QHash<QString, std::function<void(const uint8_t *, std::size_t)>> targets{
             {QStringLiteral("input"), pluvex::fuzz::rainfallFile},
             {QStringLiteral("numbers"), pluvex::fuzz::numberText},
+            {QStringLiteral("metafile"), pluvex::fuzz::metafile},
         };
         QVERIFY2(targets.contains(target), qPrintable(target));
         QFile file(path);
@@ -40,5 +41,6 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestFuzzRegressions)
+// A GUI application: the metafile target needs fonts.
+QTEST_MAIN(TestFuzzRegressions)
 #include "tst_fuzzregressions.moc"
