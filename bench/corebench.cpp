@@ -13,18 +13,6 @@
 
 namespace pluvex::bench {
 
-namespace {
-
-class SilentListener : public CalculationListener
-{
-public:
-    void log(const QString &, bool) override {}
-    void step() override {}
-    bool stopRequested() const override { return false; }
-};
-
-} // namespace
-
 void runCoreBench(int days, int rounds)
 {
     const QByteArray file = dailyRainfallFile(days);

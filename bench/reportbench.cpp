@@ -19,14 +19,6 @@ namespace pluvex::bench {
 
 namespace {
 
-class SilentListener : public CalculationListener
-{
-public:
-    void log(const QString &, bool) override {}
-    void step() override {}
-    bool stopRequested() const override { return false; }
-};
-
 using Clock = std::chrono::steady_clock;
 
 double millisecondsSince(Clock::time_point start)

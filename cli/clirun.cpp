@@ -21,14 +21,6 @@ namespace pluvex {
 
 namespace {
 
-class SilentListener : public CalculationListener
-{
-public:
-    void log(const QString &, bool) override {}
-    void step() override {}
-    bool stopRequested() const override { return false; }
-};
-
 void printError(const QString &message)
 {
     const QByteArray bytes = QByteArrayLiteral("pluvex-cli: ") + message.toUtf8() + '\n';

@@ -47,6 +47,15 @@ public:
     virtual void ratesLogged() {}
 };
 
+// The listener of a run that nobody watches: it shows no progress and never asks to stop.
+class SilentListener : public CalculationListener
+{
+public:
+    void log(const QString &, bool) override {}
+    void step() override {}
+    bool stopRequested() const override { return false; }
+};
+
 enum class CalculationOutcome { Completed, Stopped };
 
 // Computes the annual runoff total volume control rate of every daily value.

@@ -7,14 +7,6 @@ using namespace pluvex;
 
 namespace {
 
-class Silent : public CalculationListener
-{
-public:
-    void log(const QString &, bool) override {}
-    void step() override {}
-    bool stopRequested() const override { return false; }
-};
-
 RainfallList ratedList(const QStringList &entries)
 {
     RainfallList list;
@@ -41,7 +33,7 @@ private Q_SLOTS:
         for (const char *value : {"3", "4", "5", "6", "8", "10", "12", "15", "20", "30"})
             raw.append(QLatin1String(value), QStringLiteral("0.00"));
         RainfallList data;
-        Silent listener;
+        SilentListener listener;
         calculateRates(raw, data, 0, QLatin1Char('.'), listener);
         const QStringList table = makeStandardTable(data, 0, QLatin1Char('.'));
         QCOMPARE(table.first(), QStringLiteral("日降雨量(mm),年径流总量控制率(%)"));

@@ -15,14 +15,6 @@ namespace pluvex::fuzz {
 
 namespace {
 
-class Silent : public CalculationListener
-{
-public:
-    void log(const QString &, bool) override {}
-    void step() override {}
-    bool stopRequested() const override { return false; }
-};
-
 void check(bool condition)
 {
     if (!condition)
@@ -43,7 +35,7 @@ void rainfallFile(const uint8_t *data, std::size_t size)
     for (quint8 unit : {quint8(0), quint8(1)}) {
         for (QChar separator : {QLatin1Char('.'), QLatin1Char(',')}) {
             RainfallList rated;
-            Silent listener;
+            SilentListener listener;
             try {
                 calculateRates(raw, rated, unit, separator, listener);
             } catch (const Error &) {
