@@ -14,6 +14,8 @@ ReadoutPanel::ReadoutPanel(QWidget *parent)
     setObjectName(QStringLiteral("Panel_Hint"));
     setFrameShape(QFrame::NoFrame);
     setAutoFillBackground(true);
+    // The pointer over the panel still moves over the chart, which keeps reading out.
+    setAttribute(Qt::WA_TransparentForMouseEvents);
     QPalette colours = palette();
     colours.setColor(QPalette::Window, colours.color(QPalette::ToolTipBase));
     colours.setColor(QPalette::WindowText, colours.color(QPalette::ToolTipText));
