@@ -54,14 +54,14 @@ void setBottomRange(QValueAxis *axis, double maximum)
 
 CurveChart::CurveChart(QWidget *parent)
     : QChartView(parent)
-    , m_chart(new QChart)
+    // The view's own chart: a chart set in its place would leave this one to leak.
+    , m_chart(QChartView::chart())
     , Series1(new QLineSeries(m_chart))
     , m_bottomAxis(new QValueAxis(m_chart))
     , m_leftAxis(new QValueAxis(m_chart))
     , Panel_Hint(new ReadoutPanel(this))
 {
     setObjectName(QStringLiteral("Chart1"));
-    setChart(m_chart);
     setFrameShape(QFrame::NoFrame);
     setRenderHint(QPainter::Antialiasing);
     setBackgroundBrush(Qt::white);

@@ -228,21 +228,19 @@ void TFormPluvex::createPopupMenu()
         item->setData(tag);
         return item;
     };
+    const auto addSaveItem = [this, addItem](const char *name, const QString &caption, int tag) {
+        QAction *item = addItem(name, caption, tag);
+        connect(item, &QAction::triggered, this, [this, item] { runHandler([this, item] { Menu_SaveasClick(item); }); });
+    };
     QAction *MenuDemo = addItem("MenuDemo", texts::demo, 0);
     connect(MenuDemo, &QAction::triggered, this, [this] { runHandler([this] { MenuDemoClick(); }); });
     PopupMenu1->addSeparator()->setObjectName(QStringLiteral("N1"));
-    const QList<QAction *> saveItems{
-        addItem("Menu_Saveas", texts::saveEmf, 1),
-        addItem("WMF1", texts::saveWmf, 2),
-        addItem("BMP1", texts::saveBmp, 3),
-        PopupMenu1->addSeparator(),
-        addItem("PNG1", texts::savePng, 4),
-        addItem("SVG1", texts::saveSvg, 5),
-    };
-    for (QAction *item : saveItems) {
-        if (!item->isSeparator())
-            connect(item, &QAction::triggered, this, [this, item] { runHandler([this, item] { Menu_SaveasClick(item); }); });
-    }
+    addSaveItem("Menu_Saveas", texts::saveEmf, 1);
+    addSaveItem("WMF1", texts::saveWmf, 2);
+    addSaveItem("BMP1", texts::saveBmp, 3);
+    PopupMenu1->addSeparator();
+    addSaveItem("PNG1", texts::savePng, 4);
+    addSaveItem("SVG1", texts::saveSvg, 5);
     Chart1->setPopupMenu(PopupMenu1);
 }
 
