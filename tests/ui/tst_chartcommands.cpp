@@ -193,6 +193,14 @@ private Q_SLOTS:
         QCOMPARE(readRainfall(window), 8.0);
         QCOMPARE(readout(window), "日降雨量(mm):8\n年径流总量控制率: " + rateOf(window, "8"));
 
+        // The mouse over a point reads it out; over empty space it hides the read-out.
+        auto *chart = child<CurveChart>(window, "Chart1");
+        QTest::mouseMove(chart->viewport(), chart->pointPosition(chart->locateX(3)));
+        QTRY_COMPARE(readout(window), "日降雨量(mm):3\n年径流总量控制率: " + rateOf(window, "3"));
+        QTest::mouseMove(chart->viewport(), QPoint(chart->width() - 3, 3));
+        QTRY_VERIFY(readout(window).isEmpty());
+        clickRow(window, 5);
+
         load(window, writeFile("words.txt", "3\nabc\n"));
         QString error;
         onErrorBox(&error);

@@ -180,21 +180,22 @@ private Q_SLOTS:
     void readoutPlacing_data()
     {
         QTest::addColumn<qsizetype>("index");
-        QTest::addColumn<QString>("where");
-        QTest::newRow("middle: centred above") << qsizetype(70) << "centred";
-        QTest::newRow("top right: inside the right edge, below") << qsizetype(147) << "right edge";
+        QTest::addColumn<bool>("atRightEdge");
+        QTest::addColumn<bool>("below");
+        QTest::newRow("middle: centred above") << qsizetype(70) << false << false;
+        QTest::newRow("top right: inside the right edge, below") << qsizetype(147) << true << true;
     }
 
     void readoutPlacing()
     {
         QFETCH(qsizetype, index);
-        QFETCH(QString, where);
+        QFETCH(bool, atRightEdge);
+        QFETCH(bool, below);
         CurveChart chart;
-        // A curve along the top of the chart.
+        // A curve from 50 % at 3 mm to 100 % at 150 mm, the top right corner of the plot.
         RainfallList list;
-        list.append("3", "95.00%");
-        for (int mm = 4; mm <= 150; ++mm)
-            list.append(QString::number(mm), QString::number(95 + 5.0 * mm / 150, 'f', 2) + "%");
+        for (int mm = 3; mm <= 150; ++mm)
+            list.append(QString::number(mm), QString::number(50 + 50.0 * (mm - 3) / 147, 'f', 2) + "%");
         chart.fill(list, '.');
         show(chart);
         chart.setHoverIndex(index);
@@ -206,16 +207,8 @@ private Q_SLOTS:
         const int width = panel->fontMetrics().horizontalAdvance(readoutWidthText()) + 8;
         QCOMPARE(panel->size(), QSize(width, ReadoutPanelHeight));
         const QPoint point = chart.pointPosition(index);
-        if (where == "centred") {
-            QCOMPARE(panel->pos().x(), point.x() - width / 2);
-        } else {
-            QCOMPARE(panel->pos().x(), chart.width() - width - 1);
-        }
-        // Near the top of the chart the panel hangs 5 pixels below the point.
-        const int above = point.y() - ReadoutPanelHeight - 5;
-        QCOMPARE(panel->pos().y(), above < 0 ? point.y() + 5 : above);
-        if (where == "right edge")
-            QCOMPARE(panel->pos().y(), point.y() + 5);
+        QCOMPARE(panel->pos().x(), atRightEdge ? chart.width() - width - 1 : point.x() - width / 2);
+        QCOMPARE(panel->pos().y(), below ? point.y() + 5 : point.y() - ReadoutPanelHeight - 5);
     }
 
     // The diamond is drawn on the screen at the point; neither it nor the panel is part of
