@@ -200,38 +200,43 @@ private Q_SLOTS:
             QCOMPARE(QImage::fromData(bytes).size(), QSize(513, 472));
     }
 
-    // The metafiles of a real chart open in LibreOffice with the curve across the plot, and
-    // Inkscape reads the Chinese axis titles out of the EMF.
+    // Every format of a real chart opens in a reader we did not write, with the curve across
+    // the plot: LibreOffice for the metafiles and bitmaps, Inkscape for SVG; Inkscape also
+    // reads the Chinese axis titles out of the EMF.
     void chartReadBack()
     {
-        if (QStandardPaths::findExecutable("soffice").isEmpty())
-            QSKIP("LibreOffice is not installed");
+        if (QStandardPaths::findExecutable("soffice").isEmpty() || QStandardPaths::findExecutable("inkscape").isEmpty())
+            QSKIP("LibreOffice or Inkscape is not installed");
         QTemporaryDir dir;
         QStringList pictures;
-        for (const char *name : {"curve-emf.emf", "curve-wmf.wmf"}) {
+        for (const char *name : {"curve-emf.emf", "curve-wmf.wmf", "curve-bmp.bmp", "curve-png.png", "curve-svg.svg"}) {
             pictures.append(dir.filePath(name));
             QCOMPARE(runCli({"--decimal-separator", ".", "--chart", pictures.last(), "-"}, curveInput()).exitCode, 0);
         }
+        const QString svg = pictures.takeLast();
         runReader("soffice",
                   QStringList{"-env:UserInstallation=file://" + dir.filePath("profile"), "--headless", "--convert-to",
-                              "png", "--outdir", dir.filePath("png")} + pictures,
+                              "png", "--outdir", dir.filePath("shown")} + pictures,
                   dir.filePath("home"));
-        for (const QString &picture : pictures) {
-            const QImage image(dir.filePath("png/" + QFileInfo(picture).completeBaseName() + ".png"));
-            QVERIFY2(!image.isNull(), qPrintable("LibreOffice showed nothing of " + picture));
+        QStringList shown;
+        for (const QString &picture : pictures)
+            shown.append(dir.filePath("shown/" + QFileInfo(picture).completeBaseName() + ".png"));
+        shown.append(dir.filePath("shown/curve-svg.png"));
+        runReader("inkscape", {svg, "--export-type=png", "--export-filename=" + shown.last()}, dir.filePath("home"));
+        for (const QString &file : shown) {
+            const QImage image(file);
+            QVERIFY2(!image.isNull(), qPrintable("nothing shown in " + file));
             const auto [curvePixels, curveWidth] = curveInk(image);
             QVERIFY2(curvePixels > 300 && curveWidth > image.width() / 4,
-                     qPrintable(QString("%1: %2 pixels over %3").arg(picture).arg(curvePixels).arg(curveWidth)));
+                     qPrintable(QString("%1: %2 pixels over %3").arg(file).arg(curvePixels).arg(curveWidth)));
         }
 
-        if (QStandardPaths::findExecutable("inkscape").isEmpty())
-            QSKIP("Inkscape is not installed");
-        const QString svg = dir.filePath("inkscape.svg");
-        runReader("inkscape", {pictures.first(), "--export-type=svg", "--export-filename=" + svg}, dir.filePath("home"));
-        const QString text = QString::fromUtf8(readAll(svg));
+        const QString text = dir.filePath("emf-text.svg");
+        runReader("inkscape", {pictures.first(), "--export-type=svg", "--export-filename=" + text}, dir.filePath("home"));
+        const QString content = QString::fromUtf8(readAll(text));
         // Runs of another font (the Latin letters) may be texts of their own.
-        QVERIFY(text.contains("年径流总量控制率"));
-        QVERIFY(text.contains("设计降雨量"));
+        QVERIFY(content.contains("年径流总量控制率"));
+        QVERIFY(content.contains("设计降雨量"));
     }
 
     void help()
