@@ -1,6 +1,7 @@
 #include "guibench.h"
 
 #include "benchdata.h"
+#include "modalanswer.h"
 #include "progress/unitprogress.h"
 #include "ui/unitpluvex.h"
 
@@ -25,22 +26,6 @@ using Clock = std::chrono::steady_clock;
 double millisecondsSince(Clock::time_point start)
 {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-// Calls `answer` with the next modal dialog once it is shown.
-void onNextModal(std::function<void(QWidget *)> answer)
-{
-    auto *timer = new QTimer;
-    timer->setInterval(1);
-    QObject::connect(timer, &QTimer::timeout, [timer, answer] {
-        QWidget *modal = QApplication::activeModalWidget();
-        if (!modal || !modal->isVisible())
-            return;
-        timer->stop();
-        timer->deleteLater();
-        answer(modal);
-    });
-    timer->start();
 }
 
 // Notes when the first paint of any widget has been completed.

@@ -1,6 +1,7 @@
 // pluvex-bench: prints the speed and memory figures of pluvex.
 // Without arguments it runs every case, each in a child process of its own, so that each
 // peak-memory figure belongs to its case alone.
+#include "chartbench.h"
 #include "corebench.h"
 #include "guibench.h"
 #include "reportbench.h"
@@ -26,6 +27,8 @@ int runCase(const QString &name, std::chrono::steady_clock::time_point processSt
         pluvex::bench::runStartupBench(processStart);
     else if (name == QLatin1String("gui-30y"))
         pluvex::bench::runLoadAndCalculateBench();
+    else if (name == QLatin1String("chart-30y"))
+        pluvex::bench::runChartBench();
     else if (name == QLatin1String("core-30y"))
         pluvex::bench::runCoreBench(10957, 20);
     else if (name == QLatin1String("core-1m"))
@@ -53,7 +56,7 @@ int main(int argc, char *argv[])
         return runCase(arguments.at(1), processStart);
 
     const QStringList cases{QStringLiteral("core-30y"), QStringLiteral("core-1m"), QStringLiteral("gui-startup"),
-                            QStringLiteral("gui-30y"), QStringLiteral("report-30y")};
+                            QStringLiteral("gui-30y"), QStringLiteral("chart-30y"), QStringLiteral("report-30y")};
     int status = 0;
     for (const QString &name : cases) {
         QProcess child;

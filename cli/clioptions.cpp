@@ -1,9 +1,39 @@
 #include "clioptions.h"
 
 #include "core/rainunit.h"
+#include "export/picturekind.h"
 #include "report/reportdocument.h"
 
+#include <QRegularExpression>
+
 namespace pluvex {
+
+namespace {
+
+// The picture format named by the path's extension (any letter case), if it names one.
+std::optional<PictureFormat> pictureFormatFor(const QString &path)
+{
+    for (int kind = 1; std::optional<PictureKind> picture = pictureKind(kind); ++kind) {
+        if (path.endsWith(picture->extension, Qt::CaseInsensitive))
+            return picture->format;
+    }
+    return std::nullopt;
+}
+
+// "WxH" with both sides from 1 to 10000 pixels.
+std::optional<QSize> pictureSize(const QString &text)
+{
+    static const QRegularExpression pattern(QStringLiteral("^([0-9]{1,5})x([0-9]{1,5})$"));
+    const QRegularExpressionMatch match = pattern.match(text);
+    if (!match.hasMatch())
+        return std::nullopt;
+    const QSize size(match.captured(1).toInt(), match.captured(2).toInt());
+    if (size.width() < 1 || size.height() < 1 || size.width() > 10000 || size.height() > 10000)
+        return std::nullopt;
+    return size;
+}
+
+} // namespace
 
 QString cliUsage()
 {
@@ -18,6 +48,9 @@ QString cliUsage()
         "  --all FILE                 write the all-data CSV file\n"
         "  --standard FILE            write the standard-table CSV file\n"
         "  --report FILE              write the calculation report (FILE ending in .docx or .dotx)\n"
+        "  --chart FILE               save the chart of the curve as a picture; the extension of\n"
+        "                             FILE picks the format: .emf, .wmf, .bmp, .png or .svg\n"
+        "  --size WxH                 size of the chart picture in pixels (default 513x472)\n"
         "  --help                     show this text\n"
         "\n"
         "Exit status: 0 success, 1 the data cannot be computed, 2 bad usage or a file that\n"
@@ -29,6 +62,7 @@ std::optional<CliOptions> parseCliOptions(const QStringList &arguments, QChar de
     CliOptions options;
     options.separator = defaultSeparator;
     QStringList inputs;
+    bool sizeGiven = false;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString &argument = arguments.at(i);
         auto value = [&](QString &target) {
@@ -75,6 +109,27 @@ std::optional<CliOptions> parseCliOptions(const QStringList &arguments, QChar de
                 error = QStringLiteral("--report needs a file ending in .docx or .dotx, not '%1'").arg(options.reportPath);
                 return std::nullopt;
             }
+        } else if (argument == QLatin1String("--chart")) {
+            if (!value(options.chartPath))
+                return std::nullopt;
+            const std::optional<PictureFormat> format = pictureFormatFor(options.chartPath);
+            if (!format) {
+                error = QStringLiteral("--chart needs a file ending in .emf, .wmf, .bmp, .png or .svg, not '%1'")
+                            .arg(options.chartPath);
+                return std::nullopt;
+            }
+            options.chartFormat = *format;
+        } else if (argument == QLatin1String("--size")) {
+            QString size;
+            if (!value(size))
+                return std::nullopt;
+            const std::optional<QSize> parsed = pictureSize(size);
+            if (!parsed) {
+                error = QStringLiteral("--size must be WxH with each side from 1 to 10000 pixels, not '%1'").arg(size);
+                return std::nullopt;
+            }
+            options.chartSize = *parsed;
+            sizeGiven = true;
         } else if (argument.startsWith(QLatin1String("--"))) {
             error = QStringLiteral("unknown option %1").arg(argument);
             return std::nullopt;
@@ -84,6 +139,10 @@ std::optional<CliOptions> parseCliOptions(const QStringList &arguments, QChar de
     }
     if (options.help)
         return options;
+    if (sizeGiven && options.chartPath.isEmpty()) {
+        error = QStringLiteral("--size needs --chart");
+        return std::nullopt;
+    }
     if (inputs.size() != 1) {
         error = inputs.isEmpty() ? QStringLiteral("no INPUT given") : QStringLiteral("more than one INPUT given");
         return std::nullopt;

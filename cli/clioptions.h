@@ -1,6 +1,9 @@
 #pragma once
 
+#include "export/picturewriter.h"
+
 #include <QChar>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -16,6 +19,9 @@ struct CliOptions
     QString allDataPath;    // --all
     QString standardPath;   // --standard
     QString reportPath;     // --report: a .docx or .dotx file
+    QString chartPath;      // --chart: a picture of the curve
+    PictureFormat chartFormat = PictureFormat::Emf; // from the extension of chartPath
+    QSize chartSize{513, 472}; // --size WxH, in pixels
     bool help = false;
 };
 

@@ -11,6 +11,7 @@
 #include "report/reportinglistener.h"
 #include "report/reporttemplate.h"
 #include "report/reportwriter.h"
+#include "ui/chartpicture.h"
 
 #include <QFile>
 
@@ -96,6 +97,9 @@ int runCli(const CliOptions &options)
             saveFile(options.standardPath, standardCsv(table));
         if (report)
             saveFile(options.reportPath, report->package(*packageKindForPath(options.reportPath)));
+        if (!options.chartPath.isEmpty())
+            saveCurvePicture(data, options.unit, options.separator, options.chartPath, options.chartFormat,
+                             options.chartSize);
     } catch (const Error &error) {
         printError(error.message());
         return CliUsageError;

@@ -2,13 +2,35 @@
 #include "clirun.h"
 #include "core/numbers.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
+#include <memory>
+
+namespace {
+
+// The chart is drawn by the widgets of the program: saving it needs a QApplication, on the
+// offscreen platform when there is no display. Everything else runs without a GUI.
+std::unique_ptr<QCoreApplication> makeApplication(int &argc, char *argv[])
+{
+    const bool chart = std::any_of(argv + 1, argv + argc, [](const char *argument) {
+        return std::strcmp(argument, "--chart") == 0;
+    });
+    if (!chart)
+        return std::make_unique<QCoreApplication>(argc, argv);
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    return std::make_unique<QApplication>(argc, argv);
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication app(argc, argv);
+    const std::unique_ptr<QCoreApplication> app = makeApplication(argc, argv);
     QStringList arguments = QCoreApplication::arguments();
     arguments.removeFirst();
 

@@ -1,42 +1,107 @@
 #include "curvechart.h"
 
 #include "core/rainunit.h"
+#include "curvehittest.h"
+#include "curvepoints.h"
 #include "progress/formfont.h"
+#include "readout.h"
+#include "readoutpanel.h"
 
 #include <QChart>
+#include <QContextMenuEvent>
 #include <QLineSeries>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QValueAxis>
+
+#include <cmath>
 
 namespace pluvex {
 
+namespace {
+
+const QColor curveColour(68, 102, 163);
+const QColor gridColour(255, 128, 128);
+const QColor axisLineColour(192, 192, 192);
+const QColor frameColour(128, 128, 128);
+
+// How far from a point or its line the pointer may be to read the point out, in pixels.
+constexpr double hitTolerance = 5;
+// Half the diagonal of the read-out's diamond, in pixels.
+constexpr int diamondRadius = 4;
+constexpr int bottomMarginPercent = 3;
+
+// A tick step of 1, 2 or 5 times a power of ten that gives at most ten steps over `span`.
+double tickInterval(double span)
+{
+    const double rough = span / 10;
+    const double power = std::pow(10.0, std::floor(std::log10(rough)));
+    for (const double factor : {1.0, 2.0, 5.0}) {
+        if (factor * power >= rough)
+            return factor * power;
+    }
+    return 10 * power;
+}
+
+void setBottomRange(QValueAxis *axis, double maximum)
+{
+    axis->setRange(0, maximum);
+    axis->setTickInterval(tickInterval(maximum));
+}
+
+} // namespace
+
 CurveChart::CurveChart(QWidget *parent)
     : QChartView(parent)
-    , m_chart(new QChart)
+    // The view's own chart: a chart set in its place would leave this one to leak.
+    , m_chart(QChartView::chart())
     , Series1(new QLineSeries(m_chart))
     , m_bottomAxis(new QValueAxis(m_chart))
     , m_leftAxis(new QValueAxis(m_chart))
+    , Panel_Hint(new ReadoutPanel(this))
 {
     setObjectName(QStringLiteral("Chart1"));
-    setChart(m_chart);
     setFrameShape(QFrame::NoFrame);
     setRenderHint(QPainter::Antialiasing);
     setBackgroundBrush(Qt::white);
+    setRubberBand(QChartView::NoRubberBand);
+    setDragMode(QGraphicsView::NoDrag);
+    setMouseTracking(true);
+    viewport()->setMouseTracking(true);
 
     m_chart->setTitle(QString());
     m_chart->legend()->hide();
     m_chart->setBackgroundBrush(Qt::white);
     m_chart->setBackgroundRoundness(0);
+    m_chart->setDropShadowEnabled(false);
+    m_chart->setPlotAreaBackgroundVisible(true);
+    m_chart->setPlotAreaBackgroundBrush(Qt::white);
+    m_chart->setPlotAreaBackgroundPen(QPen(frameColour, 1));
+    m_chart->setLocalizeNumbers(true);
+
     Series1->setObjectName(QStringLiteral("Series1"));
+    Series1->setPen(QPen(curveColour, 2));
+    Series1->setPointsVisible(false);
     m_chart->addSeries(Series1);
 
     const QFont font = formFont();
+    const QPen gridPen(gridColour, 1, Qt::DotLine);
     for (QValueAxis *axis : {m_bottomAxis, m_leftAxis}) {
         axis->setTitleFont(font);
         axis->setLabelsFont(font);
+        axis->setLinePen(QPen(axisLineColour, 1));
+        axis->setGridLinePen(gridPen);
+        axis->setMinorGridLineVisible(false);
     }
     m_leftAxis->setTitleText(controlRateCaption());
+    m_leftAxis->setLabelFormat(QStringLiteral("%.2f"));
     m_leftAxis->setRange(0, 100);
-    m_bottomAxis->setRange(0, 10);
+    m_leftAxis->setTickCount(11);
+    m_bottomAxis->setLabelFormat(QStringLiteral("%.0f"));
+    m_bottomAxis->setTickType(QValueAxis::TicksDynamic);
+    m_bottomAxis->setTickAnchor(0);
+    setBottomRange(m_bottomAxis, 10);
     m_chart->addAxis(m_bottomAxis, Qt::AlignBottom);
     m_chart->addAxis(m_leftAxis, Qt::AlignLeft);
     Series1->attachAxis(m_bottomAxis);
@@ -56,6 +121,123 @@ QString CurveChart::bottomAxisTitle() const
 QString CurveChart::leftAxisTitle() const
 {
     return m_leftAxis->titleText();
+}
+
+void CurveChart::fill(const RainfallList &data, QChar separator)
+{
+    CurvePoints curve = curvePoints(data, separator);
+    setHoverIndex(-1);
+    m_points = std::move(curve.points);
+    // One call, so the chart is redrawn once for the whole curve.
+    Series1->replace(m_points);
+    m_leftAxis->setRange(0, 100);
+    setBottomRange(m_bottomAxis, curve.bottomAxisMaximum);
+}
+
+qsizetype CurveChart::locateX(double x) const
+{
+    return pluvex::locateX(m_points, x);
+}
+
+void CurveChart::setHoverIndex(qsizetype index)
+{
+    const qsizetype valid = index >= 0 && index < m_points.size() ? index : -1;
+    if (valid == m_hoverIndex)
+        return;
+    m_hoverIndex = valid;
+    setMarker(-1);
+}
+
+void CurveChart::showReadout(const QString &text)
+{
+    if (m_hoverIndex < 0)
+        return;
+    setMarker(m_hoverIndex);
+    const QPoint position = readoutPanelPosition(pointPosition(m_hoverIndex), Panel_Hint->panelWidth(), width());
+    Panel_Hint->showText(text, position);
+}
+
+void CurveChart::hideReadout()
+{
+    Panel_Hint->hide();
+}
+
+QPoint CurveChart::pointPosition(qsizetype index) const
+{
+    const QPointF inChart = m_chart->mapToPosition(m_points.at(index), Series1);
+    return mapFromScene(m_chart->mapToScene(inChart));
+}
+
+qsizetype CurveChart::pointAt(QPointF position) const
+{
+    QList<QPointF> pixels;
+    pixels.reserve(m_points.size());
+    for (qsizetype i = 0; i < m_points.size(); ++i)
+        pixels.append(pointPosition(i));
+    return curvePointAt(pixels, position, hitTolerance);
+}
+
+void CurveChart::renderPicture(QPainter &painter)
+{
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF area(QPointF(0, 0), QSizeF(size()));
+    scene()->render(&painter, area, mapToScene(rect()).boundingRect());
+}
+
+void CurveChart::mouseMoveEvent(QMouseEvent *event)
+{
+    QChartView::mouseMoveEvent(event);
+    setHoverIndex(pointAt(event->position()));
+    emit mouseMoved();
+}
+
+void CurveChart::contextMenuEvent(QContextMenuEvent *event)
+{
+    if (m_popupMenu)
+        m_popupMenu->popup(event->globalPos());
+    event->accept();
+}
+
+void CurveChart::resizeEvent(QResizeEvent *event)
+{
+    QMargins margins = m_chart->margins();
+    margins.setBottom(height() * bottomMarginPercent / 100);
+    m_chart->setMargins(margins);
+    QChartView::resizeEvent(event);
+    setMarker(-1);
+}
+
+void CurveChart::drawForeground(QPainter *painter, const QRectF &rect)
+{
+    QChartView::drawForeground(painter, rect);
+    if (m_marker < 0)
+        return;
+    const QPointF centre = mapToScene(pointPosition(m_marker));
+    const QPolygonF diamond{centre + QPointF(0, -diamondRadius), centre + QPointF(diamondRadius, 0),
+                            centre + QPointF(0, diamondRadius), centre + QPointF(-diamondRadius, 0)};
+    painter->save();
+    painter->setPen(Qt::red);
+    painter->setBrush(Qt::red);
+    painter->drawPolygon(diamond);
+    painter->restore();
+}
+
+QRect CurveChart::diamondRect(qsizetype index) const
+{
+    const QPoint centre = pointPosition(index);
+    const int reach = diamondRadius + 2;
+    return QRect(centre - QPoint(reach, reach), centre + QPoint(reach, reach));
+}
+
+void CurveChart::setMarker(qsizetype index)
+{
+    if (index == m_marker)
+        return;
+    if (m_marker >= 0)
+        viewport()->update(diamondRect(m_marker));
+    m_marker = index;
+    if (m_marker >= 0)
+        viewport()->update(diamondRect(m_marker));
 }
 
 } // namespace pluvex

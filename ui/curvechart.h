@@ -1,15 +1,25 @@
 #pragma once
 
+#include "core/rainfalllist.h"
+
 #include <QChartView>
+#include <QList>
+#include <QPointF>
 
 class QChart;
 class QLineSeries;
+class QMenu;
 class QValueAxis;
 
 namespace pluvex {
 
+class ReadoutPanel;
+
 // The control-rate curve: one line series over a rainfall axis (bottom) and a rate axis
-// (left), on white, without title or legend.
+// (left), on white, without title or legend, zoom or pan. Beside the series it keeps the
+// hover index, the point being read out: always -1 or the index of a point. A mouse move
+// sets it from our own hit test and then signals `mouseMoved`; the read-out itself (panel
+// and red diamond) is shown on request.
 class CurveChart : public QChartView
 {
     Q_OBJECT
@@ -21,12 +31,64 @@ public:
     void setBottomAxisTitle(const QString &title);
     QString bottomAxisTitle() const;
     QString leftAxisTitle() const;
+    QValueAxis *bottomAxis() const { return m_bottomAxis; }
+    QValueAxis *leftAxis() const { return m_leftAxis; }
+
+    // Replaces the curve with the points of a rated result list and fixes the axes: the rate
+    // from 0 to 100, the rainfall from 0 to the largest whole rainfall + 10. Throws Error when
+    // a text is not a number, and then leaves the chart as it was.
+    void fill(const RainfallList &data, QChar separator);
+
+    // The points in series order (ascending rate), and the index of the first point whose
+    // rainfall is exactly `x`, or -1.
+    const QList<QPointF> &points() const { return m_points; }
+    qsizetype locateX(double x) const;
+
+    qsizetype hoverIndex() const { return m_hoverIndex; }
+    // An index that names no point sets -1. A different index clears the diamond.
+    void setHoverIndex(qsizetype index);
+
+    // The read-out of the hovered point: `text` in the panel placed beside the point, and the
+    // red diamond on it. Does nothing without a hovered point.
+    void showReadout(const QString &text);
+    void hideReadout();
+    ReadoutPanel *readoutPanel() const { return Panel_Hint; }
+
+    // Where point `index` is drawn, in the chart's pixels.
+    QPoint pointPosition(qsizetype index) const;
+    // The index of the point under `position` (on it or on the line drawn to it), or -1.
+    qsizetype pointAt(QPointF position) const;
+
+    // The menu of the right button.
+    void setPopupMenu(QMenu *menu) { m_popupMenu = menu; }
+
+    // Draws the chart as it stands, at its current size, without read-out panel or diamond.
+    void renderPicture(QPainter &painter);
+
+signals:
+    // The mouse moved over the chart; the hover index names the point under it, or is -1.
+    void mouseMoved();
+
+protected:
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void drawForeground(QPainter *painter, const QRectF &rect) override;
 
 private:
+    QRect diamondRect(qsizetype index) const;
+    void setMarker(qsizetype index);
+
     QChart *m_chart;
     QLineSeries *Series1;
     QValueAxis *m_bottomAxis;
     QValueAxis *m_leftAxis;
+    ReadoutPanel *Panel_Hint;
+    QMenu *m_popupMenu = nullptr;
+    QList<QPointF> m_points;
+    qsizetype m_hoverIndex = -1;
+    // The point marked with the diamond, or -1; cleared by the chart's next redraw.
+    qsizetype m_marker = -1;
 };
 
 } // namespace pluvex

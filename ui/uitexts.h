@@ -43,6 +43,13 @@ inline const QString rainUnitGroup = QStringLiteral("降雨量单位");
 inline const QString rainUnitMillimetre = QStringLiteral("毫米(mm)");
 inline const QString rainUnitTenth = QStringLiteral("0.1毫米(0.1mm)");
 
+inline const QString saveEmf = QStringLiteral("保存图片（EMF格式）");
+inline const QString saveWmf = QStringLiteral("保存图片（WMF格式）");
+inline const QString saveBmp = QStringLiteral("保存图片（BMP格式）");
+inline const QString savePng = QStringLiteral("保存图片（PNG格式）");
+inline const QString saveSvg = QStringLiteral("保存图片（SVG格式）");
+inline const QString notAMenuItem = QStringLiteral("保存图片的命令不是来自菜单项");
+
 inline const QString addedToGrid = QStringLiteral("√添加进表格");
 inline const QString addedToChart = QStringLiteral("√添加进年径流总量控制率曲线图");
 

@@ -4,6 +4,7 @@
 #include "calculationfeedback.h"
 #include "core/calculation.h"
 #include "core/csv.h"
+#include "core/error.h"
 #include "core/inputfile.h"
 #include "core/numbers.h"
 #include "core/rainunit.h"
@@ -11,11 +12,14 @@
 #include "core/standardtable.h"
 #include "curvechart.h"
 #include "errorbox.h"
+#include "export/picturekind.h"
+#include "export/picturewriter.h"
 #include "progress/formfont.h"
 #include "progress/unitprogress.h"
 #include "report/reportinglistener.h"
 #include "report/reporttexts.h"
 #include "rainfalltablemodel.h"
+#include "readout.h"
 #include "uitexts.h"
 #include "unitinput.h"
 #include "unitloaddataoption.h"
@@ -31,6 +35,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -42,6 +47,8 @@
 #include <QThread>
 #include <QTimer>
 #include <QUrl>
+
+#include <cmath>
 
 namespace pluvex {
 
@@ -191,6 +198,11 @@ void TFormPluvex::createControls()
     FileOpenDialog1->setAcceptMode(QFileDialog::AcceptOpen);
     FileOpenDialog1->setFileMode(QFileDialog::AnyFile);
     FileOpenDialog1->setNameFilters({texts::allFilesFilter, texts::textFilesFilter});
+    FileSaveDialog1 = new QFileDialog(this);
+    FileSaveDialog1->setObjectName(QStringLiteral("FileSaveDialog1"));
+    FileSaveDialog1->setOption(QFileDialog::DontUseNativeDialog);
+    FileSaveDialog1->setAcceptMode(QFileDialog::AcceptSave);
+    FileSaveDialog1->setNameFilters(pictureNameFilters());
     FileSaveDialog2 = new QFileDialog(this);
     FileSaveDialog2->setObjectName(QStringLiteral("FileSaveDialog2"));
     FileSaveDialog2->setOption(QFileDialog::DontUseNativeDialog);
@@ -202,16 +214,49 @@ void TFormPluvex::createControls()
     bindClick(ButtonStartCalc, &TFormPluvex::ButtonStartCalcClick);
     bindClick(ButtonOutputAllData, &TFormPluvex::ButtonOutputAllDataClick);
     bindClick(ButtonOutputStandData, &TFormPluvex::ButtonOutputStandDataClick);
+    bindClick(ButtonDemo, &TFormPluvex::ButtonDemoClick);
+    connect(StringGrid1, &QAbstractItemView::clicked, this, [this] { runHandler([this] { StringGrid1Click(); }); });
+    connect(Chart1, &CurveChart::mouseMoved, this, &TFormPluvex::Chart1MouseMove);
+    createPopupMenu();
+}
+
+void TFormPluvex::createPopupMenu()
+{
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    const auto addItem = [this](const char *name, const QString &caption, int tag) {
+        QAction *item = PopupMenu1->addAction(caption);
+        item->setObjectName(QLatin1String(name));
+        item->setData(tag);
+        return item;
+    };
+    const auto addSaveItem = [this, addItem](const char *name, const QString &caption, int tag) {
+        QAction *item = addItem(name, caption, tag);
+        connect(item, &QAction::triggered, this, [this, item] { runHandler([this, item] { Menu_SaveasClick(item); }); });
+    };
+    QAction *MenuDemo = addItem("MenuDemo", texts::demo, 0);
+    connect(MenuDemo, &QAction::triggered, this, [this] { runHandler([this] { MenuDemoClick(); }); });
+    PopupMenu1->addSeparator()->setObjectName(QStringLiteral("N1"));
+    addSaveItem("Menu_Saveas", texts::saveEmf, 1);
+    addSaveItem("WMF1", texts::saveWmf, 2);
+    addSaveItem("BMP1", texts::saveBmp, 3);
+    PopupMenu1->addSeparator();
+    addSaveItem("PNG1", texts::savePng, 4);
+    addSaveItem("SVG1", texts::saveSvg, 5);
+    Chart1->setPopupMenu(PopupMenu1);
 }
 
 void TFormPluvex::bindClick(QAbstractButton *button, void (TFormPluvex::*handler)())
 {
-    connect(button, &QAbstractButton::clicked, this, [this, handler] {
-        runGuarded(this, [this, handler] { (this->*handler)(); });
-        // A close asked for during the command waited for it to return.
-        if (m_closeRequested && !m_calculating)
-            close();
-    });
+    connect(button, &QAbstractButton::clicked, this, [this, handler] { runHandler([this, handler] { (this->*handler)(); }); });
+}
+
+void TFormPluvex::runHandler(const std::function<void()> &handler)
+{
+    runGuarded(this, handler);
+    // A close asked for during the command waited for it to return.
+    if (m_closeRequested && !busy())
+        close();
 }
 
 void TFormPluvex::FormCreate()
@@ -237,11 +282,12 @@ void TFormPluvex::FirstIdle()
 
 void TFormPluvex::closeEvent(QCloseEvent *event)
 {
-    // A running calculation is stopped first; the window closes once it has returned, so
-    // nothing it uses goes away under it.
-    if (m_calculating) {
+    // A running calculation or demo walk is stopped first; the window closes once it has
+    // returned, so nothing it uses goes away under it.
+    if (busy()) {
         m_closeRequested = true;
-        MyProgress->BoolUserCancle = true;
+        if (m_calculating)
+            MyProgress->BoolUserCancle = true;
         BoolDemoStopSign = true;
         event->ignore();
         return;
@@ -393,6 +439,10 @@ void TFormPluvex::Calculate()
     FillGrid(List_Data);
     MyProgress->Stepit();
     MyProgress->AddProgressLog(texts::addedToChart, false);
+    FillChart(separator);
+    // The read-out starts at the middle point of the curve; an empty curve reads nothing.
+    Chart1->setHoverIndex(Chart1->points().size() / 2);
+    Chart1MouseMove();
     MyProgress->Maxit();
 
     // The finished log stays in view for about two seconds, unless the window is closing.
@@ -435,14 +485,17 @@ QString TFormPluvex::chooseCsvTarget()
     const QString chosen = FileSaveDialog2->selectedFiles().constFirst();
     m_lastSaved = chosen;
     const QString target = withExtension(chosen, QStringLiteral(".csv"));
+    return mayReplace(target, chosen) ? target : QString();
+}
+
+bool TFormPluvex::mayReplace(const QString &target, const QString &chosen)
+{
     // The dialog asked about the name as typed; a different final name that exists is
     // asked about here, so no file is replaced unasked.
-    if (target != chosen && QFileInfo::exists(target)) {
-        const QString question = texts::replaceQuestion.arg(QDir::toNativeSeparators(target));
-        if (QMessageBox::question(this, windowTitle(), question) != QMessageBox::Yes)
-            return {};
-    }
-    return target;
+    if (target == chosen || !QFileInfo::exists(target))
+        return true;
+    const QString question = texts::replaceQuestion.arg(QDir::toNativeSeparators(target));
+    return QMessageBox::question(this, windowTitle(), question) == QMessageBox::Yes;
 }
 
 void TFormPluvex::ButtonOutputAllDataClick()
@@ -457,6 +510,99 @@ void TFormPluvex::ButtonOutputStandDataClick()
     const QString target = chooseCsvTarget();
     if (!target.isEmpty())
         saveFile(target, standardCsv(List_StandData));
+}
+
+void TFormPluvex::FillChart(QChar separator)
+{
+    Chart1->fill(List_Data, separator);
+}
+
+void TFormPluvex::Chart1MouseMove()
+{
+    const qsizetype i = Chart1->hoverIndex();
+    if (i < 0) {
+        Chart1->hideReadout();
+        return;
+    }
+    Chart1->showReadout(readoutText(Chart1->points().at(i), RainUnit, decimalSeparator()));
+}
+
+void TFormPluvex::StringGrid1Click()
+{
+    const int row = StringGrid1->currentIndex().row();
+    if (row <= 0)
+        return;
+    const double rainfall = toNumber(m_gridModel->index(row, 0).data().toString(), decimalSeparator());
+    const qsizetype i = Chart1->locateX(rainfall);
+    if (i < 0)
+        return;
+    Chart1->setHoverIndex(i);
+    Chart1MouseMove();
+}
+
+void TFormPluvex::ButtonDemoClick()
+{
+    MenuDemoClick();
+}
+
+void TFormPluvex::MenuDemoClick()
+{
+    // A press during a walk runs here inside the walk's message processing: it sets the flag,
+    // runs no step, and the walk sees the flag before its next step.
+    BoolDemoStopSign = !BoolDemoStopSign;
+    {
+        const QScopedValueRollback<int> walking(m_demoWalks, m_demoWalks + 1);
+        try {
+            const QChar separator = decimalSeparator();
+            double previousWhole = 0;
+            // The count is read at every step: a calculation run meanwhile may have shortened
+            // the results, and it stops the walk first.
+            for (qsizetype k = 0; k < List_Data.count() && !BoolDemoStopSign; ++k) {
+                const double rainfall = toNumber(List_Data.name(k), separator);
+                const double whole = std::trunc(rainfall);
+                // The chart has one point per whole number of rainfall, the first of its run.
+                if (whole == previousWhole)
+                    continue;
+                previousWhole = whole;
+                const qsizetype i = Chart1->locateX(rainfall);
+                if (i < 0)
+                    break;
+                Chart1->setHoverIndex(i);
+                Chart1MouseMove();
+                QCoreApplication::processEvents();
+            }
+        } catch (const std::exception &) {
+            // A text that is not a number ends the walk without a message.
+        }
+    }
+    // However the walk ended, the next press starts a new one.
+    BoolDemoStopSign = true;
+}
+
+void TFormPluvex::Menu_SaveasClick(QObject *Sender)
+{
+    const auto *item = qobject_cast<const QAction *>(Sender);
+    if (!item)
+        throw Error(texts::notAMenuItem);
+    SaveChartPicture(item->data().toInt());
+}
+
+void TFormPluvex::SaveChartPicture(int kind)
+{
+    const std::optional<PictureKind> picture = pictureKind(kind);
+    if (!picture)
+        return;
+    FileSaveDialog1->selectNameFilter(picture->nameFilter());
+    FileSaveDialog1->selectFile(picture->proposedName());
+    if (FileSaveDialog1->exec() != QDialog::Accepted || FileSaveDialog1->selectedFiles().isEmpty())
+        return;
+    const QString chosen = FileSaveDialog1->selectedFiles().constFirst();
+    // The file always gets the extension of the menu item, whatever type the dialog showed.
+    const QString path = picture->pathFor(chosen);
+    if (!mayReplace(path, chosen))
+        return;
+    writePicture(path, picture->format, Chart1->size(), [this](QPainter &painter) { Chart1->renderPicture(painter); });
+    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
 void TFormPluvex::LabelVIsitWebsiteClick()

@@ -7,12 +7,14 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 
 class QAbstractButton;
 class QCheckBox;
 class QFileDialog;
 class QLabel;
+class QMenu;
 class QPushButton;
 class QSplitter;
 class QTableView;
@@ -48,6 +50,7 @@ public:
     // Where the calculation report goes: the desktop, unless a test says otherwise.
     void setDocumentShell(DocumentShell shell) { m_documentShell = std::move(shell); }
     const QString &reportTemplateFile() const { return tmpfile_bookcalc; }
+    bool demoStopSign() const { return BoolDemoStopSign; }
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -58,6 +61,10 @@ protected:
 private:
     void createControls();
     void bindClick(QAbstractButton *button, void (TFormPluvex::*handler)());
+    void runHandler(const std::function<void()> &handler);
+    void createPopupMenu();
+    // A calculation or a demo walk is under way.
+    bool busy() const { return m_calculating || m_demoWalks > 0; }
 
     void FormCreate();
     void FirstIdle();
@@ -75,6 +82,15 @@ private:
     void ButtonOutputAllDataClick();
     void ButtonOutputStandDataClick();
     QString chooseCsvTarget();
+    bool mayReplace(const QString &target, const QString &chosen);
+
+    void FillChart(QChar separator);
+    void Chart1MouseMove();
+    void StringGrid1Click();
+    void MenuDemoClick();
+    void ButtonDemoClick();
+    void Menu_SaveasClick(QObject *Sender);
+    void SaveChartPicture(int kind);
 
     void LabelVIsitWebsiteClick();
     void LabelVIsitWebsiteMouseEnter();
@@ -95,7 +111,9 @@ private:
     QLabel *LabelVIsitWebsite = nullptr;
     QLabel *LabelVersion = nullptr;
     QFileDialog *FileOpenDialog1 = nullptr;
+    QFileDialog *FileSaveDialog1 = nullptr;
     QFileDialog *FileSaveDialog2 = nullptr;
+    QMenu *PopupMenu1 = nullptr;
     TFormLoadDataOption *FormLoadDataOption = nullptr;
 
     bool BoolHaveCalced = false;
@@ -113,7 +131,10 @@ private:
     bool m_firstShown = false;
     // A calculation is under way (its message processing may run other handlers).
     bool m_calculating = false;
-    // The window was asked to close during a calculation; it closes once that has returned.
+    // Demo walks under way: a press during a walk runs a second one inside it.
+    int m_demoWalks = 0;
+    // The window was asked to close during a calculation or a demo walk; it closes once that
+    // has returned.
     bool m_closeRequested = false;
 };
 

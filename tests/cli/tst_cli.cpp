@@ -1,7 +1,12 @@
 #include <QFile>
+#include <QFileInfo>
+#include <QImage>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <cmath>
 
 namespace {
 
@@ -26,6 +31,48 @@ QByteArray readAll(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+// A rising curve of daily rainfall from 2.5 to 160 mm.
+QByteArray curveInput()
+{
+    QByteArray input;
+    for (int day = 0; day < 400; ++day)
+        input += QByteArray::number(2.5 + 157.5 * std::pow(day / 399.0, 2), 'f', 1) + '\n';
+    return input;
+}
+
+// Runs an outside reader with a home of its own; readers exit 0 even when they fail.
+void runReader(const QString &program, const QStringList &arguments, const QString &home)
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("HOME", home);
+    process.setProcessEnvironment(environment);
+    process.start(program, arguments);
+    if (!process.waitForFinished(180000))
+        process.kill();
+    process.waitForFinished();
+}
+
+// Pixels in the curve's colour, RGB 68,102,163, and how far they spread left to right.
+QPair<int, int> curveInk(const QImage &picture)
+{
+    const QImage image = picture.convertToFormat(QImage::Format_RGB32);
+    int count = 0;
+    int left = image.width();
+    int right = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            if (std::abs(qRed(pixel) - 68) + std::abs(qGreen(pixel) - 102) + std::abs(qBlue(pixel) - 163) < 60) {
+                ++count;
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+    }
+    return {count, right - left + 1};
 }
 
 } // namespace
@@ -89,6 +136,18 @@ private Q_SLOTS:
         QTest::newRow("unwritable report") << QStringList{"--report", "/nonexistent/report.docx", "-"} << QByteArray("5\n")
                                            << 2 << QByteArray("Cannot create file \"/nonexistent/report.docx\"");
         QTest::newRow("unknown option") << QStringList{"--chart2", "-"} << QByteArray() << 2 << QByteArray("unknown option");
+        QTest::newRow("chart of an unknown type") << QStringList{"--chart", "chart.gif", "-"} << QByteArray("5\n") << 2
+                                                  << QByteArray("--chart needs a file ending in .emf");
+        QTest::newRow("size without x") << QStringList{"--chart", "c.png", "--size", "800", "-"} << QByteArray("5\n")
+                                        << 2 << QByteArray("--size must be WxH");
+        QTest::newRow("size of zero") << QStringList{"--chart", "c.png", "--size", "0x300", "-"} << QByteArray("5\n")
+                                      << 2 << QByteArray("--size must be WxH");
+        QTest::newRow("size too large") << QStringList{"--chart", "c.png", "--size", "20000x300", "-"}
+                                        << QByteArray("5\n") << 2 << QByteArray("--size must be WxH");
+        QTest::newRow("size without chart") << QStringList{"--size", "800x300", "-"} << QByteArray("5\n") << 2
+                                            << QByteArray("--size needs --chart");
+        QTest::newRow("unwritable chart") << QStringList{"--chart", "/nonexistent/chart.svg", "-"} << QByteArray("5\n")
+                                          << 2 << QByteArray("Cannot create file \"/nonexistent/chart.svg\"");
     }
 
     void failures()
@@ -101,6 +160,83 @@ private Q_SLOTS:
         QCOMPARE(run.exitCode, exitCode);
         QVERIFY2(run.err.contains(message), run.err.constData());
         QVERIFY(run.out.isEmpty());
+    }
+
+    void chart_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("size");
+        QTest::addColumn<QByteArray>("magic");
+        QTest::addColumn<int>("magicOffset");
+        QTest::newRow("emf") << "chart.emf" << QStringList{} << QByteArray(" EMF") << 40;
+        QTest::newRow("wmf in capitals") << "chart.WMF" << QStringList{} << QByteArray("\xd7\xcd\xc6\x9a") << 0;
+        QTest::newRow("bmp") << "chart.bmp" << QStringList{} << QByteArray("BM") << 0;
+        QTest::newRow("png of 800x300") << "chart.png" << QStringList{"--size", "800x300"} << QByteArray("\x89PNG") << 0;
+        QTest::newRow("svg") << "chart.svg" << QStringList{} << QByteArray("<svg") << -1;
+    }
+
+    // Each extension gives its format, at 513x472 unless --size says otherwise, without a
+    // display; the standard table is printed as without --chart.
+    void chart()
+    {
+        QFETCH(QString, name);
+        QFETCH(QStringList, size);
+        QFETCH(QByteArray, magic);
+        QFETCH(int, magicOffset);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(name);
+        const Run run = runCli(QStringList{"--decimal-separator", ".", "--chart", path} + size + QStringList{"-"},
+                               curveInput());
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY(run.out.startsWith(QStringLiteral("日降雨量(mm),年径流总量控制率(%)").toUtf8()));
+        const QByteArray bytes = readAll(path);
+        if (magicOffset < 0)
+            QVERIFY(bytes.contains(magic));
+        else
+            QCOMPARE(bytes.mid(magicOffset, magic.size()), magic);
+        if (name.endsWith(".png"))
+            QCOMPARE(QImage::fromData(bytes).size(), QSize(800, 300));
+        if (name.endsWith(".bmp"))
+            QCOMPARE(QImage::fromData(bytes).size(), QSize(513, 472));
+    }
+
+    // Every format of a real chart opens in a reader we did not write, with the curve across
+    // the plot: LibreOffice for the metafiles and bitmaps, Inkscape for SVG; Inkscape also
+    // reads the Chinese axis titles out of the EMF.
+    void chartReadBack()
+    {
+        if (QStandardPaths::findExecutable("soffice").isEmpty() || QStandardPaths::findExecutable("inkscape").isEmpty())
+            QSKIP("LibreOffice or Inkscape is not installed");
+        QTemporaryDir dir;
+        QStringList pictures;
+        for (const char *name : {"curve-emf.emf", "curve-wmf.wmf", "curve-bmp.bmp", "curve-png.png", "curve-svg.svg"}) {
+            pictures.append(dir.filePath(name));
+            QCOMPARE(runCli({"--decimal-separator", ".", "--chart", pictures.last(), "-"}, curveInput()).exitCode, 0);
+        }
+        const QString svg = pictures.takeLast();
+        runReader("soffice",
+                  QStringList{"-env:UserInstallation=file://" + dir.filePath("profile"), "--headless", "--convert-to",
+                              "png", "--outdir", dir.filePath("shown")} + pictures,
+                  dir.filePath("home"));
+        QStringList shown;
+        for (const QString &picture : pictures)
+            shown.append(dir.filePath("shown/" + QFileInfo(picture).completeBaseName() + ".png"));
+        shown.append(dir.filePath("shown/curve-svg.png"));
+        runReader("inkscape", {svg, "--export-type=png", "--export-filename=" + shown.last()}, dir.filePath("home"));
+        for (const QString &file : shown) {
+            const QImage image(file);
+            QVERIFY2(!image.isNull(), qPrintable("nothing shown in " + file));
+            const auto [curvePixels, curveWidth] = curveInk(image);
+            QVERIFY2(curvePixels > 300 && curveWidth > image.width() / 4,
+                     qPrintable(QString("%1: %2 pixels over %3").arg(file).arg(curvePixels).arg(curveWidth)));
+        }
+
+        const QString text = dir.filePath("emf-text.svg");
+        runReader("inkscape", {pictures.first(), "--export-type=svg", "--export-filename=" + text}, dir.filePath("home"));
+        const QString content = QString::fromUtf8(readAll(text));
+        // Runs of another font (the Latin letters) may be texts of their own.
+        QVERIFY(content.contains("年径流总量控制率"));
+        QVERIFY(content.contains("设计降雨量"));
     }
 
     void help()

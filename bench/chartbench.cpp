@@ -1,0 +1,96 @@
+#include "chartbench.h"
+
+#include "benchdata.h"
+#include "modalanswer.h"
+#include "progress/unitprogress.h"
+#include "ui/curvechart.h"
+#include "ui/unitpluvex.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+
+#include <chrono>
+#include <cstdio>
+
+namespace pluvex::bench {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double millisecondsSince(Clock::time_point start)
+{
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// 30 years of days: the usual series, with one day for every whole millimetre from 3 to 202,
+// so that the curve has at least 200 points.
+QByteArray curveFile()
+{
+    QByteArray bytes = dailyRainfallFile(10957 - 200);
+    for (int mm = 3; mm < 203; ++mm)
+        bytes += QByteArray::number(mm) + ".5\n";
+    return bytes;
+}
+
+void loadAndCalculate(TFormPluvex &window, const QString &path)
+{
+    onNextModal([path](QWidget *options) {
+        onNextModal([path](QWidget *chooser) {
+            chooser->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(path);
+            static_cast<QDialog *>(chooser)->accept();
+        });
+        options->findChildren<QRadioButton *>().constFirst()->click(); // millimetres
+        options->findChild<QPushButton *>(QStringLiteral("Button1"))->click();
+    });
+    window.findChild<QPushButton *>(QStringLiteral("buttonLoadData"))->click();
+    window.findChild<QPushButton *>(QStringLiteral("ButtonStartCalc"))->click();
+}
+
+} // namespace
+
+void runChartBench()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("rain-30y.txt"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(curveFile()) < 0)
+        return;
+    file.close();
+
+    TMyProgress progress;
+    TFormPluvex window;
+    window.show();
+    loadAndCalculate(window, path);
+    auto *chart = window.findChild<CurveChart *>(QStringLiteral("Chart1"));
+    const qsizetype points = chart->points().size();
+
+    const Clock::time_point walkStart = Clock::now();
+    window.findChild<QPushButton *>(QStringLiteral("ButtonDemo"))->click();
+    const double walkTime = millisecondsSince(walkStart);
+
+    // The pointer goes from point to point along the curve, with a stop in empty space between,
+    // so that every move reads out or hides the panel and repaints.
+    constexpr int moves = 2000;
+    const Clock::time_point moveStart = Clock::now();
+    for (int move = 0; move < moves; ++move) {
+        const QPointF at = move % 2 ? QPointF(chart->width() - 3, 3) : QPointF(chart->pointPosition(move / 2 % points));
+        QMouseEvent event(QEvent::MouseMove, at, chart->viewport()->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                          Qt::NoModifier);
+        QCoreApplication::sendEvent(chart->viewport(), &event);
+        QCoreApplication::processEvents();
+    }
+    const double moveTime = millisecondsSince(moveStart);
+
+    std::printf("chart demo walk over %lld points %9.2f ms (%.3f ms a point)\n", static_cast<long long>(points),
+                walkTime, walkTime / double(points));
+    std::printf("chart mouse moves read out and painted %9.0f per second (%.3f ms a move)\n",
+                moves / (moveTime / 1000), moveTime / moves);
+}
+
+} // namespace pluvex::bench

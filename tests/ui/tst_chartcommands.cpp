@@ -1,0 +1,371 @@
+#include "core/rainunit.h"
+#include "modalanswer.h"
+#include "progress/unitprogress.h"
+#include "ui/curvechart.h"
+#include "ui/readoutpanel.h"
+#include "ui/unitpluvex.h"
+
+#include <QAction>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+using namespace pluvex;
+
+namespace {
+
+template <typename T>
+T *child(QObject &parent, const char *name)
+{
+    T *found = parent.findChild<T *>(QString::fromLatin1(name));
+    if (!found)
+        qFatal("no control %s", name);
+    return found;
+}
+
+void acceptFile(QWidget *modal, const QString &path)
+{
+    auto *dialog = qobject_cast<QFileDialog *>(modal);
+    QVERIFY(dialog);
+    child<QLineEdit>(*dialog, "fileNameEdit")->setText(path);
+    static_cast<QDialog *>(dialog)->accept();
+}
+
+// The program's one error box: hands its text on and closes it.
+void onErrorBox(QString *text)
+{
+    onNextModal([text](QWidget *modal) {
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        QVERIFY(box);
+        QCOMPARE(box->icon(), QMessageBox::Critical);
+        *text = box->text();
+        box->button(QMessageBox::Ok)->click();
+    });
+}
+
+// Stands in for the desktop: notes the files it is asked to open instead of opening them.
+class OpenedFiles : public QObject
+{
+    Q_OBJECT
+
+public:
+    QStringList paths;
+
+public Q_SLOTS:
+    void open(const QUrl &url) { paths.append(url.toLocalFile()); }
+};
+
+} // namespace
+
+class TestChartCommands : public QObject
+{
+    Q_OBJECT
+
+private:
+    TMyProgress *progress = nullptr;
+    QTemporaryDir dir;
+    OpenedFiles opened;
+
+    QString writeFile(const QString &name, const QByteArray &bytes)
+    {
+        const QString path = dir.filePath(name);
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            qFatal("cannot write test file");
+        return path;
+    }
+
+    static void show(TFormPluvex &window)
+    {
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCoreApplication::processEvents();
+    }
+
+    // "载入数据" in millimetres.
+    static void load(TFormPluvex &window, const QString &path)
+    {
+        onNextModal([path](QWidget *options) {
+            options->findChildren<QRadioButton *>().at(0)->click();
+            onNextModal([path](QWidget *chooser) { acceptFile(chooser, path); });
+            child<QPushButton>(*options, "Button1")->click();
+        });
+        child<QPushButton>(window, "buttonLoadData")->click();
+    }
+
+    static void calculate(TFormPluvex &window) { child<QPushButton>(window, "ButtonStartCalc")->click(); }
+
+    static void clickRow(TFormPluvex &window, int row)
+    {
+        auto *grid = child<QTableView>(window, "StringGrid1");
+        const QModelIndex index = grid->model()->index(row, 0);
+        grid->scrollTo(index);
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(index).center());
+    }
+
+    // The rainfall of the point read out, or NaN when none is.
+    static double readRainfall(TFormPluvex &window)
+    {
+        auto *chart = child<CurveChart>(window, "Chart1");
+        return chart->hoverIndex() < 0 ? qQNaN() : chart->points().at(chart->hoverIndex()).x();
+    }
+
+    static QString readout(TFormPluvex &window)
+    {
+        auto *panel = child<CurveChart>(window, "Chart1")->readoutPanel();
+        return panel->isVisible() ? panel->text() : QString();
+    }
+
+    static QString rateOf(const TFormPluvex &window, const QString &rainfall)
+    {
+        const RainfallList &results = window.resultData();
+        for (qsizetype i = 0; i < results.count(); ++i) {
+            if (results.name(i) == rainfall)
+                return results.value(i);
+        }
+        return {};
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(dir.isValid());
+        progress = new TMyProgress;
+        QDesktopServices::setUrlHandler("file", &opened, "open");
+    }
+
+    void cleanupTestCase()
+    {
+        QDesktopServices::unsetUrlHandler("file");
+        delete progress;
+    }
+
+    void init()
+    {
+        RainUnit = RainUnitMillimetre;
+        opened.paths.clear();
+    }
+
+    void menuItems()
+    {
+        TFormPluvex window;
+        const QList<QAction *> items = child<QMenu>(window, "PopupMenu1")->actions();
+        QStringList captions;
+        QList<int> tags;
+        for (const QAction *item : items) {
+            captions.append(item->isSeparator() ? "-" : item->text());
+            tags.append(item->data().toInt());
+        }
+        QCOMPARE(captions, (QStringList{"动态演示", "-", "保存图片（EMF格式）", "保存图片（WMF格式）", "保存图片（BMP格式）", "-",
+                                        "保存图片（PNG格式）", "保存图片（SVG格式）"}));
+        QCOMPARE(tags, (QList<int>{0, 0, 1, 2, 3, 0, 4, 5}));
+    }
+
+    // The middle point after a calculation, then the grid's clicks: the header row and an
+    // uncharted row change nothing, a charted row reads its point, a row that is not a number
+    // shows the conversion error and changes nothing.
+    void readoutFromCalculationAndGrid()
+    {
+        TFormPluvex window;
+        show(window);
+        load(window, writeFile("rain.txt", "5\n1\n8\n3.5\n3\n5\n"));
+        calculate(window);
+        // Results 3, 3.5, 5, 5, 8 chart as 3, 5 and 8; the middle one is read out.
+        QCOMPARE(child<CurveChart>(window, "Chart1")->points().size(), 3);
+        QCOMPARE(readRainfall(window), 5.0);
+        QCOMPARE(readout(window), "日降雨量(mm):5\n年径流总量控制率: " + rateOf(window, "5"));
+
+        clickRow(window, 0);
+        QCOMPARE(readRainfall(window), 5.0);
+        clickRow(window, 2); // 3.5 shares its whole millimetre with 3
+        QCOMPARE(readRainfall(window), 5.0);
+        clickRow(window, 5);
+        QCOMPARE(readRainfall(window), 8.0);
+        QCOMPARE(readout(window), "日降雨量(mm):8\n年径流总量控制率: " + rateOf(window, "8"));
+
+        // The mouse over a point reads it out; over empty space it hides the read-out.
+        auto *chart = child<CurveChart>(window, "Chart1");
+        QTest::mouseMove(chart->viewport(), chart->pointPosition(chart->locateX(3)));
+        QTRY_COMPARE(readout(window), "日降雨量(mm):3\n年径流总量控制率: " + rateOf(window, "3"));
+        QTest::mouseMove(chart->viewport(), QPoint(chart->width() - 3, 3));
+        QTRY_VERIFY(readout(window).isEmpty());
+        clickRow(window, 5);
+
+        load(window, writeFile("words.txt", "3\nabc\n"));
+        QString error;
+        onErrorBox(&error);
+        clickRow(window, 2);
+        QCOMPARE(error, QString("'abc' is not a valid floating point value"));
+        QCOMPARE(readRainfall(window), 8.0);
+        QVERIFY(!readout(window).isEmpty());
+    }
+
+    void emptyCurveReadsNothing()
+    {
+        TFormPluvex window;
+        show(window);
+        load(window, writeFile("rain.txt", "5\n8\n"));
+        calculate(window);
+        QVERIFY(!readout(window).isEmpty());
+        load(window, writeFile("dry.txt", "1\n2\n0.5\n"));
+        calculate(window);
+        auto *chart = child<CurveChart>(window, "Chart1");
+        QVERIFY(chart->points().isEmpty());
+        QCOMPARE(chart->hoverIndex(), -1);
+        QVERIFY(readout(window).isEmpty());
+    }
+
+    // A walk visits the charted points up to the last one; a second press or a calculation
+    // taken in during the walk stops it; every way out leaves the next press to start a walk.
+    void demoWalkAndItsStops()
+    {
+        TFormPluvex window;
+        show(window);
+        load(window, writeFile("rain.txt", "2.3\n2.5\n3.1\n3.1\n4.0\n"));
+        calculate(window);
+        auto *demo = child<QPushButton>(window, "ButtonDemo");
+        QCOMPARE(readRainfall(window), 3.1);
+
+        demo->click();
+        QCOMPARE(readRainfall(window), 4.0);
+        QCOMPARE(readout(window).section('\n', 0, 0), QString("日降雨量(mm):4"));
+        QVERIFY(window.demoStopSign());
+
+        QTimer::singleShot(0, demo, &QPushButton::click);
+        demo->click();
+        QCOMPARE(readRainfall(window), 2.3);
+        QVERIFY(window.demoStopSign());
+
+        // The calculation reads out the middle point; the walk goes no further.
+        QTimer::singleShot(0, child<QPushButton>(window, "ButtonStartCalc"), &QPushButton::click);
+        child<QAction>(window, "MenuDemo")->trigger();
+        QCOMPARE(readRainfall(window), 3.1);
+        QVERIFY(window.demoStopSign());
+
+        demo->click();
+        QCOMPARE(readRainfall(window), 4.0);
+    }
+
+    void closingDuringAWalk()
+    {
+        TFormPluvex window;
+        show(window);
+        load(window, writeFile("rain.txt", "3\n4\n5\n6\n7\n"));
+        calculate(window);
+        bool stillOpen = false;
+        QTimer::singleShot(0, &window, [&] {
+            window.close();
+            stillOpen = window.isVisible();
+        });
+        child<QPushButton>(window, "ButtonDemo")->click();
+        QVERIFY(stillOpen);
+        QVERIFY(!window.isVisible());
+        QCOMPARE(readRainfall(window), 3.0);
+    }
+
+    void savePicture_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("typed");       // empty: the proposed name
+        QTest::addColumn<QString>("switchedType"); // a file type picked in the dialog, if any
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<QByteArray>("magic");
+        QTest::addColumn<int>("magicOffset");
+
+        QTest::newRow("EMF, typed name without extension")
+            << "Menu_Saveas" << "曲线" << "" << "曲线.emf" << QByteArray(" EMF") << 40;
+        QTest::newRow("WMF, proposed name") << "WMF1" << "" << "" << "年径流总量控制率计算结果.wmf"
+                                            << QByteArray("\xd7\xcd\xc6\x9a") << 0;
+        QTest::newRow("BMP, typed .png") << "BMP1" << "曲线.png" << "" << "曲线.bmp" << QByteArray("BM") << 0;
+        QTest::newRow("EMF, dialog switched to bitmaps")
+            << "Menu_Saveas" << "图" << "位图文件 (*.bmp)" << "图.emf" << QByteArray(" EMF") << 40;
+        QTest::newRow("WMF, folder with a dot") << "WMF1" << "data.old/曲线" << "" << "data.old/曲线.wmf"
+                                                << QByteArray("\xd7\xcd\xc6\x9a") << 0;
+        QTest::newRow("PNG") << "PNG1" << "png" << "" << "png.png" << QByteArray("\x89PNG") << 0;
+        QTest::newRow("SVG") << "SVG1" << "" << "" << "年径流总量控制率计算结果.svg" << QByteArray("<svg") << -1;
+    }
+
+    // The dialog offers the item's file type and name; the file gets the item's extension
+    // and format, at the chart's size on the screen, and is then opened.
+    void savePicture()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, typed);
+        QFETCH(QString, switchedType);
+        QFETCH(QString, written);
+        QFETCH(QByteArray, magic);
+        QFETCH(int, magicOffset);
+        QTemporaryDir target;
+        QVERIFY(QDir(target.path()).mkdir("data.old"));
+        TFormPluvex window;
+        show(window);
+        QAction *action = child<QAction>(window, qPrintable(item));
+
+        onNextModal([&](QWidget *modal) {
+            auto *dialog = qobject_cast<QFileDialog *>(modal);
+            QVERIFY(dialog);
+            const int kind = action->data().toInt();
+            QCOMPARE(dialog->selectedNameFilter(), dialog->nameFilters().at(kind - 1));
+            const QString proposed = "年径流总量控制率计算结果" + QFileInfo(written).suffix().prepend('.');
+            QCOMPARE(child<QLineEdit>(*dialog, "fileNameEdit")->text(), proposed);
+            QVERIFY(!dialog->testOption(QFileDialog::DontConfirmOverwrite));
+            if (!switchedType.isEmpty())
+                dialog->selectNameFilter(switchedType);
+            acceptFile(dialog, target.filePath(typed.isEmpty() ? proposed : typed));
+        });
+        action->trigger();
+
+        const QString path = target.filePath(written);
+        QFile file(path);
+        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(path));
+        const QByteArray bytes = file.readAll();
+        if (magicOffset < 0)
+            QVERIFY(bytes.contains(magic));
+        else
+            QCOMPARE(bytes.mid(magicOffset, magic.size()), magic);
+        if (item == "BMP1" || item == "PNG1")
+            QCOMPARE(QImage::fromData(bytes).size(), child<CurveChart>(window, "Chart1")->size());
+        QCOMPARE(opened.paths, QStringList{path});
+    }
+
+    void cancelledSaveWritesNothing()
+    {
+        QTemporaryDir target;
+        TFormPluvex window;
+        show(window);
+        onNextModal([&](QWidget *modal) {
+            qobject_cast<QFileDialog *>(modal)->setDirectory(target.path());
+            qobject_cast<QFileDialog *>(modal)->reject();
+        });
+        child<QAction>(window, "BMP1")->trigger();
+        QVERIFY(QDir(target.path()).isEmpty());
+        QVERIFY(opened.paths.isEmpty());
+    }
+
+    void failedSaveShowsTheErrorAndOpensNothing()
+    {
+        TFormPluvex window;
+        show(window);
+        QString error;
+        onNextModal([&error](QWidget *chooser) {
+            onErrorBox(&error);
+            acceptFile(chooser, "/nonexistent-folder/chart");
+        });
+        child<QAction>(window, "Menu_Saveas")->trigger();
+        QVERIFY2(error.startsWith("Cannot create file \"/nonexistent-folder/chart.emf\". "), qPrintable(error));
+        QVERIFY(opened.paths.isEmpty());
+    }
+};
+
+QTEST_MAIN(TestChartCommands)
+#include "tst_chartcommands.moc"

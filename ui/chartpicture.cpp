@@ -1,0 +1,27 @@
+#include "chartpicture.h"
+
+#include "core/rainunit.h"
+#include "curvechart.h"
+
+#include <QCoreApplication>
+#include <QResizeEvent>
+
+namespace pluvex {
+
+void saveCurvePicture(const RainfallList &data, quint8 unit, QChar separator, const QString &path,
+                      PictureFormat format, QSize size)
+{
+    CurveChart chart;
+    chart.resize(size);
+    // A view fits its chart to the resize events of its viewport, which a hidden view gets
+    // only when shown; the chart is never shown, so it gets one here.
+    QResizeEvent resized(chart.viewport()->size(), QSize());
+    QCoreApplication::sendEvent(chart.viewport(), &resized);
+    chart.setBottomAxisTitle(designRainfallCaption(unit));
+    chart.fill(data, separator);
+    // The chart lays out its plot area, axes and labels in posted events.
+    QCoreApplication::processEvents();
+    writePicture(path, format, size, [&chart](QPainter &painter) { chart.renderPicture(painter); });
+}
+
+} // namespace pluvex

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QFrame>
+
+class QLabel;
+
+namespace pluvex {
+
+// The read-out panel over the chart (`Panel_Hint`): two lines of text in the tooltip colour,
+// framed by a 1-pixel black outline (`Shape1`), ReadoutPanelHeight high and as wide as the
+// longest possible read-out, so that it never changes size from one point to the next.
+class ReadoutPanel : public QFrame
+{
+    Q_OBJECT
+
+public:
+    explicit ReadoutPanel(QWidget *parent = nullptr);
+
+    // Shows `text` with the panel's top-left corner at `topLeft`.
+    void showText(const QString &text, QPoint topLeft);
+    QString text() const;
+
+    // Width of the panel: the fixed width text in the panel's font, plus 8 pixels.
+    int panelWidth() const;
+
+private:
+    QFrame *Shape1;
+    QLabel *Label_Hint;
+};
+
+} // namespace pluvex
