@@ -25,8 +25,9 @@ enum WmfRecord : quint16 {
     META_CREATEPENINDIRECT = 0x02FA,
     META_CREATEFONTINDIRECT = 0x02FB,
     META_CREATEBRUSHINDIRECT = 0x02FC,
+    META_LINETO = 0x0213,
+    META_MOVETO = 0x0214,
     META_POLYGON = 0x0324,
-    META_POLYLINE = 0x0325,
     META_INTERSECTCLIPRECT = 0x0416,
     META_ELLIPSE = 0x0418,
     META_RECTANGLE = 0x041B,
@@ -217,15 +218,17 @@ void WmfEncoder::points(quint16 function, const QPolygon &points)
     record(function, body);
 }
 
-// A long polyline goes in pieces that share their end points.
+// A polyline goes as a pen walk, a move to its first point and a line to each next one,
+// not as META_POLYLINE: libwmf's SVG output writes a polyline without "fill:none", so a
+// curve drawn as one comes out filled black below its chord. A walk has no length limit.
 void WmfEncoder::polyline(const QPolygon &points)
 {
-    qsizetype start = 0;
-    do {
-        const QPolygon piece = points.mid(start, mostPolygonPoints);
-        this->points(META_POLYLINE, piece);
-        start += piece.size() - 1;
-    } while (start + 1 < points.size());
+    for (qsizetype i = 0; i < points.size(); ++i) {
+        RecordBuffer body;
+        body.i16(qint16(points.at(i).y()));
+        body.i16(qint16(points.at(i).x()));
+        record(i == 0 ? META_MOVETO : META_LINETO, body);
+    }
 }
 
 void WmfEncoder::polygon(const QPolygon &points)

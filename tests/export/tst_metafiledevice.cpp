@@ -253,12 +253,12 @@ private Q_SLOTS:
         const bool wmf = format == MetafileFormat::Wmf;
         if (wmf)
             QCOMPARE(QPoint(i16(bytes, 10), i16(bytes, 12)), corner);
-        // The polyline record: EMR_POLYLINE or META_POLYLINE.
+        // The line's end: EMR_POLYLINE, or the META_LINETO of the WMF pen walk.
         qsizetype at = wmf ? 22 + 18 : 0;
         while (at < bytes.size()) {
             const qsizetype size = wmf ? 2 * qsizetype(u32(bytes, at)) : qsizetype(u32(bytes, at + 4));
-            if (wmf && u16(bytes, at + 4) == 0x0325) {
-                QCOMPARE(QPoint(i16(bytes, at + 12), i16(bytes, at + 14)), corner);
+            if (wmf && u16(bytes, at + 4) == 0x0213) {
+                QCOMPARE(QPoint(i16(bytes, at + 8), i16(bytes, at + 6)), corner);
                 return;
             }
             if (!wmf && u32(bytes, at) == 4) {
@@ -270,8 +270,8 @@ private Q_SLOTS:
         QFAIL("no polyline");
     }
 
-    // WMF counts points in 16 bits: a polyline longer than a record holds goes in pieces that
-    // share their end points, a polygon is thinned to the most points a record holds.
+    // WMF counts points in 16 bits: a polyline, drawn as a pen walk, keeps every point; a
+    // polygon is thinned to the most points a record holds.
     void wmfLongShapes()
     {
         QPolygon zigzag;
@@ -286,23 +286,22 @@ private Q_SLOTS:
 
         const QByteArray body = buffer.data().mid(22);
         const int units = device.unitsPerPixel();
-        QList<QPolygon> polylines;
+        // The polyline is a pen walk: a move, then a line to each next point.
+        QList<QPolygon> walks;
         QPolygon polygon;
         for (qsizetype at = 18; at < body.size(); at += 2 * qsizetype(u32(body, at))) {
             const quint16 function = u16(body, at + 4);
-            if (function != 0x0325 && function != 0x0324)
+            if (function == 0x0214)
+                walks.append(QPolygon());
+            if (function == 0x0214 || function == 0x0213)
+                walks.last().append(QPoint(i16(body, at + 8), i16(body, at + 6)) / units);
+            if (function != 0x0324)
                 continue;
-            QPolygon points;
             for (qsizetype k = 0; k < i16(body, at + 6); ++k)
-                points.append(QPoint(i16(body, at + 8 + 4 * k), i16(body, at + 10 + 4 * k)) / units);
-            if (function == 0x0325)
-                polylines.append(points);
-            else
-                polygon = points;
+                polygon.append(QPoint(i16(body, at + 8 + 4 * k), i16(body, at + 10 + 4 * k)) / units);
         }
-        QCOMPARE(polylines.size(), 2);
-        QCOMPARE(polylines.at(0), zigzag.mid(0, 32767));
-        QCOMPARE(polylines.at(1), zigzag.mid(32766));
+        QCOMPARE(walks.size(), 1);
+        QCOMPARE(walks.first(), zigzag);
         QCOMPARE(polygon.size(), 32767);
         QCOMPARE(polygon.first(), zigzag.first());
         QCOMPARE(polygon.last(), zigzag.last());
