@@ -1,4 +1,5 @@
 #include "core/rainunit.h"
+#include "controls.h"
 #include "modalanswer.h"
 #include "progress/unitprogress.h"
 #include "ui/curvechart.h"
@@ -23,15 +24,6 @@
 using namespace pluvex;
 
 namespace {
-
-template <typename T>
-T *child(QObject &parent, const char *name)
-{
-    T *found = parent.findChild<T *>(QString::fromLatin1(name));
-    if (!found)
-        qFatal("no control %s", name);
-    return found;
-}
 
 void acceptFile(QWidget *modal, const QString &path)
 {

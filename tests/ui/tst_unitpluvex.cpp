@@ -1,6 +1,7 @@
 #include "core/csv.h"
 #include "core/rainunit.h"
 #include "core/testdata.h"
+#include "controls.h"
 #include "modalanswer.h"
 #include "progress/unitprogress.h"
 #include "ui/curvechart.h"
@@ -40,15 +41,6 @@ QByteArray readAll(const QString &path)
     if (!file.open(QIODevice::ReadOnly))
         return "<missing>";
     return file.readAll();
-}
-
-template <typename T>
-T *child(QWidget &window, const char *name)
-{
-    T *found = window.findChild<T *>(QString::fromLatin1(name));
-    if (!found)
-        qFatal("no control %s", name);
-    return found;
 }
 
 QString cell(QWidget &window, int row, int column)

@@ -1,3 +1,4 @@
+#include "controls.h"
 #include "modalanswer.h"
 #include "progress/unitprogress.h"
 #include "ui/unitpluvex.h"
@@ -14,15 +15,6 @@
 using namespace pluvex;
 
 namespace {
-
-template <typename T>
-T *child(QWidget &window, const char *name)
-{
-    T *found = window.findChild<T *>(QString::fromLatin1(name));
-    if (!found)
-        qFatal("no control %s", name);
-    return found;
-}
 
 QStringList progressLog()
 {
