@@ -10,6 +10,7 @@
 #include <QProcess>
 
 #include <cstdio>
+#include <memory>
 #include <sys/resource.h>
 
 namespace {
@@ -50,7 +51,9 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
         qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    // Only the window cases pay for a widget application in their time and memory.
+    const bool windowCase = argc > 1 && (qstrncmp(argv[1], "gui-", 4) == 0 || qstrncmp(argv[1], "chart-", 6) == 0);
+    std::unique_ptr<QCoreApplication> app(windowCase ? new QApplication(argc, argv) : new QCoreApplication(argc, argv));
     const QStringList arguments = QCoreApplication::arguments();
     if (arguments.size() > 1)
         return runCase(arguments.at(1), processStart);

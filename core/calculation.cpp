@@ -19,26 +19,26 @@ const QString tooLargeMessage()
     return QStringLiteral("降雨量数值过大，无法计算");
 }
 
-// Removes the days at or below the threshold, from the last entry to the first, and returns
-// the survivors' values in list order. On a text that is not a number, `data` keeps the
-// entries up to it untouched and the survivors after it, as a removal in place would leave it.
-std::vector<double> removeSmallDays(RainfallList &data, quint8 unit, QChar separator)
+// The copy of the raw list without the days at or below the threshold, checked from the last
+// entry to the first; returns the survivors' values in list order. On a text that is not a
+// number, `data` holds what a removal in place would have left: the entries up to that one
+// untouched, the survivors after it.
+std::vector<double> copyWithoutSmallDays(const RainfallList &raw, RainfallList &data, quint8 unit, QChar separator)
 {
     const double threshold = discardThreshold(unit);
-    const QList<RainfallEntry> &entries = data.entries();
+    const QList<RainfallEntry> &entries = raw.entries();
     std::vector<double> values(std::size_t(entries.size()));
     std::vector<bool> keep(std::size_t(entries.size()), true);
     for (qsizetype i = entries.size() - 1; i >= 0; --i) {
         const std::optional<double> value = parseNumber(entries.at(i).name, separator);
         if (!value) {
-            const QString text = entries.at(i).name;
             QList<RainfallEntry> rest = entries.first(i + 1);
             for (qsizetype k = i + 1; k < entries.size(); ++k) {
                 if (keep[std::size_t(k)])
                     rest.append(entries.at(k));
             }
             data.entries() = rest;
-            toNumber(text, separator);
+            toNumber(entries.at(i).name, separator);
         }
         values[std::size_t(i)] = *value;
         keep[std::size_t(i)] = *value > threshold;
@@ -46,7 +46,6 @@ std::vector<double> removeSmallDays(RainfallList &data, quint8 unit, QChar separ
 
     QList<RainfallEntry> survivors;
     std::vector<double> survivorValues;
-    survivorValues.reserve(values.size());
     for (qsizetype i = 0; i < entries.size(); ++i) {
         if (keep[std::size_t(i)]) {
             survivors.append(entries.at(i));
@@ -82,11 +81,11 @@ void sortByValue(RainfallList &data, std::vector<double> &values)
 CalculationOutcome calculateRates(const RainfallList &raw, RainfallList &data, quint8 unit, QChar separator,
                                   CalculationListener &listener)
 {
-    data.clear();
-    data.appendAll(raw);
+    // The result list starts as a copy of the raw list; the copy is made without the small
+    // days straight away, which gives the same list with one copy less of the whole data.
     listener.log(QStringLiteral("√共有%1条数据").arg(raw.count()), false);
     listener.log(QStringLiteral("-去掉降雨量小于等于2mm的数据......"), false);
-    std::vector<double> values = removeSmallDays(data, unit, separator);
+    std::vector<double> values = copyWithoutSmallDays(raw, data, unit, separator);
     listener.filtered();
     listener.log(QStringLiteral("√完成，降雨量大于2mm的数据有%1条").arg(data.count()), false);
     listener.step();
