@@ -182,8 +182,12 @@ private Q_SLOTS:
 
         const QImage blank(readerPicture(name + "-blank", format, reader, ChartFixture::Titles::Blank));
         QVERIFY2(!blank.isNull(), qPrintable("no picture with blank titles from " + reader));
+        // Without titles only the axis labels are dark: no reader fills the area under the
+        // curve (libwmf's SVG once filled a polyline black).
+        const int labelInk = inkOf(blank).darkPixels;
+        QVERIFY2(labelInk < 5000, qPrintable(QString::number(labelInk)));
         // Thirteen Chinese characters of 12 pixels, at least a few pixels of ink each.
-        const int titleInk = ink.darkPixels - inkOf(blank).darkPixels;
+        const int titleInk = ink.darkPixels - labelInk;
         QVERIFY2(titleInk > 400, qPrintable(QString::number(titleInk)));
 
         if (!titlesAsText)
