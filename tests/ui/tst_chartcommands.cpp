@@ -1,6 +1,7 @@
 #include "core/rainunit.h"
 #include "controls.h"
 #include "modalanswer.h"
+#include "windowdriver.h"
 #include "progress/unitprogress.h"
 #include "ui/curvechart.h"
 #include "ui/readoutpanel.h"
@@ -25,26 +26,6 @@ using namespace pluvex;
 
 namespace {
 
-void acceptFile(QWidget *modal, const QString &path)
-{
-    auto *dialog = qobject_cast<QFileDialog *>(modal);
-    QVERIFY(dialog);
-    child<QLineEdit>(*dialog, "fileNameEdit")->setText(path);
-    static_cast<QDialog *>(dialog)->accept();
-}
-
-// The program's one error box: hands its text on and closes it.
-void onErrorBox(QString *text)
-{
-    onNextModal([text](QWidget *modal) {
-        auto *box = qobject_cast<QMessageBox *>(modal);
-        QVERIFY(box);
-        QCOMPARE(box->icon(), QMessageBox::Critical);
-        *text = box->text();
-        box->button(QMessageBox::Ok)->click();
-    });
-}
-
 // Stands in for the desktop: notes the files it is asked to open instead of opening them.
 class OpenedFiles : public QObject
 {
@@ -67,33 +48,6 @@ private:
     TMyProgress *progress = nullptr;
     QTemporaryDir dir;
     OpenedFiles opened;
-
-    QString writeFile(const QString &name, const QByteArray &bytes)
-    {
-        const QString path = dir.filePath(name);
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-            qFatal("cannot write test file");
-        return path;
-    }
-
-    static void show(TFormPluvex &window)
-    {
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QCoreApplication::processEvents();
-    }
-
-    // "载入数据" in millimetres.
-    static void load(TFormPluvex &window, const QString &path)
-    {
-        onNextModal([path](QWidget *options) {
-            options->findChildren<QRadioButton *>().at(0)->click();
-            onNextModal([path](QWidget *chooser) { acceptFile(chooser, path); });
-            child<QPushButton>(*options, "Button1")->click();
-        });
-        child<QPushButton>(window, "buttonLoadData")->click();
-    }
 
     static void calculate(TFormPluvex &window) { child<QPushButton>(window, "ButtonStartCalc")->click(); }
 
@@ -169,8 +123,8 @@ private Q_SLOTS:
     void readoutFromCalculationAndGrid()
     {
         TFormPluvex window;
-        show(window);
-        load(window, writeFile("rain.txt", "5\n1\n8\n3.5\n3\n5\n"));
+        showAndWait(window);
+        loadRainfallFile(window, writeTestFile(dir, "rain.txt", "5\n1\n8\n3.5\n3\n5\n"));
         calculate(window);
         // Results 3, 3.5, 5, 5, 8 chart as 3, 5 and 8; the middle one is read out.
         QCOMPARE(child<CurveChart>(window, "Chart1")->points().size(), 3);
@@ -193,7 +147,7 @@ private Q_SLOTS:
         QTRY_VERIFY(readout(window).isEmpty());
         clickRow(window, 5);
 
-        load(window, writeFile("words.txt", "3\nabc\n"));
+        loadRainfallFile(window, writeTestFile(dir, "words.txt", "3\nabc\n"));
         QString error;
         onErrorBox(&error);
         clickRow(window, 2);
@@ -205,11 +159,11 @@ private Q_SLOTS:
     void emptyCurveReadsNothing()
     {
         TFormPluvex window;
-        show(window);
-        load(window, writeFile("rain.txt", "5\n8\n"));
+        showAndWait(window);
+        loadRainfallFile(window, writeTestFile(dir, "rain.txt", "5\n8\n"));
         calculate(window);
         QVERIFY(!readout(window).isEmpty());
-        load(window, writeFile("dry.txt", "1\n2\n0.5\n"));
+        loadRainfallFile(window, writeTestFile(dir, "dry.txt", "1\n2\n0.5\n"));
         calculate(window);
         auto *chart = child<CurveChart>(window, "Chart1");
         QVERIFY(chart->points().isEmpty());
@@ -222,8 +176,8 @@ private Q_SLOTS:
     void demoWalkAndItsStops()
     {
         TFormPluvex window;
-        show(window);
-        load(window, writeFile("rain.txt", "2.3\n2.5\n3.1\n3.1\n4.0\n"));
+        showAndWait(window);
+        loadRainfallFile(window, writeTestFile(dir, "rain.txt", "2.3\n2.5\n3.1\n3.1\n4.0\n"));
         calculate(window);
         auto *demo = child<QPushButton>(window, "ButtonDemo");
         QCOMPARE(readRainfall(window), 3.1);
@@ -251,8 +205,8 @@ private Q_SLOTS:
     void closingDuringAWalk()
     {
         TFormPluvex window;
-        show(window);
-        load(window, writeFile("rain.txt", "3\n4\n5\n6\n7\n"));
+        showAndWait(window);
+        loadRainfallFile(window, writeTestFile(dir, "rain.txt", "3\n4\n5\n6\n7\n"));
         calculate(window);
         bool stillOpen = false;
         QTimer::singleShot(0, &window, [&] {
@@ -300,7 +254,7 @@ private Q_SLOTS:
         QTemporaryDir target;
         QVERIFY(QDir(target.path()).mkdir("data.old"));
         TFormPluvex window;
-        show(window);
+        showAndWait(window);
         QAction *action = child<QAction>(window, qPrintable(item));
 
         onNextModal([&](QWidget *modal) {
@@ -334,7 +288,7 @@ private Q_SLOTS:
     {
         QTemporaryDir target;
         TFormPluvex window;
-        show(window);
+        showAndWait(window);
         onNextModal([&](QWidget *modal) {
             qobject_cast<QFileDialog *>(modal)->setDirectory(target.path());
             qobject_cast<QFileDialog *>(modal)->reject();
@@ -347,7 +301,7 @@ private Q_SLOTS:
     void failedSaveShowsTheErrorAndOpensNothing()
     {
         TFormPluvex window;
-        show(window);
+        showAndWait(window);
         QString error;
         onNextModal([&error](QWidget *chooser) {
             onErrorBox(&error);

@@ -3,6 +3,7 @@
 #include "core/testdata.h"
 #include "controls.h"
 #include "modalanswer.h"
+#include "windowdriver.h"
 #include "progress/unitprogress.h"
 #include "ui/curvechart.h"
 #include "ui/unitpluvex.h"
@@ -54,30 +55,6 @@ int gridRows(QWidget &window)
     return child<QTableView>(window, "StringGrid1")->model()->rowCount();
 }
 
-void acceptFile(QWidget *modal, const QString &path)
-{
-    auto *dialog = qobject_cast<QFileDialog *>(modal);
-    QVERIFY(dialog);
-    // Typed into the name box, as a user does.
-    auto *name = dialog->findChild<QLineEdit *>("fileNameEdit");
-    QVERIFY(name);
-    name->setText(path);
-    static_cast<QDialog *>(dialog)->accept();
-}
-
-// Answers the next error box: checks it is the program's one error box and hands its text on.
-void onErrorBox(QString *text)
-{
-    onNextModal([text](QWidget *modal) {
-        auto *box = qobject_cast<QMessageBox *>(modal);
-        QVERIFY(box);
-        QCOMPARE(box->icon(), QMessageBox::Critical);
-        QCOMPARE(box->windowTitle(), QCoreApplication::applicationName());
-        *text = box->text();
-        box->button(QMessageBox::Ok)->click();
-    });
-}
-
 QStringList lines(const RainfallList &list)
 {
     return list.lines();
@@ -92,39 +69,6 @@ class TstUnitPluvex : public QObject
 private:
     TMyProgress *progress = nullptr;
     QTemporaryDir dir;
-
-    QString writeFile(const QString &name, const QByteArray &bytes)
-    {
-        const QString path = dir.filePath(name);
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-            qFatal("cannot write test file");
-        return path;
-    }
-
-    static void show(TFormPluvex &window)
-    {
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QCoreApplication::processEvents();
-    }
-
-    // "载入数据": picks the unit item (0 mm, 1 tenths), then the file; `beforeAccept` runs
-    // just before the file is accepted.
-    static void load(TFormPluvex &window, const QString &path, int unitItem = 0,
-                     const std::function<void()> &beforeAccept = {})
-    {
-        onNextModal([path, unitItem, beforeAccept](QWidget *options) {
-            options->findChildren<QRadioButton *>().at(unitItem)->click();
-            onNextModal([path, beforeAccept](QWidget *chooser) {
-                if (beforeAccept)
-                    beforeAccept();
-                acceptFile(chooser, path);
-            });
-            child<QPushButton>(*options, "Button1")->click();
-        });
-        child<QPushButton>(window, "buttonLoadData")->click();
-    }
 
     // "生成测试数据": enters `maximum`, or cancels when it is null.
     static void generate(TFormPluvex &window, const QString &maximum)
@@ -182,7 +126,7 @@ private slots:
         QVERIFY(window.windowTitle() == "年径流总量控制率计算（" + homepageAddress() + "）");
         QCOMPARE(child<QLabel>(window, "LabelVIsitWebsite")->text(), "访问：" + homepageAddress());
         QCOMPARE(child<QLabel>(window, "LabelVersion")->text(), QString("Ver:2.02"));
-        show(window);
+        showAndWait(window);
         verifyState(window, RunState::NoData);
 
         QCOMPARE(gridRows(window), 1);
@@ -213,7 +157,7 @@ private slots:
     void anchoringWhenSplitterMovesOrWindowGrows()
     {
         TFormPluvex window;
-        show(window);
+        showAndWait(window);
         auto *splitter = child<QSplitter>(window, "Splitter1");
         splitter->setSizes({413, 358});
         window.resize(774, 572);
@@ -233,8 +177,8 @@ private slots:
     void runStatesAndTransitions()
     {
         TFormPluvex window;
-        show(window);
-        load(window, writeFile("blank.txt", " \r\n\t\n\n"));
+        showAndWait(window);
+        loadRainfallFile(window, writeTestFile(dir, "blank.txt", " \r\n\t\n\n"));
         verifyState(window, RunState::NoData);
         QCOMPARE(gridRows(window), 1);
 
@@ -245,7 +189,7 @@ private slots:
         QVERIFY(cell(window, 1, 1).endsWith('%'));
 
         // A cancelled generation still clears the calculated mark and sets tenths of a mm.
-        load(window, writeFile("mm.txt", "3\n5\n"), 0);
+        loadRainfallFile(window, writeTestFile(dir, "mm.txt", "3\n5\n"), 0);
         QCOMPARE(RainUnit, quint8(RainUnitMillimetre));
         calculate(window);
         verifyState(window, RunState::Calculated);
@@ -258,7 +202,7 @@ private slots:
         calculate(window);
         verifyState(window, RunState::Calculated);
         const QStringList results = lines(window.resultData());
-        load(window, writeFile("two.txt", "7\n"), 0);
+        loadRainfallFile(window, writeTestFile(dir, "two.txt", "7\n"), 0);
         verifyState(window, RunState::DataPresent);
         QCOMPARE(lines(window.resultData()), results);
     }
@@ -286,8 +230,8 @@ private slots:
         QFETCH(int, unitItem);
         QFETCH(QStringList, raw);
         TFormPluvex window;
-        show(window);
-        load(window, writeFile("input.txt", bytes), unitItem);
+        showAndWait(window);
+        loadRainfallFile(window, writeTestFile(dir, "input.txt", bytes), unitItem);
         QCOMPARE(lines(window.rawData()), raw);
         QCOMPARE(RainUnit, quint8(unitItem));
         QCOMPARE(gridRows(window), raw.size() + 1);
@@ -306,8 +250,8 @@ private slots:
     void abandonedLoadsChangeOnlyTheUnit()
     {
         TFormPluvex window;
-        show(window);
-        load(window, writeFile("first.txt", "9\n"), 1);
+        showAndWait(window);
+        loadRainfallFile(window, writeTestFile(dir, "first.txt", "9\n"), 1);
         const QStringList before = lines(window.rawData());
 
         // Options closed by the close box: nothing changes, but the selection is kept.
@@ -329,7 +273,7 @@ private slots:
 
         // A typed name that does not exist ends the load without a message.
         RainUnit = RainUnitTenthMillimetre;
-        load(window, dir.filePath("missing.txt"), 0);
+        loadRainfallFile(window, dir.filePath("missing.txt"), 0);
         QCOMPARE(RainUnit, quint8(RainUnitMillimetre));
         QCOMPARE(lines(window.rawData()), before);
         QVERIFY(!QApplication::activeModalWidget());
@@ -339,10 +283,10 @@ private slots:
     void unreadableFileKeepsThePreviousData()
     {
         TFormPluvex window;
-        show(window);
-        load(window, writeFile("good.txt", "9\n"));
+        showAndWait(window);
+        loadRainfallFile(window, writeTestFile(dir, "good.txt", "9\n"));
         QString error;
-        load(window, writeFile("bad.txt", "\xef\xbb\xbf" "3\n\xff\xfe\n"), 0, [&error] { onErrorBox(&error); });
+        loadRainfallFile(window, writeTestFile(dir, "bad.txt", "\xef\xbb\xbf" "3\n\xff\xfe\n"), 0, [&error] { onErrorBox(&error); });
         QVERIFY(!error.isEmpty());
         QCOMPARE(lines(window.rawData()), QStringList{"9=0.00"});
         QCOMPARE(cell(window, 1, 0), QString("9"));
@@ -368,7 +312,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(int, maximum);
         TFormPluvex window;
-        show(window);
+        showAndWait(window);
         generate(window, typed);
         const RainfallList &raw = window.rawData();
         QCOMPARE(raw.count(), testDayCount(QDate::currentDate()));
@@ -395,8 +339,8 @@ private slots:
     void fullCalculation()
     {
         TFormPluvex window;
-        show(window);
-        load(window, writeFile("rain.txt", "5\n1\n8\n2\n3\n5\n"));
+        showAndWait(window);
+        loadRainfallFile(window, writeTestFile(dir, "rain.txt", "5\n1\n8\n2\n3\n5\n"));
         auto *grid = child<QTableView>(window, "StringGrid1");
         QSignalSpy fills(grid->model(), &QAbstractItemModel::modelReset);
         calculate(window);
@@ -420,7 +364,7 @@ private slots:
     void stoppedCalculation()
     {
         TFormPluvex window;
-        show(window);
+        showAndWait(window);
         generate(window, "2000");
         QTimer::singleShot(0, progress->window(), [this] {
             progress->window()->findChild<QPushButton *>("ButtonStop")->click();
@@ -446,8 +390,8 @@ private slots:
     void errorInTheMiddleOfARun()
     {
         TFormPluvex window;
-        show(window);
-        load(window, writeFile("words.txt", "3\nabc\n1\n5\n"));
+        showAndWait(window);
+        loadRainfallFile(window, writeTestFile(dir, "words.txt", "3\nabc\n1\n5\n"));
         QString error;
         bool progressShown = true;
         onNextModal([&](QWidget *modal) {
@@ -479,8 +423,8 @@ private slots:
         QFETCH(QString, written);
         QTemporaryDir target;
         TFormPluvex window;
-        show(window);
-        load(window, writeFile("rain.txt", "5\n1\n8\n3\n12=5\n5\n"));
+        showAndWait(window);
+        loadRainfallFile(window, writeTestFile(dir, "rain.txt", "5\n1\n8\n3\n12=5\n5\n"));
         calculate(window);
 
         exportTo(window, "ButtonOutputAllData", target.filePath(chosen));
@@ -499,10 +443,10 @@ private slots:
     void exportAsksBeforeReplacingTheChangedName()
     {
         TFormPluvex window;
-        show(window);
-        load(window, writeFile("rain.txt", "5\n8\n"));
+        showAndWait(window);
+        loadRainfallFile(window, writeTestFile(dir, "rain.txt", "5\n8\n"));
         calculate(window);
-        const QString existing = writeFile("kept.csv", "old");
+        const QString existing = writeTestFile(dir, "kept.csv", "old");
         for (const auto answer : {QMessageBox::No, QMessageBox::Yes}) {
             onNextModal([this, answer](QWidget *chooser) {
                 onNextModal([answer](QWidget *question) {
@@ -519,8 +463,8 @@ private slots:
     void failedWriteShowsTheFileError()
     {
         TFormPluvex window;
-        show(window);
-        load(window, writeFile("rain.txt", "5\n8\n"));
+        showAndWait(window);
+        loadRainfallFile(window, writeTestFile(dir, "rain.txt", "5\n8\n"));
         calculate(window);
         QString error;
         onNextModal([&error](QWidget *chooser) {
@@ -535,8 +479,8 @@ private slots:
     void commandsWaitWhileARunIsUnderWay()
     {
         TFormPluvex window;
-        show(window);
-        load(window, writeFile("rain.txt", "5\n8\n"));
+        showAndWait(window);
+        loadRainfallFile(window, writeTestFile(dir, "rain.txt", "5\n8\n"));
         const QStringList raw = lines(window.rawData());
         bool modalSeen = false;
         QTimer::singleShot(0, &window, [&] {
@@ -554,7 +498,7 @@ private slots:
     void closingDuringARunStopsItFirst()
     {
         TFormPluvex window;
-        show(window);
+        showAndWait(window);
         generate(window, "2000");
         bool stillOpen = false;
         QTimer::singleShot(0, &window, [&] {
@@ -571,7 +515,7 @@ private slots:
     void webLabelHover()
     {
         TFormPluvex window;
-        show(window);
+        showAndWait(window);
         auto *label = child<QLabel>(window, "LabelVIsitWebsite");
         QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
         QCoreApplication::sendEvent(label, &enter);

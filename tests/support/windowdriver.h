@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+
+class QTemporaryDir;
+class QWidget;
+
+// Steps a person takes with the program's windows, for the window tests.
+
+// Writes a file into `dir` and returns its path; a test that cannot write it stops.
+QString writeTestFile(const QTemporaryDir &dir, const QString &name, const QByteArray &bytes);
+
+// Shows the window and waits until it is on screen.
+void showAndWait(QWidget &window);
+
+// Types `path` into a file dialog's name box, as a user does, and accepts the dialog.
+void acceptFile(QWidget *modal, const QString &path);
+
+// Answers the next box with the program's one error box checks (stop icon, the program's
+// name as title) and hands its text on.
+void onErrorBox(QString *text);
+
+// "载入数据": picks the unit item (0 mm, 1 tenths), then the file; `beforeAccept` runs just
+// before the file is accepted.
+void loadRainfallFile(QWidget &window, const QString &path, int unitItem = 0,
+                      const std::function<void()> &beforeAccept = {});
