@@ -1,19 +1,13 @@
 #include "core/calculation.h"
 #include "core/standardtable.h"
 
+#include "entrylist.h"
+
 #include <QTest>
 
 using namespace pluvex;
 
 namespace {
-
-RainfallList ratedList(const QStringList &entries)
-{
-    RainfallList list;
-    for (const QString &entry : entries)
-        list.append(entry);
-    return list;
-}
 
 QStringList body(const QStringList &table)
 {
@@ -72,7 +66,7 @@ private Q_SLOTS:
         QFETCH(QStringList, entries);
         QFETCH(QString, separator);
         QFETCH(QStringList, expected);
-        QCOMPARE(body(makeStandardTable(ratedList(entries), 0, separator.at(0))), expected);
+        QCOMPARE(body(makeStandardTable(entryList(entries), 0, separator.at(0))), expected);
     }
 
     void headerFollowsUnit()

@@ -16,12 +16,6 @@ namespace pluvex::fuzz {
 
 namespace {
 
-void check(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
-
 // Fonts need a GUI application; the replay test brings its own, a fuzzer run makes one here.
 void ensureApplication()
 {

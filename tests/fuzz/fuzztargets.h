@@ -2,8 +2,16 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 
 namespace pluvex::fuzz {
+
+// A broken invariant stops the run, so that libFuzzer keeps the input.
+inline void check(bool condition)
+{
+    if (!condition)
+        std::abort();
+}
 
 // Each target feeds arbitrary bytes to one part of pluvex and aborts on a broken invariant.
 // libFuzzer drives them (fuzz_*.cpp); tst_fuzzregressions replays the stored cases.

@@ -3,6 +3,8 @@
 #include "ui/readout.h"
 #include "ui/readoutpanel.h"
 
+#include "entrylist.h"
+
 #include <QLabel>
 #include <QLineSeries>
 #include <QPainter>
@@ -13,14 +15,6 @@
 using namespace pluvex;
 
 namespace {
-
-RainfallList rated(const QStringList &entries)
-{
-    RainfallList list;
-    for (const QString &entry : entries)
-        list.append(entry);
-    return list;
-}
 
 // A rising curve over 0..150 mm, one point per millimetre.
 RainfallList risingCurve()
@@ -108,7 +102,7 @@ private Q_SLOTS:
         CurveChart chart;
         chart.fill(risingCurve(), '.');
         chart.setHoverIndex(5);
-        chart.fill(rated(entries), '.');
+        chart.fill(entryList(entries), '.');
         QCOMPARE(chart.points(), points);
         QCOMPARE(series(chart)->points(), points);
         QCOMPARE(chart.hoverIndex(), -1);
@@ -121,9 +115,9 @@ private Q_SLOTS:
     void failedFillKeepsTheCurve()
     {
         CurveChart chart;
-        chart.fill(rated({"3=10.00%", "8=90.00%"}), '.');
+        chart.fill(entryList({"3=10.00%", "8=90.00%"}), '.');
         chart.setHoverIndex(1);
-        QVERIFY_THROWS_EXCEPTION(Error, chart.fill(rated({"4=10.00%", "x=20.00%"}), '.'));
+        QVERIFY_THROWS_EXCEPTION(Error, chart.fill(entryList({"4=10.00%", "x=20.00%"}), '.'));
         QCOMPARE(chart.points(), (QList<QPointF>{{3, 10}, {8, 90}}));
         QCOMPARE(chart.bottomAxis()->max(), 18.0);
         QCOMPARE(chart.hoverIndex(), 1);
@@ -146,7 +140,7 @@ private Q_SLOTS:
         QFETCH(qsizetype, index);
         QFETCH(qsizetype, expected);
         CurveChart chart;
-        chart.fill(rated(entries), '.');
+        chart.fill(entryList(entries), '.');
         chart.setHoverIndex(index);
         QCOMPARE(chart.hoverIndex(), expected);
         chart.showReadout("text");

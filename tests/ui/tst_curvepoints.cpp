@@ -2,19 +2,13 @@
 #include "ui/curvepoints.h"
 #include "ui/readout.h"
 
+#include "entrylist.h"
+
 #include <QTest>
 
 using namespace pluvex;
 
 namespace {
-
-RainfallList rated(const QStringList &entries)
-{
-    RainfallList list;
-    for (const QString &entry : entries)
-        list.append(entry);
-    return list;
-}
 
 QList<double> xs(const QList<QPointF> &points)
 {
@@ -54,7 +48,7 @@ private Q_SLOTS:
         QFETCH(QStringList, entries);
         QFETCH(QList<double>, x);
         QFETCH(double, bottomMaximum);
-        const CurvePoints curve = curvePoints(rated(entries), QLatin1Char('.'));
+        const CurvePoints curve = curvePoints(entryList(entries), QLatin1Char('.'));
         QCOMPARE(xs(curve.points), x);
         QCOMPARE(curve.bottomAxisMaximum, bottomMaximum);
     }
