@@ -192,22 +192,19 @@ void TFormPluvex::createControls()
     setTabOrder(ButtonDemo, ButtonStartCalc);
     setTabOrder(ButtonStartCalc, CheckBoxOutputDetail);
 
-    FileOpenDialog1 = new QFileDialog(this);
-    FileOpenDialog1->setObjectName(QStringLiteral("FileOpenDialog1"));
-    FileOpenDialog1->setOption(QFileDialog::DontUseNativeDialog);
-    FileOpenDialog1->setAcceptMode(QFileDialog::AcceptOpen);
+    // The file dialogs are kept, so each offers the name chosen last time again.
+    const auto fileDialog = [this](const char *name, QFileDialog::AcceptMode mode, const QStringList &filters) {
+        auto *dialog = new QFileDialog(this);
+        dialog->setObjectName(QLatin1String(name));
+        dialog->setOption(QFileDialog::DontUseNativeDialog);
+        dialog->setAcceptMode(mode);
+        dialog->setNameFilters(filters);
+        return dialog;
+    };
+    FileOpenDialog1 = fileDialog("FileOpenDialog1", QFileDialog::AcceptOpen, {texts::allFilesFilter, texts::textFilesFilter});
     FileOpenDialog1->setFileMode(QFileDialog::AnyFile);
-    FileOpenDialog1->setNameFilters({texts::allFilesFilter, texts::textFilesFilter});
-    FileSaveDialog1 = new QFileDialog(this);
-    FileSaveDialog1->setObjectName(QStringLiteral("FileSaveDialog1"));
-    FileSaveDialog1->setOption(QFileDialog::DontUseNativeDialog);
-    FileSaveDialog1->setAcceptMode(QFileDialog::AcceptSave);
-    FileSaveDialog1->setNameFilters(pictureNameFilters());
-    FileSaveDialog2 = new QFileDialog(this);
-    FileSaveDialog2->setObjectName(QStringLiteral("FileSaveDialog2"));
-    FileSaveDialog2->setOption(QFileDialog::DontUseNativeDialog);
-    FileSaveDialog2->setAcceptMode(QFileDialog::AcceptSave);
-    FileSaveDialog2->setNameFilter(texts::csvFilesFilter);
+    FileSaveDialog1 = fileDialog("FileSaveDialog1", QFileDialog::AcceptSave, pictureNameFilters());
+    FileSaveDialog2 = fileDialog("FileSaveDialog2", QFileDialog::AcceptSave, {texts::csvFilesFilter});
 
     bindClick(buttonLoadData, &TFormPluvex::buttonLoadDataClick);
     bindClick(ButtonMakeRandomData, &TFormPluvex::ButtonMakeRandomDataClick);
