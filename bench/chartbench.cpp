@@ -3,7 +3,7 @@
 #include "benchdata.h"
 #include "modalanswer.h"
 #include "progress/unitprogress.h"
-#include "ui/curvechart.h"
+#include "chart/curvechart.h"
 #include "ui/unitpluvex.h"
 
 #include <QApplication>

@@ -1,5 +1,6 @@
 #include "clirun.h"
 
+#include "chart/chartpicture.h"
 #include "clioptions.h"
 #include "core/calculation.h"
 #include "core/csv.h"
@@ -11,7 +12,6 @@
 #include "report/reportinglistener.h"
 #include "report/reporttemplate.h"
 #include "report/reportwriter.h"
-#include "ui/chartpicture.h"
 
 #include <QFile>
 

@@ -1,6 +1,6 @@
 #include "unitprogress.h"
 
-#include "formfont.h"
+#include "chart/formfont.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -3,8 +3,8 @@
 #include "modalanswer.h"
 #include "windowdriver.h"
 #include "progress/unitprogress.h"
-#include "ui/curvechart.h"
-#include "ui/readoutpanel.h"
+#include "chart/curvechart.h"
+#include "chart/readoutpanel.h"
 #include "ui/unitpluvex.h"
 
 #include <QAction>

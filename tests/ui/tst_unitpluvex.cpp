@@ -5,7 +5,7 @@
 #include "modalanswer.h"
 #include "windowdriver.h"
 #include "progress/unitprogress.h"
-#include "ui/curvechart.h"
+#include "chart/curvechart.h"
 #include "ui/unitpluvex.h"
 
 #include <QCheckBox>

@@ -1,6 +1,6 @@
-#include "ui/curvehittest.h"
-#include "ui/curvepoints.h"
-#include "ui/readout.h"
+#include "chart/curvehittest.h"
+#include "chart/curvepoints.h"
+#include "chart/readout.h"
 
 #include "entrylist.h"
 

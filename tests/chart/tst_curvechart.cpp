@@ -1,7 +1,7 @@
 #include "core/error.h"
-#include "ui/curvechart.h"
-#include "ui/readout.h"
-#include "ui/readoutpanel.h"
+#include "chart/curvechart.h"
+#include "chart/readout.h"
+#include "chart/readoutpanel.h"
 
 #include "entrylist.h"
 
