@@ -64,7 +64,7 @@ void runChartBench()
     file.close();
 
     TMyProgress progress;
-    TFormPluvex window;
+    TFormPluvex window(progress);
     window.show();
     loadAndCalculate(window, path);
     auto *chart = window.findChild<CurveChart *>(QStringLiteral("Chart1"));

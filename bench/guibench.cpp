@@ -60,7 +60,7 @@ void runStartupBench(Clock::time_point processStart)
         QCoreApplication::quit();
     });
     qApp->installEventFilter(&firstPaint);
-    TFormPluvex window;
+    TFormPluvex window(progress);
     window.show();
     QCoreApplication::exec();
     std::printf("gui start-up to first painted window %9.2f ms\n", elapsed);
@@ -76,7 +76,7 @@ void runLoadAndCalculateBench()
     file.close();
 
     TMyProgress progress;
-    TFormPluvex window;
+    TFormPluvex window(progress);
     window.show();
     auto *grid = window.findChild<QTableView *>(QStringLiteral("StringGrid1"));
 

@@ -13,8 +13,6 @@
 
 namespace pluvex {
 
-TMyProgress *MyProgress = nullptr;
-
 namespace {
 
 // Log rows one and a half lines high, the text 2 pixels in from the left edge.
@@ -83,8 +81,8 @@ TFormProgress::TFormProgress()
 
 void TFormProgress::ButtonStopClick()
 {
-    MyProgress->BoolUserCancle = true;
     hide();
+    emit stopRequested();
 }
 
 void TFormProgress::closeEvent(QCloseEvent *event)
@@ -98,14 +96,11 @@ void TFormProgress::closeEvent(QCloseEvent *event)
 
 TMyProgress::TMyProgress() : FormProgress(std::make_unique<TFormProgress>())
 {
-    MyProgress = this;
+    QObject::connect(FormProgress.get(), &TFormProgress::stopRequested, FormProgress.get(),
+                     [this] { BoolUserCancle = true; });
 }
 
-TMyProgress::~TMyProgress()
-{
-    FormProgress.reset();
-    MyProgress = nullptr;
-}
+TMyProgress::~TMyProgress() = default;
 
 void TMyProgress::InitProcess(int max)
 {

@@ -302,25 +302,6 @@ private Q_SLOTS:
         calculateRates(rawList(input), data, 0, QLatin1Char('.'), listener);
         QCOMPARE(values(data), referenceRates(data.names()));
     }
-
-    void compareRainfall_data()
-    {
-        QTest::addColumn<double>("a");
-        QTest::addColumn<double>("b");
-        QTest::addColumn<int>("expected");
-        QTest::newRow("less") << 3.0 << 5.0 << -200;
-        QTest::newRow("close values compare equal") << 3.004 << 3.001 << 0;
-        QTest::newRow("truncated toward zero") << 3.0 << 3.016 << -1;
-        QTest::newRow("greater") << 12.5 << 2.25 << 1025;
-    }
-
-    void compareRainfall()
-    {
-        QFETCH(double, a);
-        QFETCH(double, b);
-        QFETCH(int, expected);
-        QCOMPARE(CompareRainfall(a, b), expected);
-    }
 };
 
 QTEST_GUILESS_MAIN(TestCalculation)

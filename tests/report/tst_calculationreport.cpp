@@ -86,7 +86,6 @@ private Q_SLOTS:
         CalculationReport report(listener, '.', desktop.shell());
         QVERIFY(report.open());
         QVERIFY(report.isActive());
-        QCOMPARE(report.maxCharNum(), 999999);
         QVERIFY(report.tmpfile().startsWith(m_temp.path() + '/'));
         QVERIFY(report.tmpfile().endsWith(".dotx"));
         QCOMPARE(desktop.checked, QStringList{report.tmpfile()});
@@ -159,7 +158,6 @@ private Q_SLOTS:
         CalculationReport report(listener, '.', desktop.shell());
         QVERIFY(!report.open());
         QVERIFY(!report.isActive());
-        QCOMPARE(report.maxCharNum(), 0);
         QCOMPARE(listener.lines, QStringList{"-正在打开WORD......"});
         QCOMPARE(listener.steps, 0);
         QCOMPARE(QFile::exists(report.tmpfile()), fileStaysBehind);

@@ -96,15 +96,11 @@ private Q_SLOTS:
         delete progress;
     }
 
-    void init()
-    {
-        RainUnit = RainUnitMillimetre;
-        opened.paths.clear();
-    }
+    void init() { opened.paths.clear(); }
 
     void menuItems()
     {
-        TFormPluvex window;
+        TFormPluvex window(*progress);
         const QList<QAction *> items = child<QMenu>(window, "PopupMenu1")->actions();
         QStringList captions;
         QList<int> tags;
@@ -122,7 +118,7 @@ private Q_SLOTS:
     // shows the conversion error and changes nothing.
     void readoutFromCalculationAndGrid()
     {
-        TFormPluvex window;
+        TFormPluvex window(*progress);
         showAndWait(window);
         loadRainfallFile(window, writeTestFile(dir, "rain.txt", "5\n1\n8\n3.5\n3\n5\n"));
         calculate(window);
@@ -158,7 +154,7 @@ private Q_SLOTS:
 
     void emptyCurveReadsNothing()
     {
-        TFormPluvex window;
+        TFormPluvex window(*progress);
         showAndWait(window);
         loadRainfallFile(window, writeTestFile(dir, "rain.txt", "5\n8\n"));
         calculate(window);
@@ -175,7 +171,7 @@ private Q_SLOTS:
     // taken in during the walk stops it; every way out leaves the next press to start a walk.
     void demoWalkAndItsStops()
     {
-        TFormPluvex window;
+        TFormPluvex window(*progress);
         showAndWait(window);
         loadRainfallFile(window, writeTestFile(dir, "rain.txt", "2.3\n2.5\n3.1\n3.1\n4.0\n"));
         calculate(window);
@@ -204,7 +200,7 @@ private Q_SLOTS:
 
     void closingDuringAWalk()
     {
-        TFormPluvex window;
+        TFormPluvex window(*progress);
         showAndWait(window);
         loadRainfallFile(window, writeTestFile(dir, "rain.txt", "3\n4\n5\n6\n7\n"));
         calculate(window);
@@ -253,7 +249,7 @@ private Q_SLOTS:
         QFETCH(int, magicOffset);
         QTemporaryDir target;
         QVERIFY(QDir(target.path()).mkdir("data.old"));
-        TFormPluvex window;
+        TFormPluvex window(*progress);
         showAndWait(window);
         QAction *action = child<QAction>(window, qPrintable(item));
 
@@ -287,7 +283,7 @@ private Q_SLOTS:
     void cancelledSaveWritesNothing()
     {
         QTemporaryDir target;
-        TFormPluvex window;
+        TFormPluvex window(*progress);
         showAndWait(window);
         onNextModal([&](QWidget *modal) {
             qobject_cast<QFileDialog *>(modal)->setDirectory(target.path());
@@ -300,7 +296,7 @@ private Q_SLOTS:
 
     void failedSaveShowsTheErrorAndOpensNothing()
     {
-        TFormPluvex window;
+        TFormPluvex window(*progress);
         showAndWait(window);
         QString error;
         onNextModal([&error](QWidget *chooser) {

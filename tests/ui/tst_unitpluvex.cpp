@@ -118,11 +118,9 @@ private slots:
 
     void cleanupTestCase() { delete progress; }
 
-    void init() { RainUnit = RainUnitMillimetre; }
-
     void startUp()
     {
-        TFormPluvex window;
+        TFormPluvex window(*progress);
         QVERIFY(window.windowTitle() == "年径流总量控制率计算（" + homepageAddress() + "）");
         QCOMPARE(child<QLabel>(window, "LabelVIsitWebsite")->text(), "访问：" + homepageAddress());
         QCOMPARE(child<QLabel>(window, "LabelVersion")->text(), QString("Ver:2.02"));
@@ -156,7 +154,7 @@ private slots:
 
     void anchoringWhenSplitterMovesOrWindowGrows()
     {
-        TFormPluvex window;
+        TFormPluvex window(*progress);
         showAndWait(window);
         auto *splitter = child<QSplitter>(window, "Splitter1");
         splitter->setSizes({413, 358});
@@ -176,7 +174,7 @@ private slots:
 
     void runStatesAndTransitions()
     {
-        TFormPluvex window;
+        TFormPluvex window(*progress);
         showAndWait(window);
         loadRainfallFile(window, writeTestFile(dir, "blank.txt", " \r\n\t\n\n"));
         verifyState(window, RunState::NoData);
@@ -190,12 +188,12 @@ private slots:
 
         // A cancelled generation still clears the calculated mark and sets tenths of a mm.
         loadRainfallFile(window, writeTestFile(dir, "mm.txt", "3\n5\n"), 0);
-        QCOMPARE(RainUnit, quint8(RainUnitMillimetre));
+        QCOMPARE(window.rainUnit(), quint8(RainUnitMillimetre));
         calculate(window);
         verifyState(window, RunState::Calculated);
         generate(window, QString());
         verifyState(window, RunState::DataPresent);
-        QCOMPARE(RainUnit, quint8(RainUnitTenthMillimetre));
+        QCOMPARE(window.rainUnit(), quint8(RainUnitTenthMillimetre));
         QCOMPARE(cell(window, 1, 1), QString("75.00%"));
 
         // A load after a calculation keeps the results but disables their commands.
@@ -229,11 +227,11 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(int, unitItem);
         QFETCH(QStringList, raw);
-        TFormPluvex window;
+        TFormPluvex window(*progress);
         showAndWait(window);
         loadRainfallFile(window, writeTestFile(dir, "input.txt", bytes), unitItem);
         QCOMPARE(lines(window.rawData()), raw);
-        QCOMPARE(RainUnit, quint8(unitItem));
+        QCOMPARE(window.rainUnit(), quint8(unitItem));
         QCOMPARE(gridRows(window), raw.size() + 1);
         QCOMPARE(cell(window, 0, 0), unitItem == 0 ? QString("日降雨量(mm)") : QString("日降雨量(0.1mm)"));
         QCOMPARE(child<CurveChart>(window, "Chart1")->bottomAxisTitle(),
@@ -249,7 +247,7 @@ private slots:
 
     void abandonedLoadsChangeOnlyTheUnit()
     {
-        TFormPluvex window;
+        TFormPluvex window(*progress);
         showAndWait(window);
         loadRainfallFile(window, writeTestFile(dir, "first.txt", "9\n"), 1);
         const QStringList before = lines(window.rawData());
@@ -260,21 +258,20 @@ private slots:
             options->close();
         });
         child<QPushButton>(window, "buttonLoadData")->click();
-        QCOMPARE(RainUnit, quint8(RainUnitTenthMillimetre));
+        QCOMPARE(window.rainUnit(), quint8(RainUnitTenthMillimetre));
         onNextModal([](QWidget *options) {
             QVERIFY(options->findChildren<QRadioButton *>().at(0)->isChecked());
             onNextModal([](QWidget *chooser) { qobject_cast<QDialog *>(chooser)->reject(); });
             child<QPushButton>(*options, "Button1")->click();
         });
         child<QPushButton>(window, "buttonLoadData")->click();
-        QCOMPARE(RainUnit, quint8(RainUnitMillimetre));
+        QCOMPARE(window.rainUnit(), quint8(RainUnitMillimetre));
         QCOMPARE(lines(window.rawData()), before);
         QCOMPARE(cell(window, 0, 0), QString("日降雨量(0.1mm)"));
 
         // A typed name that does not exist ends the load without a message.
-        RainUnit = RainUnitTenthMillimetre;
-        loadRainfallFile(window, dir.filePath("missing.txt"), 0);
-        QCOMPARE(RainUnit, quint8(RainUnitMillimetre));
+        loadRainfallFile(window, dir.filePath("missing.txt"), 1);
+        QCOMPARE(window.rainUnit(), quint8(RainUnitTenthMillimetre));
         QCOMPARE(lines(window.rawData()), before);
         QVERIFY(!QApplication::activeModalWidget());
         verifyState(window, RunState::DataPresent);
@@ -282,7 +279,7 @@ private slots:
 
     void unreadableFileKeepsThePreviousData()
     {
-        TFormPluvex window;
+        TFormPluvex window(*progress);
         showAndWait(window);
         loadRainfallFile(window, writeTestFile(dir, "good.txt", "9\n"));
         QString error;
@@ -311,7 +308,7 @@ private slots:
     {
         QFETCH(QString, typed);
         QFETCH(int, maximum);
-        TFormPluvex window;
+        TFormPluvex window(*progress);
         showAndWait(window);
         generate(window, typed);
         const RainfallList &raw = window.rawData();
@@ -326,7 +323,7 @@ private slots:
             largest = std::max(largest, value);
         }
         QVERIFY(largest >= maximum * 9 / 10);
-        QCOMPARE(RainUnit, quint8(RainUnitTenthMillimetre));
+        QCOMPARE(window.rainUnit(), quint8(RainUnitTenthMillimetre));
         QCOMPARE(cell(window, 0, 0), QString("日降雨量(0.1mm)"));
         QCOMPARE(gridRows(window), raw.count() + 1);
         verifyState(window, RunState::DataPresent);
@@ -338,7 +335,7 @@ private slots:
 
     void fullCalculation()
     {
-        TFormPluvex window;
+        TFormPluvex window(*progress);
         showAndWait(window);
         loadRainfallFile(window, writeTestFile(dir, "rain.txt", "5\n1\n8\n2\n3\n5\n"));
         auto *grid = child<QTableView>(window, "StringGrid1");
@@ -363,7 +360,7 @@ private slots:
 
     void stoppedCalculation()
     {
-        TFormPluvex window;
+        TFormPluvex window(*progress);
         showAndWait(window);
         generate(window, "2000");
         QTimer::singleShot(0, progress->window(), [this] {
@@ -389,7 +386,7 @@ private slots:
 
     void errorInTheMiddleOfARun()
     {
-        TFormPluvex window;
+        TFormPluvex window(*progress);
         showAndWait(window);
         loadRainfallFile(window, writeTestFile(dir, "words.txt", "3\nabc\n1\n5\n"));
         QString error;
@@ -422,7 +419,7 @@ private slots:
         QFETCH(QString, chosen);
         QFETCH(QString, written);
         QTemporaryDir target;
-        TFormPluvex window;
+        TFormPluvex window(*progress);
         showAndWait(window);
         loadRainfallFile(window, writeTestFile(dir, "rain.txt", "5\n1\n8\n3\n12=5\n5\n"));
         calculate(window);
@@ -442,7 +439,7 @@ private slots:
 
     void exportAsksBeforeReplacingTheChangedName()
     {
-        TFormPluvex window;
+        TFormPluvex window(*progress);
         showAndWait(window);
         loadRainfallFile(window, writeTestFile(dir, "rain.txt", "5\n8\n"));
         calculate(window);
@@ -462,7 +459,7 @@ private slots:
 
     void failedWriteShowsTheFileError()
     {
-        TFormPluvex window;
+        TFormPluvex window(*progress);
         showAndWait(window);
         loadRainfallFile(window, writeTestFile(dir, "rain.txt", "5\n8\n"));
         calculate(window);
@@ -478,7 +475,7 @@ private slots:
 
     void commandsWaitWhileARunIsUnderWay()
     {
-        TFormPluvex window;
+        TFormPluvex window(*progress);
         showAndWait(window);
         loadRainfallFile(window, writeTestFile(dir, "rain.txt", "5\n8\n"));
         const QStringList raw = lines(window.rawData());
@@ -497,7 +494,7 @@ private slots:
 
     void closingDuringARunStopsItFirst()
     {
-        TFormPluvex window;
+        TFormPluvex window(*progress);
         showAndWait(window);
         generate(window, "2000");
         bool stillOpen = false;
@@ -514,7 +511,7 @@ private slots:
 
     void webLabelHover()
     {
-        TFormPluvex window;
+        TFormPluvex window(*progress);
         showAndWait(window);
         auto *label = child<QLabel>(window, "LabelVIsitWebsite");
         QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));

@@ -70,7 +70,7 @@ private slots:
 
     void reportFollowsTheCalculation()
     {
-        TFormPluvex window;
+        TFormPluvex window(*progress);
         FakeShell fake;
         window.setDocumentShell(fake.shell());
         generateAndTick(window, true);
@@ -105,7 +105,7 @@ private slots:
 
     void untickedBoxMakesNoReport()
     {
-        TFormPluvex window;
+        TFormPluvex window(*progress);
         FakeShell fake;
         window.setDocumentShell(fake.shell());
         generateAndTick(window, false);
@@ -117,7 +117,7 @@ private slots:
 
     void noProgramShowsTheBoxAndCalculates()
     {
-        TFormPluvex window;
+        TFormPluvex window(*progress);
         FakeShell fake;
         fake.hasProgram = false;
         window.setDocumentShell(fake.shell());
@@ -148,12 +148,12 @@ private slots:
 
     void stoppedRunStillShowsTheReport()
     {
-        TFormPluvex window;
+        TFormPluvex window(*progress);
         FakeShell fake;
         window.setDocumentShell(fake.shell());
         generateAndTick(window, true);
         // "终止" pressed while the report's first table is written.
-        QTimer::singleShot(0, [] { MyProgress->BoolUserCancle = true; });
+        QTimer::singleShot(0, [this] { progress->BoolUserCancle = true; });
         child<QPushButton>(window, "ButtonStartCalc")->click();
         QCOMPARE(fake.opened.size(), 1);
         QVERIFY(!progressLog().contains("√把逐日计算的数据输出到WORD成功"));
@@ -163,7 +163,7 @@ private slots:
 
     void closingDuringTheReportKeepsWhatWasWritten()
     {
-        TFormPluvex window;
+        TFormPluvex window(*progress);
         window.show();
         FakeShell fake;
         window.setDocumentShell(fake.shell());
