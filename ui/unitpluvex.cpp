@@ -383,8 +383,8 @@ void TFormPluvex::MakeRandomData()
     QString text = texts::randomMaximumPreset;
     if (!ShowInputDialog(this, texts::inputCaption, texts::randomMaximumPrompt, text))
         return;
-    const quint32 maximum = testDataMaximum(text);
-    m_rawData = makeTestData(maximum, testDayCount(QDate::currentDate()), m_random);
+    const quint32 maximum = randomMaximum(text);
+    m_rawData = makeRandomRainfall(maximum, randomDayCount(QDate::currentDate()), m_random);
     FillGrid(m_rawData);
 }
 

@@ -2,7 +2,7 @@
 
 #include "core/rainfalllist.h"
 #include "core/rainunit.h"
-#include "core/testdata.h"
+#include "core/randomrainfall.h"
 #include "report/calculationreport.h"
 
 #include <QStringList>

@@ -1,6 +1,6 @@
 #include "core/csv.h"
 #include "core/rainunit.h"
-#include "core/testdata.h"
+#include "core/randomrainfall.h"
 #include "controls.h"
 #include "modalanswer.h"
 #include "windowdriver.h"
@@ -312,7 +312,7 @@ private slots:
         showAndWait(window);
         generate(window, typed);
         const RainfallList &raw = window.rawData();
-        QCOMPARE(raw.count(), testDayCount(QDate::currentDate()));
+        QCOMPARE(raw.count(), randomDayCount(QDate::currentDate()));
         int largest = -1;
         for (const RainfallEntry &entry : raw.entries()) {
             bool whole = false;
