@@ -1,12 +1,10 @@
 #include "reportbench.h"
 
 #include "benchdata.h"
-#include "core/calculation.h"
 #include "core/inputfile.h"
 #include "core/rainunit.h"
-#include "core/standardtable.h"
 #include "report/calculationreport.h"
-#include "report/reportinglistener.h"
+#include "report/reportedcalculation.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -32,9 +30,9 @@ qint64 calculate(const RainfallList &raw, bool withReport)
 {
     SilentListener silent;
     RainfallList data;
+    QStringList table;
     if (!withReport) {
-        calculateRates(raw, data, RainUnitMillimetre, QLatin1Char('.'), silent);
-        makeStandardTable(data, RainUnitMillimetre, QLatin1Char('.'));
+        runReportedCalculation(raw, RainUnitMillimetre, QLatin1Char('.'), silent, nullptr, data, table);
         return 0;
     }
     DocumentShell shell = desktopShell();
@@ -44,10 +42,7 @@ qint64 calculate(const RainfallList &raw, bool withReport)
         std::printf("report: cannot open the report (is there a program for .dotx files?)\n");
         return 0;
     }
-    report.writer().writeRawData(raw);
-    ReportingListener listener(silent, report.writer(), data);
-    calculateRates(raw, data, RainUnitMillimetre, QLatin1Char('.'), listener);
-    report.writer().writeStandardTable(makeStandardTable(data, RainUnitMillimetre, QLatin1Char('.')));
+    runReportedCalculation(raw, RainUnitMillimetre, QLatin1Char('.'), silent, &report.writer(), data, table);
     report.finish();
     const qint64 size = QFileInfo(report.tmpfile()).size();
     QFile::remove(report.tmpfile());

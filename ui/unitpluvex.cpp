@@ -12,12 +12,11 @@
 #include "core/numbers.h"
 #include "core/rainunit.h"
 #include "core/savefile.h"
-#include "core/standardtable.h"
 #include "errorbox.h"
 #include "export/picturekind.h"
 #include "export/picturewriter.h"
 #include "progress/unitprogress.h"
-#include "report/reportinglistener.h"
+#include "report/reportedcalculation.h"
 #include "report/reporttexts.h"
 #include "rainfalltablemodel.h"
 #include "uitexts.h"
@@ -419,18 +418,10 @@ void TFormPluvex::Calculate()
         if (report && !report->finish())
             reportFailed(feedback);
     });
-    std::optional<ReportingListener> reporting;
-    if (report) {
-        report->writer().writeRawData(m_rawData);
-        reporting.emplace(feedback, report->writer(), m_results);
-    }
-    CalculationListener &listener = reporting ? static_cast<CalculationListener &>(*reporting) : feedback;
-
-    if (calculateRates(m_rawData, m_results, m_unit, separator, listener) == CalculationOutcome::Stopped)
+    ReportWriter *writer = report ? &report->writer() : nullptr;
+    if (runReportedCalculation(m_rawData, m_unit, separator, feedback, writer, m_results, m_standardTable) ==
+        CalculationOutcome::Stopped)
         return;
-    MakeStandData(separator);
-    if (report)
-        report->writer().writeStandardTable(m_standardTable);
 
     m_progress.AddProgressLog(texts::addedToGrid, false);
     FillGrid(m_results);
@@ -464,11 +455,6 @@ void TFormPluvex::openReport(std::optional<CalculationReport> &report, Calculati
 void TFormPluvex::reportFailed(CalculationListener &listener)
 {
     reportOpenFailed([this] { QMessageBox::information(this, openFailedCaption(), openFailedMessage()); }, listener);
-}
-
-void TFormPluvex::MakeStandData(QChar separator)
-{
-    m_standardTable = makeStandardTable(m_results, m_unit, separator);
 }
 
 QString TFormPluvex::chooseCsvTarget()

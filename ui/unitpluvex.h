@@ -106,7 +106,6 @@ private:
     void MakeRandomData();
     void ButtonStartCalcClick();
     void Calculate();
-    void MakeStandData(QChar separator);
     void openReport(std::optional<CalculationReport> &report, CalculationListener &listener, QChar separator);
     void reportFailed(CalculationListener &listener);
     void ButtonOutputAllDataClick();
