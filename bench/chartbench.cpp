@@ -1,17 +1,14 @@
 #include "chartbench.h"
 
 #include "benchdata.h"
-#include "modalanswer.h"
+#include "windowdriver.h"
 #include "progress/unitprogress.h"
 #include "chart/curvechart.h"
 #include "ui/unitpluvex.h"
 
 #include <QApplication>
-#include <QDialog>
-#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QTemporaryDir>
 
 #include <chrono>
@@ -40,15 +37,7 @@ QByteArray curveFile()
 
 void loadAndCalculate(TFormPluvex &window, const QString &path)
 {
-    onNextModal([path](QWidget *options) {
-        onNextModal([path](QWidget *chooser) {
-            chooser->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(path);
-            static_cast<QDialog *>(chooser)->accept();
-        });
-        options->findChildren<QRadioButton *>().constFirst()->click(); // millimetres
-        options->findChild<QPushButton *>(QStringLiteral("Button1"))->click();
-    });
-    window.findChild<QPushButton *>(QStringLiteral("buttonLoadData"))->click();
+    loadRainfallFile(window, path);
     window.findChild<QPushButton *>(QStringLiteral("ButtonStartCalc"))->click();
 }
 

@@ -1,15 +1,12 @@
 #include "guibench.h"
 
 #include "benchdata.h"
-#include "modalanswer.h"
+#include "windowdriver.h"
 #include "progress/unitprogress.h"
 #include "ui/unitpluvex.h"
 
 #include <QApplication>
-#include <QFileDialog>
-#include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -81,16 +78,7 @@ void runLoadAndCalculateBench()
     auto *grid = window.findChild<QTableView *>(QStringLiteral("StringGrid1"));
 
     Clock::time_point chosen;
-    onNextModal([path, &chosen](QWidget *options) {
-        onNextModal([path, &chosen](QWidget *chooser) {
-            chooser->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(path);
-            chosen = Clock::now();
-            static_cast<QDialog *>(chooser)->accept();
-        });
-        options->findChildren<QRadioButton *>().constFirst()->click(); // millimetres
-        options->findChild<QPushButton *>(QStringLiteral("Button1"))->click();
-    });
-    window.findChild<QPushButton *>(QStringLiteral("buttonLoadData"))->click();
+    loadRainfallFile(window, path, 0, [&chosen] { chosen = Clock::now(); });
     grid->viewport()->repaint();
     const double loadTime = millisecondsSince(chosen);
 

@@ -119,7 +119,7 @@ private Q_SLOTS:
     void readoutFromCalculationAndGrid()
     {
         TFormPluvex window(*progress);
-        showAndWait(window);
+        QVERIFY(showAndWait(window));
         loadRainfallFile(window, writeTestFile(dir, "rain.txt", "5\n1\n8\n3.5\n3\n5\n"));
         calculate(window);
         // Results 3, 3.5, 5, 5, 8 chart as 3, 5 and 8; the middle one is read out.
@@ -155,7 +155,7 @@ private Q_SLOTS:
     void emptyCurveReadsNothing()
     {
         TFormPluvex window(*progress);
-        showAndWait(window);
+        QVERIFY(showAndWait(window));
         loadRainfallFile(window, writeTestFile(dir, "rain.txt", "5\n8\n"));
         calculate(window);
         QVERIFY(!readout(window).isEmpty());
@@ -172,7 +172,7 @@ private Q_SLOTS:
     void demoWalkAndItsStops()
     {
         TFormPluvex window(*progress);
-        showAndWait(window);
+        QVERIFY(showAndWait(window));
         loadRainfallFile(window, writeTestFile(dir, "rain.txt", "2.3\n2.5\n3.1\n3.1\n4.0\n"));
         calculate(window);
         auto *demo = child<QPushButton>(window, "ButtonDemo");
@@ -201,7 +201,7 @@ private Q_SLOTS:
     void closingDuringAWalk()
     {
         TFormPluvex window(*progress);
-        showAndWait(window);
+        QVERIFY(showAndWait(window));
         loadRainfallFile(window, writeTestFile(dir, "rain.txt", "3\n4\n5\n6\n7\n"));
         calculate(window);
         bool stillOpen = false;
@@ -250,7 +250,7 @@ private Q_SLOTS:
         QTemporaryDir target;
         QVERIFY(QDir(target.path()).mkdir("data.old"));
         TFormPluvex window(*progress);
-        showAndWait(window);
+        QVERIFY(showAndWait(window));
         QAction *action = child<QAction>(window, qPrintable(item));
 
         onNextModal([&](QWidget *modal) {
@@ -284,7 +284,7 @@ private Q_SLOTS:
     {
         QTemporaryDir target;
         TFormPluvex window(*progress);
-        showAndWait(window);
+        QVERIFY(showAndWait(window));
         onNextModal([&](QWidget *modal) {
             qobject_cast<QFileDialog *>(modal)->setDirectory(target.path());
             qobject_cast<QFileDialog *>(modal)->reject();
@@ -297,7 +297,7 @@ private Q_SLOTS:
     void failedSaveShowsTheErrorAndOpensNothing()
     {
         TFormPluvex window(*progress);
-        showAndWait(window);
+        QVERIFY(showAndWait(window));
         QString error;
         onNextModal([&error](QWidget *chooser) {
             onErrorBox(&error);

@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace pluvex;
@@ -53,6 +54,7 @@ class TstUnitPluvexReport : public QObject
 
 private:
     TMyProgress *progress = nullptr;
+    QTemporaryDir temp;
 
     static void generateAndTick(TFormPluvex &window, bool ticked)
     {
@@ -65,7 +67,13 @@ private:
     }
 
 private slots:
-    void initTestCase() { progress = new TMyProgress; }
+    void initTestCase()
+    {
+        // Every report goes to the temporary folder; this one goes away with the test.
+        QVERIFY(temp.isValid());
+        qputenv("TMPDIR", temp.path().toUtf8());
+        progress = new TMyProgress;
+    }
     void cleanupTestCase() { delete progress; }
 
     void reportFollowsTheCalculation()
@@ -100,7 +108,6 @@ private slots:
             at = found;
         }
         QVERIFY(window.haveCalced());
-        QFile::remove(fake.opened.first());
     }
 
     void untickedBoxMakesNoReport()
@@ -143,7 +150,6 @@ private slots:
         QVERIFY(QFileInfo::exists(window.reportTemplateFile()));
         QVERIFY(window.haveCalced());
         QVERIFY(progressLog().contains("√添加进表格"));
-        QFile::remove(window.reportTemplateFile());
     }
 
     void stoppedRunStillShowsTheReport()
@@ -158,7 +164,6 @@ private slots:
         QCOMPARE(fake.opened.size(), 1);
         QVERIFY(!progressLog().contains("√把逐日计算的数据输出到WORD成功"));
         QVERIFY(window.haveCalced());
-        QFile::remove(fake.opened.first());
     }
 
     void closingDuringTheReportKeepsWhatWasWritten()
@@ -174,7 +179,6 @@ private slots:
         QVERIFY(!window.isVisible());
         QCOMPARE(fake.opened.size(), 1);
         QVERIFY(QFileInfo(fake.opened.first()).size() > 1000);
-        QFile::remove(fake.opened.first());
     }
 };
 
