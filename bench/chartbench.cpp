@@ -1,5 +1,6 @@
 #include "chartbench.h"
 
+#include "benchclock.h"
 #include "benchdata.h"
 #include "windowdriver.h"
 #include "progress/unitprogress.h"
@@ -11,19 +12,11 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
-#include <chrono>
 #include <cstdio>
 
 namespace pluvex::bench {
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
-
-double millisecondsSince(Clock::time_point start)
-{
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
 
 // 30 years of days: the usual series, with one day for every whole millimetre from 3 to 202,
 // so that the curve has at least 200 points.

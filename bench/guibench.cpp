@@ -1,5 +1,6 @@
 #include "guibench.h"
 
+#include "benchclock.h"
 #include "benchdata.h"
 #include "windowdriver.h"
 #include "progress/unitprogress.h"
@@ -17,13 +18,6 @@
 namespace pluvex::bench {
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
-
-double millisecondsSince(Clock::time_point start)
-{
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
 
 // Notes when the first paint of any widget has been completed.
 class FirstPaint : public QObject

@@ -1,5 +1,6 @@
 #include "reportbench.h"
 
+#include "benchclock.h"
 #include "benchdata.h"
 #include "core/inputfile.h"
 #include "core/rainunit.h"
@@ -10,19 +11,11 @@
 #include <QFileInfo>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 
 namespace pluvex::bench {
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
-
-double millisecondsSince(Clock::time_point start)
-{
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
 
 // The calculation as the window runs it, with or without the report; returns the report's
 // file size (0 without).

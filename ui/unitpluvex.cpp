@@ -3,6 +3,7 @@
 #include "anchoredpanel.h"
 #include "calculationfeedback.h"
 #include "chart/curvechart.h"
+#include "chart/curvepoints.h"
 #include "chart/formfont.h"
 #include "chart/readout.h"
 #include "core/calculation.h"
@@ -12,6 +13,7 @@
 #include "core/numbers.h"
 #include "core/rainunit.h"
 #include "core/savefile.h"
+#include "core/textlines.h"
 #include "errorbox.h"
 #include "export/picturekind.h"
 #include "export/picturewriter.h"
@@ -47,8 +49,6 @@
 #include <QTimer>
 #include <QUrl>
 
-#include <cmath>
-
 namespace pluvex {
 
 namespace {
@@ -57,17 +57,6 @@ using Anchor = AnchoredPanel::Anchor;
 
 constexpr QSize panelDesignSize(258, 472);
 constexpr int rowHeight = 24;
-
-QString trimmedOfControls(const QString &text)
-{
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && text.at(begin).unicode() <= 32)
-        ++begin;
-    while (end > begin && text.at(end - 1).unicode() <= 32)
-        --end;
-    return text.mid(begin, end - begin);
-}
 
 QPushButton *makeButton(const QString &name, const QString &caption, const QString &hint, QWidget *parent)
 {
@@ -91,7 +80,7 @@ void AutoSizeGridColumns(QTableView *grid)
     for (int column = 0; column < model->columnCount(); ++column) {
         int width = 26;
         for (int row = 0; row < model->rowCount(); ++row) {
-            const QString text = trimmedOfControls(model->index(row, column).data().toString());
+            const QString text = trimmedOfControls(model->index(row, column).data().toString()).toString();
             width = std::max(width, metrics.horizontalAdvance(text));
         }
         grid->setColumnWidth(column, width + 16);
@@ -540,16 +529,13 @@ void TFormPluvex::MenuDemoClick()
         const QScopedValueRollback<int> walking(m_demoWalks, m_demoWalks + 1);
         try {
             const QChar separator = decimalSeparator();
-            double previousWhole = 0;
+            WholeNumberRuns runs;
             // The count is read at every step: a calculation run meanwhile may have shortened
             // the results, and it stops the walk first.
             for (qsizetype k = 0; k < m_results.count() && !m_demoStopRequested; ++k) {
                 const double rainfall = toNumber(m_results.name(k), separator);
-                const double whole = std::trunc(rainfall);
-                // The chart has one point per whole number of rainfall, the first of its run.
-                if (whole == previousWhole)
+                if (!runs.startsRun(rainfall))
                     continue;
-                previousWhole = whole;
                 const qsizetype i = m_chart->locateX(rainfall);
                 if (i < 0)
                     break;
@@ -598,21 +584,22 @@ void TFormPluvex::LabelVIsitWebsiteClick()
 
 void TFormPluvex::LabelVIsitWebsiteMouseEnter()
 {
-    QFont font = m_webLabel->font();
-    font.setUnderline(true);
-    m_webLabel->setFont(font);
-    QPalette palette = m_webLabel->palette();
-    palette.setColor(QPalette::WindowText, QColor(0, 0, 255));
-    m_webLabel->setPalette(palette);
+    showWebLabelAsLink(true);
 }
 
 void TFormPluvex::LabelVIsitWebsiteMouseLeave()
 {
+    showWebLabelAsLink(false);
+}
+
+void TFormPluvex::showWebLabelAsLink(bool link)
+{
+    // Under the mouse the address looks like a link: underlined and blue; otherwise black.
     QFont font = m_webLabel->font();
-    font.setUnderline(false);
+    font.setUnderline(link);
     m_webLabel->setFont(font);
     QPalette palette = m_webLabel->palette();
-    palette.setColor(QPalette::WindowText, QColor(0, 0, 0));
+    palette.setColor(QPalette::WindowText, link ? QColor(0, 0, 255) : QColor(0, 0, 0));
     m_webLabel->setPalette(palette);
 }
 

@@ -126,6 +126,7 @@ private:
     void LabelVIsitWebsiteClick();
     void LabelVIsitWebsiteMouseEnter();
     void LabelVIsitWebsiteMouseLeave();
+    void showWebLabelAsLink(bool link);
 
     CurveChart *m_chart = nullptr;
     QSplitter *m_splitter = nullptr;
