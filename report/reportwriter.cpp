@@ -10,8 +10,8 @@
 namespace pluvex {
 
 ReportWriter::ReportWriter(ReportDocument &document, CalculationListener &listener, int maxCharNum, QChar separator)
-    : m_document(document), m_listener(listener), m_maxCharNum(maxCharNum), m_separator(separator),
-      m_formulas{formulaHeading()}
+    : m_document(document), m_listener(listener), m_maxCharNum(maxCharNum),
+      m_separator(separator), m_formulas{formulaHeading()}
 {
 }
 
@@ -32,8 +32,8 @@ void ReportWriter::writeFiltered(const RainfallList &data)
 
 void ReportWriter::writeSorted(const RainfallList &data)
 {
-    writeTable(QStringLiteral("-正在把排序后的数据输出到WORD......"), {{sortedTablePlaceholder(), crlfLines(data.names())}},
-               QStringLiteral("√把排序后的数据输出到WORD成功"));
+    writeTable(QStringLiteral("-正在把排序后的数据输出到WORD......"),
+               {{sortedTablePlaceholder(), crlfLines(data.names())}}, QStringLiteral("√把排序后的数据输出到WORD成功"));
 }
 
 void ReportWriter::addFormula(const RateTerms &terms)
@@ -43,8 +43,8 @@ void ReportWriter::addFormula(const RateTerms &terms)
 
 void ReportWriter::writeDailyTable()
 {
-    writeTable(QStringLiteral("-正在把逐日计算的数据输出到WORD......"), {{dailyTablePlaceholder(), crlfLines(m_formulas)}},
-               QStringLiteral("√把逐日计算的数据输出到WORD成功"));
+    writeTable(QStringLiteral("-正在把逐日计算的数据输出到WORD......"),
+               {{dailyTablePlaceholder(), crlfLines(m_formulas)}}, QStringLiteral("√把逐日计算的数据输出到WORD成功"));
 }
 
 void ReportWriter::writeStandardTable(const QStringList &table)
@@ -53,8 +53,8 @@ void ReportWriter::writeStandardTable(const QStringList &table)
                QStringLiteral("√把标准数据输出到WORD成功"));
 }
 
-void ReportWriter::writeTable(const QString &underWay,
-                              std::initializer_list<std::pair<QString, QString>> replacements, const QString &done)
+void ReportWriter::writeTable(const QString &underWay, std::initializer_list<std::pair<QString, QString>> replacements,
+                              const QString &done)
 {
     m_listener.log(underWay, false);
     for (const auto &[placeholder, text] : replacements)

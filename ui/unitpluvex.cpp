@@ -133,19 +133,20 @@ void TFormPluvex::createControls()
     m_commandPanel->place(m_grid, {1, 1, 256, 364}, Anchor::TopStretch);
 
     m_randomDataButton = makeButton(QStringLiteral("ButtonMakeRandomData"), texts::makeRandomData,
-                                      texts::makeRandomDataHint, m_commandPanel);
+                                    texts::makeRandomDataHint, m_commandPanel);
     m_commandPanel->place(m_randomDataButton, {6, 371, 83, 25}, Anchor::LeftBottom);
     m_loadButton = makeButton(QStringLiteral("buttonLoadData"), texts::loadData, texts::loadDataHint, m_commandPanel);
     m_commandPanel->place(m_loadButton, {89, 371, 83, 25}, Anchor::CentreBottom);
     m_exportAllButton = makeButton(QStringLiteral("ButtonOutputAllData"), texts::outputAllData,
-                                     texts::outputAllDataHint, m_commandPanel);
+                                   texts::outputAllDataHint, m_commandPanel);
     m_commandPanel->place(m_exportAllButton, {6, 398, 83, 25}, Anchor::LeftBottom);
     m_exportStandardButton = makeButton(QStringLiteral("ButtonOutputStandData"), texts::outputStandData,
-                                       texts::outputStandDataHint, m_commandPanel);
+                                        texts::outputStandDataHint, m_commandPanel);
     m_commandPanel->place(m_exportStandardButton, {89, 398, 83, 25}, Anchor::CentreBottom);
     m_demoButton = makeButton(QStringLiteral("ButtonDemo"), texts::demo, texts::demoHint, m_commandPanel);
     m_commandPanel->place(m_demoButton, {172, 398, 83, 25}, Anchor::RightBottom);
-    m_calculateButton = makeButton(QStringLiteral("ButtonStartCalc"), texts::startCalc, texts::startCalcHint, m_commandPanel);
+    m_calculateButton =
+        makeButton(QStringLiteral("ButtonStartCalc"), texts::startCalc, texts::startCalcHint, m_commandPanel);
     m_commandPanel->place(m_calculateButton, {6, 425, 83, 25}, Anchor::LeftBottom);
     m_reportBox = new QCheckBox(texts::outputDetail, m_commandPanel);
     m_reportBox->setObjectName(QStringLiteral("CheckBoxOutputDetail"));
@@ -157,8 +158,7 @@ void TFormPluvex::createControls()
     m_webLabel->setCursor(Qt::PointingHandCursor);
     m_webLabel->installEventFilter(this);
     // Sized to its text, as the address is set at build time.
-    m_commandPanel->place(m_webLabel, {6, 454, std::max(174, m_webLabel->sizeHint().width()), 12},
-                      Anchor::LeftBottom);
+    m_commandPanel->place(m_webLabel, {6, 454, std::max(174, m_webLabel->sizeHint().width()), 12}, Anchor::LeftBottom);
     m_versionLabel = new QLabel(m_commandPanel);
     m_versionLabel->setObjectName(QStringLiteral("LabelVersion"));
     QFont bold = m_versionLabel->font();
@@ -189,7 +189,8 @@ void TFormPluvex::createControls()
         dialog->setNameFilters(filters);
         return dialog;
     };
-    m_openDialog = fileDialog("FileOpenDialog1", QFileDialog::AcceptOpen, {texts::allFilesFilter, texts::textFilesFilter});
+    m_openDialog =
+        fileDialog("FileOpenDialog1", QFileDialog::AcceptOpen, {texts::allFilesFilter, texts::textFilesFilter});
     m_openDialog->setFileMode(QFileDialog::AnyFile);
     m_pictureDialog = fileDialog("FileSaveDialog1", QFileDialog::AcceptSave, pictureNameFilters());
     m_csvDialog = fileDialog("FileSaveDialog2", QFileDialog::AcceptSave, {texts::csvFilesFilter});
@@ -573,7 +574,8 @@ void TFormPluvex::SaveChartPicture(int kind)
     const QString path = picture->pathFor(chosen);
     if (!mayReplace(path, chosen))
         return;
-    writePicture(path, picture->format, m_chart->size(), [this](QPainter &painter) { m_chart->renderPicture(painter); });
+    writePicture(path, picture->format, m_chart->size(),
+                 [this](QPainter &painter) { m_chart->renderPicture(painter); });
     QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 

@@ -128,8 +128,8 @@ private Q_SLOTS:
             threes.append('3' + fraction);
             mixed << fives.last() << threes.last();
         }
-        QTest::newRow("equal values keep their order") << mixed << 0 << threes + fives
-                                                       << QStringList(45, "75.00%") + QStringList(45, "100.00%");
+        QTest::newRow("equal values keep their order")
+            << mixed << 0 << threes + fives << QStringList(45, "75.00%") + QStringList(45, "100.00%");
         QTest::newRow("empty") << QStringList{} << 0 << QStringList{} << QStringList{};
     }
 

@@ -18,9 +18,9 @@ T *child(QObject &parent, const char *name)
 
 // Runs a helper that checks with QVERIFY or QCOMPARE. Those return only from the helper, so
 // the test function ends here when one of them failed.
-#define CHECKED(call)                                                                              \
-    do {                                                                                           \
-        call;                                                                                      \
-        if (QTest::currentTestFailed())                                                            \
-            return;                                                                                \
+#define CHECKED(call)                                                                                                  \
+    do {                                                                                                               \
+        call;                                                                                                          \
+        if (QTest::currentTestFailed())                                                                                \
+            return;                                                                                                    \
     } while (false)
