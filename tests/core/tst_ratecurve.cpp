@@ -1,8 +1,8 @@
 #include "core/calculation.h"
 #include "core/error.h"
+#include "core/randomrainfall.h"
 #include "core/ratecurve.h"
 #include "core/standardtable.h"
-#include "core/randomrainfall.h"
 
 #include "entrylist.h"
 
