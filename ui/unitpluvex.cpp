@@ -4,14 +4,19 @@
 #include "calculationfeedback.h"
 #include "core/calculation.h"
 #include "core/csv.h"
+#include "core/dataformat.h"
+#include "core/datawarnings.h"
 #include "core/error.h"
 #include "core/inputfile.h"
 #include "core/numbers.h"
 #include "core/rainunit.h"
 #include "core/savefile.h"
 #include "core/standardtable.h"
+#include "core/stationcollectors.h"
+#include "core/stationseries.h"
 #include "curvechart.h"
 #include "errorbox.h"
+#include "folderfiledialog.h"
 #include "export/picturekind.h"
 #include "export/picturewriter.h"
 #include "progress/formfont.h"
@@ -20,6 +25,7 @@
 #include "report/reporttexts.h"
 #include "rainfalltablemodel.h"
 #include "readout.h"
+#include "stationdialog.h"
 #include "uitexts.h"
 #include "unitinput.h"
 #include "unitloaddataoption.h"
@@ -32,6 +38,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -69,6 +76,16 @@ QString trimmedOfControls(const QString &text)
         --end;
     return text.mid(begin, end - begin);
 }
+
+// The wait cursor while station files are read.
+class WaitCursor
+{
+public:
+    WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor &) = delete;
+    WaitCursor &operator=(const WaitCursor &) = delete;
+};
 
 QPushButton *makeButton(const QString &name, const QString &caption, const QString &hint, QWidget *parent)
 {
@@ -193,16 +210,18 @@ void TFormPluvex::createControls()
     setTabOrder(ButtonStartCalc, CheckBoxOutputDetail);
 
     // The file dialogs are kept, so each offers the name chosen last time again.
-    const auto fileDialog = [this](const char *name, QFileDialog::AcceptMode mode, const QStringList &filters) {
-        auto *dialog = new QFileDialog(this);
+    const auto fileDialog = [this](const char *name, QFileDialog::AcceptMode mode, const QStringList &filters,
+                                   QFileDialog *dialog = nullptr) {
+        if (!dialog)
+            dialog = new QFileDialog(this);
         dialog->setObjectName(QLatin1String(name));
         dialog->setOption(QFileDialog::DontUseNativeDialog);
         dialog->setAcceptMode(mode);
         dialog->setNameFilters(filters);
         return dialog;
     };
-    FileOpenDialog1 = fileDialog("FileOpenDialog1", QFileDialog::AcceptOpen, {texts::allFilesFilter, texts::textFilesFilter});
-    FileOpenDialog1->setFileMode(QFileDialog::AnyFile);
+    FileOpenDialog1 = fileDialog("FileOpenDialog1", QFileDialog::AcceptOpen, {texts::allFilesFilter, texts::textFilesFilter},
+                                 new FolderFileDialog(this));
     FileSaveDialog1 = fileDialog("FileSaveDialog1", QFileDialog::AcceptSave, pictureNameFilters());
     FileSaveDialog2 = fileDialog("FileSaveDialog2", QFileDialog::AcceptSave, {texts::csvFilesFilter});
 
@@ -358,14 +377,68 @@ void TFormPluvex::buttonLoadDataClick()
         return;
     const QString path = FileOpenDialog1->selectedFiles().constFirst();
     m_lastOpened = path;
+    loadDataPath(path);
+}
+
+void TFormPluvex::loadDataPath(const QString &path)
+{
+    if (isStationData(path)) {
+        loadStationData(path);
+        return;
+    }
     if (!QFileInfo(path).isFile())
         return;
-
     const QStringList lines = readRainfallFile(path);
-    List_OldData = rawListFromLines(lines);
+    showRawData(rawListFromLines(lines));
+}
+
+void TFormPluvex::loadStationData(const QString &path)
+{
+    QStringList files;
+    QList<StationOverview> stations;
+    {
+        const WaitCursor wait;
+        files = stationDataFiles({path});
+        StationCatalogue catalogue;
+        readStationFiles(files, DataFormat::Auto, catalogue);
+        stations = catalogue.stations();
+    }
+    StationDialog dialog(stations, this);
+    if (dialog.exec() != QDialog::Accepted || dialog.station().isEmpty())
+        return;
+
+    StationSeries series;
+    {
+        const WaitCursor wait;
+        StationDaysCollector collector(dialog.station());
+        readStationFiles(files, DataFormat::Auto, collector);
+        series = makeStationSeries(dialog.station(), collector.takeDays(), dialog.years(), decimalSeparator());
+    }
+    // Station data are in millimetres: the series sets the unit itself.
+    RainUnit = RainUnitMillimetre;
+    showRawData(rawListFromLines(series.values));
+    QMessageBox::information(this, texts::qualityCaption, qualityLines(series.quality).join(QLatin1Char('\n')));
+}
+
+void TFormPluvex::showRawData(const RainfallList &raw)
+{
+    List_OldData = raw;
     FillGrid(List_OldData);
     BoolHaveCalced = false;
     UpdateButtons();
+}
+
+bool TFormPluvex::mayCalculate()
+{
+    const QStringList warnings = calculationWarnings(List_OldData, RainUnit, decimalSeparator());
+    if (warnings.isEmpty())
+        return true;
+    QMessageBox box(QMessageBox::Warning, windowTitle(), texts::warningQuestion.arg(warnings.join(QLatin1Char('\n'))),
+                    QMessageBox::NoButton, this);
+    QPushButton *proceed = box.addButton(texts::continueCalc, QMessageBox::AcceptRole);
+    box.setDefaultButton(box.addButton(texts::cancel, QMessageBox::RejectRole));
+    box.exec();
+    return box.clickedButton() == proceed;
 }
 
 void TFormPluvex::ButtonMakeRandomDataClick()
@@ -390,7 +463,7 @@ void TFormPluvex::MakeRandomData()
 
 void TFormPluvex::ButtonStartCalcClick()
 {
-    if (m_calculating)
+    if (m_calculating || !mayCalculate())
         return;
     BoolDemoStopSign = true;
     {
