@@ -107,13 +107,8 @@ QStringList calculate(const RainfallList &raw, RainfallList &data, const CliOpti
 }
 
 // The values of the chosen station's series, with its quality summary on standard error.
-QStringList readStationSeries(const CliOptions &options)
+QStringList stationSeries(const CliOptions &options, StationDaysCollector &collector)
 {
-    StationDaysCollector collector(options.station);
-    {
-        CliProgress progress;
-        readStations(options, collector, progress);
-    }
     if (!collector.found())
         throw Error(stationtexts::unknownStation.arg(options.station));
     const StationSeries series =
@@ -147,8 +142,16 @@ int runCli(const CliOptions &given)
         }
         // A station's series is in millimetres, whatever --unit says.
         options.unit = RainUnitMillimetre;
+        StationDaysCollector collector(options.station);
         try {
-            lines = readStationSeries(options);
+            CliProgress progress;
+            readStations(options, collector, progress);
+        } catch (const Error &error) {
+            printError(error.message());
+            return CliUsageError;
+        }
+        try {
+            lines = stationSeries(options, collector);
         } catch (const Error &error) {
             printError(error.message());
             return CliDataError;

@@ -13,7 +13,7 @@ namespace {
 
 bool isBlank(char c)
 {
-    return c == ' ' || c == '\t' || c == '\r';
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
 }
 
 // The blank-separated fields of a line, at most N; returns how many there are (N + 1 when
