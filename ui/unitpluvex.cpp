@@ -368,6 +368,7 @@ void TFormPluvex::buttonLoadDataClick()
         FormLoadDataOption = new TFormLoadDataOption(this);
     if (FormLoadDataOption->exec() != QDialog::Accepted)
         return;
+    const quint8 unitBefore = RainUnit;
     if (const std::optional<quint8> unit = FormLoadDataOption->selectedUnit())
         RainUnit = *unit;
 
@@ -377,22 +378,26 @@ void TFormPluvex::buttonLoadDataClick()
         return;
     const QString path = FileOpenDialog1->selectedFiles().constFirst();
     m_lastOpened = path;
-    loadDataPath(path);
+    // Station data set the unit themselves: a station load that ends without data leaves the
+    // unit of the data shown as it was.
+    const bool station = isStationData(path);
+    auto keepUnit = qScopeGuard([this, unitBefore] { RainUnit = unitBefore; });
+    if (loadDataPath(path) || !station)
+        keepUnit.dismiss();
 }
 
-void TFormPluvex::loadDataPath(const QString &path)
+bool TFormPluvex::loadDataPath(const QString &path)
 {
-    if (isStationData(path)) {
-        loadStationData(path);
-        return;
-    }
+    if (isStationData(path))
+        return loadStationData(path);
     if (!QFileInfo(path).isFile())
-        return;
+        return false;
     const QStringList lines = readRainfallFile(path);
     showRawData(rawListFromLines(lines));
+    return true;
 }
 
-void TFormPluvex::loadStationData(const QString &path)
+bool TFormPluvex::loadStationData(const QString &path)
 {
     QStringList files;
     QList<StationOverview> stations;
@@ -405,7 +410,7 @@ void TFormPluvex::loadStationData(const QString &path)
     }
     StationDialog dialog(stations, this);
     if (dialog.exec() != QDialog::Accepted || dialog.station().isEmpty())
-        return;
+        return false;
 
     StationSeries series;
     {
@@ -418,6 +423,7 @@ void TFormPluvex::loadStationData(const QString &path)
     RainUnit = RainUnitMillimetre;
     showRawData(rawListFromLines(series.values));
     QMessageBox::information(this, texts::qualityCaption, qualityLines(series.quality).join(QLatin1Char('\n')));
+    return true;
 }
 
 void TFormPluvex::showRawData(const RainfallList &raw)
