@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <fcntl.h>
 #include <random>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -27,11 +28,13 @@ constexpr int yearCount = 30;
 struct Measure
 {
     double seconds = 0;
+    double cpuSeconds = 0; // user and system: the figure that shared machines disturb least
     long peakMegabytes = 0;
     int exitCode = -1;
 };
 
-// Runs a program and waits for it: its wall time and its own peak memory.
+// Runs a program, its output discarded, and waits for it: its wall and processor time and its
+// own peak memory.
 Measure runMeasured(const QString &program, const QStringList &arguments)
 {
     std::vector<QByteArray> texts{program.toLocal8Bit()};
@@ -45,6 +48,9 @@ Measure runMeasured(const QString &program, const QStringList &arguments)
     const auto start = std::chrono::steady_clock::now();
     const pid_t child = fork();
     if (child == 0) {
+        const int null = open("/dev/null", O_WRONLY);
+        dup2(null, 1);
+        dup2(null, 2);
         execv(argv[0], argv.data());
         _exit(127);
     }
@@ -52,7 +58,9 @@ Measure runMeasured(const QString &program, const QStringList &arguments)
     rusage usage{};
     wait4(child, &status, 0, &usage);
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-    return {elapsed.count(), usage.ru_maxrss / 1024, WIFEXITED(status) ? WEXITSTATUS(status) : -1};
+    const auto seconds = [](const timeval &time) { return double(time.tv_sec) + double(time.tv_usec) / 1e6; };
+    return {elapsed.count(), seconds(usage.ru_utime) + seconds(usage.ru_stime), usage.ru_maxrss / 1024,
+            WIFEXITED(status) ? WEXITSTATUS(status) : -1};
 }
 
 // One month of every station, with the codes and flags of real files: about two days in
@@ -115,8 +123,8 @@ qint64 writeFolder(const QString &folder)
 
 void print(const char *what, const Measure &measure)
 {
-    std::printf("station %-34s %7.2f s, peak memory %5ld MB%s\n", what, measure.seconds, measure.peakMegabytes,
-                measure.exitCode == 0 ? "" : "  (FAILED)");
+    std::printf("station %-30s %7.2f s wall, %6.2f s processor, peak memory %5ld MB%s\n", what, measure.seconds,
+                measure.cpuSeconds, measure.peakMegabytes, measure.exitCode == 0 ? "" : "  (FAILED)");
 }
 
 } // namespace
@@ -128,6 +136,7 @@ void runStationBench()
     QDir().mkpath(folder);
     const auto start = std::chrono::steady_clock::now();
     const qint64 lines = writeFolder(folder);
+    std::fflush(stdout);
     const QString plain = dir.filePath(QStringLiteral("plain.txt"));
     {
         QFile file(plain);
@@ -148,7 +157,8 @@ void runStationBench()
     print("--summary of every station", summary);
     const Measure one = runMeasured(cli, {QStringLiteral("--station"), QStringLiteral("54400"), folder});
     print("--station, one station", one);
-    std::printf("station summary / plain --standard: %.2f x\n", summary.seconds / standard.seconds);
+    std::printf("station summary / plain --standard: %.2f x wall, %.2f x processor\n", summary.seconds / standard.seconds,
+                summary.cpuSeconds / standard.cpuSeconds);
 }
 
 } // namespace pluvex::bench

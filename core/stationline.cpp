@@ -5,7 +5,6 @@
 #include <QDate>
 
 #include <array>
-#include <charconv>
 
 namespace pluvex {
 
@@ -38,14 +37,21 @@ std::size_t splitFields(QByteArrayView line, std::array<QByteArrayView, N> &fiel
     }
 }
 
+// An optional minus and at most nine digits: every field of the files fits.
 std::optional<qint32> readInteger(QByteArrayView text)
 {
-    qint32 value = 0;
-    const char *end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (error != std::errc() || stop != end || text.isEmpty())
+    const bool negative = !text.isEmpty() && text.front() == '-';
+    if (negative)
+        text = text.sliced(1);
+    if (text.isEmpty() || text.size() > 9)
         return std::nullopt;
-    return value;
+    qint32 value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        value = value * 10 + (c - '0');
+    }
+    return negative ? -value : value;
 }
 
 QByteArrayView trimmedField(QByteArrayView field)

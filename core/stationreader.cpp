@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QSet>
 
+#include <cstring>
+
 namespace pluvex {
 
 namespace {
@@ -36,54 +38,67 @@ QStringList folderDataFiles(const QString &folder)
     return chosen;
 }
 
-// Hands out a file's lines one by one, reading it in blocks: memory stays that of one block
-// however large the file is.
+// Hands out a file's lines one by one, reading it in blocks into a buffer that the files of
+// one run share: memory stays that of one block however large the files are.
 class LineReader
 {
 public:
-    explicit LineReader(const QString &path) : m_file(path)
+    LineReader(const QString &path, QByteArray &buffer) : m_file(path), m_buffer(buffer)
     {
         if (!m_file.open(QIODevice::ReadOnly))
             throw Error(QStringLiteral("Cannot open file \"%1\". %2").arg(nativePath(path), m_file.errorString()));
+        if (m_buffer.size() < blockSize)
+            m_buffer.resize(blockSize);
     }
 
     // The next line without its line end, or false at the end of the file.
     bool next(QByteArrayView &line)
     {
         while (true) {
-            const qsizetype end = m_buffer.indexOf('\n', m_position);
-            if (end >= 0) {
-                line = QByteArrayView(m_buffer).sliced(m_position, end - m_position);
-                m_position = end + 1;
+            const char *begin = m_buffer.constData() + m_position;
+            const auto *end = static_cast<const char *>(std::memchr(begin, '\n', std::size_t(m_end - m_position)));
+            if (end) {
+                line = QByteArrayView(begin, end - begin);
+                m_position += end - begin + 1;
                 ++m_number;
                 return true;
             }
             if (m_atEnd) {
-                if (m_position >= m_buffer.size())
+                if (m_position >= m_end)
                     return false;
-                line = QByteArrayView(m_buffer).sliced(m_position);
-                m_position = m_buffer.size();
+                line = QByteArrayView(begin, m_end - m_position);
+                m_position = m_end;
                 ++m_number;
                 return true;
             }
-            m_buffer.remove(0, m_position);
-            m_position = 0;
-            const QByteArray block = m_file.read(blockSize);
-            if (m_file.error() != QFileDevice::NoError)
-                throw Error(QStringLiteral("Cannot open file \"%1\". %2")
-                                .arg(nativePath(m_file.fileName()), m_file.errorString()));
-            m_atEnd = block.isEmpty();
-            m_buffer += block;
+            fill();
         }
     }
 
     qint64 lineNumber() const { return m_number; }
 
 private:
-    static constexpr qint64 blockSize = 4 << 20;
+    // Moves the unread rest to the front and reads the next block behind it.
+    void fill()
+    {
+        std::memmove(m_buffer.data(), m_buffer.constData() + m_position, std::size_t(m_end - m_position));
+        m_end -= m_position;
+        m_position = 0;
+        if (m_end == m_buffer.size())
+            m_buffer.resize(m_buffer.size() * 2); // a line longer than the buffer
+        const qint64 read = m_file.read(m_buffer.data() + m_end, m_buffer.size() - m_end);
+        if (read < 0)
+            throw Error(QStringLiteral("Cannot open file \"%1\". %2")
+                            .arg(nativePath(m_file.fileName()), m_file.errorString()));
+        m_atEnd = read == 0;
+        m_end += read;
+    }
+
+    static constexpr qsizetype blockSize = 4 << 20;
     QFile m_file;
-    QByteArray m_buffer;
+    QByteArray &m_buffer;
     qsizetype m_position = 0;
+    qsizetype m_end = 0;
     qint64 m_number = 0;
     bool m_atEnd = false;
 };
@@ -96,14 +111,14 @@ private:
     throw Error(stationtexts::badLine.arg(nativePath(path)).arg(number).arg(reason, text));
 }
 
-void readFile(const QString &path, DataFormat format, StationVisitor &visitor)
+void readFile(const QString &path, DataFormat format, StationVisitor &visitor, QByteArray &buffer)
 {
     if (format == DataFormat::Auto)
         format = detectFileFormat(path);
     if (format == DataFormat::Plain)
         throw Error(stationtexts::notStationData.arg(nativePath(path)));
 
-    LineReader reader(path);
+    LineReader reader(path, buffer);
     StationRecord record;
     QByteArrayView line;
     std::optional<PortalColumns> columns;
@@ -154,8 +169,9 @@ QStringList stationDataFiles(const QStringList &paths)
 void readStationFiles(const QStringList &files, DataFormat format, StationVisitor &visitor,
                       const std::function<void(qsizetype, qsizetype)> &progress)
 {
+    QByteArray buffer;
     for (qsizetype i = 0; i < files.size(); ++i) {
-        readFile(files.at(i), format, visitor);
+        readFile(files.at(i), format, visitor, buffer);
         if (progress)
             progress(i + 1, files.size());
     }
