@@ -1,5 +1,6 @@
 #include "clirun.h"
 
+#include "chart/chartpicture.h"
 #include "clioptions.h"
 #include "cliprogress.h"
 #include "clitexts.h"
@@ -10,15 +11,13 @@
 #include "core/inputfile.h"
 #include "core/rainunit.h"
 #include "core/savefile.h"
-#include "core/standardtable.h"
 #include "core/stationcollectors.h"
 #include "core/stationsummary.h"
 #include "core/stationtexts.h"
 #include "report/reportdocument.h"
-#include "report/reportinglistener.h"
+#include "report/reportedcalculation.h"
 #include "report/reporttemplate.h"
 #include "report/reportwriter.h"
-#include "ui/chartpicture.h"
 
 #include <QFile>
 
@@ -87,23 +86,6 @@ int runSummary(const CliOptions &options)
         return CliUsageError;
     }
     return CliSuccess;
-}
-
-// Computes the rates and the standard table; with a writer, the report's tables are written
-// along the way.
-QStringList calculate(const RainfallList &raw, RainfallList &data, const CliOptions &options, ReportWriter *writer)
-{
-    SilentListener silent;
-    if (!writer) {
-        calculateRates(raw, data, options.unit, options.separator, silent);
-        return makeStandardTable(data, options.unit, options.separator);
-    }
-    writer->writeRawData(raw);
-    ReportingListener listener(silent, *writer, data);
-    calculateRates(raw, data, options.unit, options.separator, listener);
-    QStringList table = makeStandardTable(data, options.unit, options.separator);
-    writer->writeStandardTable(table);
-    return table;
 }
 
 // The values of the chosen station's series, with its quality summary on standard error.
@@ -184,7 +166,8 @@ int runCli(const CliOptions &given)
         std::optional<ReportWriter> writer;
         if (report)
             writer.emplace(*report, listener, ReportMaxCharNum, options.separator);
-        table = calculate(raw, data, options, writer ? &*writer : nullptr);
+        runReportedCalculation(raw, options.unit, options.separator, listener, writer ? &*writer : nullptr, data,
+                               table);
     } catch (const Error &error) {
         printError(error.message());
         return CliDataError;

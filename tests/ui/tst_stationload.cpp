@@ -68,8 +68,7 @@ private slots:
     void stationDialogLoadsTheChosenSeries()
     {
         TFormPluvex window;
-        showAndWait(window);
-        RainUnit = RainUnitTenthMillimetre;
+        QVERIFY(showAndWait(window));
         QStringList shown;
         QString quality;
         // The folder is chosen in the file chooser with the unit dialog at 0.1 mm: the
@@ -95,7 +94,7 @@ private slots:
         QCOMPARE(shown, (QStringList{"54511 39.93 116.47 1991–1992 7 722", "57494 39.93 116.47 1991–1992 3 728",
                                      "58362 39.93 116.47 1991–1991 0 365"}));
         QCOMPARE(window.rawData().lines(), QStringList{"7.7=0.00"});
-        QCOMPARE(RainUnit, RainUnitMillimetre);
+        QCOMPARE(window.rainUnit(), RainUnitMillimetre);
         QCOMPARE(gridCell(window, 0, 0), "日降雨量(mm)");
         QVERIFY2(quality.startsWith("区站号57494：1992–1992年，共1年\n读入1日，采用1日"), qPrintable(quality));
 
@@ -105,13 +104,13 @@ private slots:
         });
         QTest::qWait(200);
         QCOMPARE(window.rawData().lines(), QStringList{"7.7=0.00"});
-        QCOMPARE(RainUnit, RainUnitMillimetre);
+        QCOMPARE(window.rainUnit(), RainUnitMillimetre);
     }
 
     void codesInAPlainFileAskBeforeCalculating()
     {
         TFormPluvex window;
-        showAndWait(window);
+        QVERIFY(showAndWait(window));
         const QString path = writeTestFile(dir, "codes.txt", "150\n32766\n300\n250\n");
         loadRainfallFile(window, path, 1);
         QTRY_COMPARE(window.rawData().count(), 4);
