@@ -67,7 +67,7 @@ private slots:
 
     void stationDialogLoadsTheChosenSeries()
     {
-        TFormPluvex window;
+        TFormPluvex window(*progress);
         QVERIFY(showAndWait(window));
         QStringList shown;
         QString quality;
@@ -109,7 +109,7 @@ private slots:
 
     void codesInAPlainFileAskBeforeCalculating()
     {
-        TFormPluvex window;
+        TFormPluvex window(*progress);
         QVERIFY(showAndWait(window));
         const QString path = writeTestFile(dir, "codes.txt", "150\n32766\n300\n250\n");
         loadRainfallFile(window, path, 1);
