@@ -20,7 +20,7 @@ void runCoreBench(int days, int rounds)
     qsizetype csvBytes = 0;
     for (int round = 0; round < rounds; ++round) {
         const auto start = std::chrono::steady_clock::now();
-        const RainfallList raw = rawListFromLines(decodeRainfallText(file));
+        const RainfallList raw = rawListFromBytes(file);
         RainfallList data;
         SilentListener listener;
         calculateRates(raw, data, RainUnitMillimetre, QLatin1Char('.'), listener);

@@ -45,23 +45,20 @@ QStringList calculate(const RainfallList &raw, RainfallList &data, const CliOpti
     return table;
 }
 
-QStringList readInput(const QString &input)
+RainfallList readInput(const QString &input)
 {
-    if (input != QLatin1String("-"))
-        return readRainfallFile(input);
-    QFile in;
-    if (!in.open(stdin, QIODevice::ReadOnly))
-        throw Error(QStringLiteral("Cannot read standard input. %1").arg(in.errorString()));
-    return decodeRainfallText(in.readAll());
+    if (input == QLatin1String("-"))
+        return readRainfallStandardInput();
+    return readRainfallFile(input);
 }
 
 } // namespace
 
 int runCli(const CliOptions &options)
 {
-    QStringList lines;
+    RainfallList raw;
     try {
-        lines = readInput(options.input);
+        raw = readInput(options.input);
     } catch (const Error &error) {
         printError(error.message());
         return CliUsageError;
@@ -84,7 +81,7 @@ int runCli(const CliOptions &options)
         std::optional<ReportWriter> writer;
         if (report)
             writer.emplace(*report, listener, ReportMaxCharNum, options.separator);
-        table = calculate(rawListFromLines(lines), data, options, writer ? &*writer : nullptr);
+        table = calculate(raw, data, options, writer ? &*writer : nullptr);
     } catch (const Error &error) {
         printError(error.message());
         return CliDataError;

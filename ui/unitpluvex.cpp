@@ -361,8 +361,7 @@ void TFormPluvex::buttonLoadDataClick()
     if (!QFileInfo(path).isFile())
         return;
 
-    const QStringList lines = readRainfallFile(path);
-    List_OldData = rawListFromLines(lines);
+    List_OldData = readRainfallFile(path);
     FillGrid(List_OldData);
     BoolHaveCalced = false;
     UpdateButtons();

@@ -122,7 +122,7 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("message");
 
         QTest::newRow("not a number") << QStringList{"--decimal-separator", ".", "-"} << QByteArray("5\nabc\n") << 1
-                                      << QByteArray("'abc' is not a valid floating point value");
+                                      << QStringLiteral("第2行：'abc' is not a valid floating point value").toUtf8();
         QTest::newRow("too large") << QStringList{"-"} << QByteArray("1e308\n") << 1
                                    << QStringLiteral("降雨量数值过大，无法计算").toUtf8();
         QTest::newRow("missing file") << QStringList{"/nonexistent/rain.txt"} << QByteArray() << 2

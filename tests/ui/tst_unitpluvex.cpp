@@ -400,7 +400,7 @@ private slots:
             qobject_cast<QMessageBox *>(modal)->button(QMessageBox::Ok)->click();
         });
         calculate(window);
-        QCOMPARE(error, QString("'abc' is not a valid floating point value"));
+        QCOMPARE(error, QStringLiteral("第2行：'abc' is not a valid floating point value"));
         QVERIFY(!progressShown);
         verifyState(window, RunState::DataPresent);
         QCOMPARE(cell(window, 2, 0), QString("abc"));
