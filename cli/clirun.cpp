@@ -1,10 +1,13 @@
 #include "clirun.h"
 
 #include "clioptions.h"
+#include "console.h"
+#include "outputconflict.h"
 #include "core/calculation.h"
 #include "core/csv.h"
 #include "core/error.h"
 #include "core/inputfile.h"
+#include "core/rainunit.h"
 #include "core/savefile.h"
 #include "core/standardtable.h"
 #include "report/reportdocument.h"
@@ -13,20 +16,11 @@
 #include "report/reportwriter.h"
 #include "ui/chartpicture.h"
 
-#include <QFile>
-
-#include <cstdio>
 #include <optional>
 
 namespace pluvex {
 
 namespace {
-
-void printError(const QString &message)
-{
-    const QByteArray bytes = QByteArrayLiteral("pluvex-cli: ") + message.toUtf8() + '\n';
-    std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stderr);
-}
 
 // Computes the rates and the standard table; with a writer, the report's tables are written
 // along the way.
@@ -52,15 +46,30 @@ RainfallList readInput(const QString &input)
     return readRainfallFile(input);
 }
 
+// Writes one CSV output: "-" is standard output, anything else a file.
+bool writeOutput(Console &console, const QString &path, const QByteArray &bytes)
+{
+    if (path == QLatin1String("-"))
+        return console.out(bytes);
+    saveFile(path, bytes);
+    return true;
+}
+
 } // namespace
 
-int runCli(const CliOptions &options)
+int runCli(const CliOptions &options, Console &console)
 {
+    const QString conflict = outputConflict(options);
+    if (!conflict.isEmpty()) {
+        console.error(conflict);
+        return CliUsageError;
+    }
+
     RainfallList raw;
     try {
         raw = readInput(options.input);
     } catch (const Error &error) {
-        printError(error.message());
+        console.error(error.message());
         return CliUsageError;
     }
 
@@ -69,7 +78,7 @@ int runCli(const CliOptions &options)
         try {
             report = loadReportTemplate();
         } catch (const Error &error) {
-            printError(error.message());
+            console.error(error.message());
             return CliUsageError;
         }
     }
@@ -83,30 +92,40 @@ int runCli(const CliOptions &options)
             writer.emplace(*report, listener, ReportMaxCharNum, options.separator);
         table = calculate(raw, data, options, writer ? &*writer : nullptr);
     } catch (const Error &error) {
-        printError(error.message());
+        console.error(error.message());
         return CliDataError;
     }
+    // No curve: nothing is written, so no output suggests that there was a result.
+    if (data.isEmpty()) {
+        console.error(noRainfallAboveThresholdMessage(options.unit));
+        return CliDataError;
+    }
+    if (table.size() <= 1)
+        console.warning(emptyStandardTableMessage());
 
     try {
-        if (!options.allDataPath.isEmpty())
-            saveFile(options.allDataPath, allDataCsv(data, options.unit));
-        if (!options.standardPath.isEmpty())
-            saveFile(options.standardPath, standardCsv(table));
+        if (!options.allDataPath.isEmpty() && !writeOutput(console, options.allDataPath, allDataCsv(data, options.unit)))
+            return CliUsageError;
+        if (!options.standardPath.isEmpty() && !writeOutput(console, options.standardPath, standardCsv(table)))
+            return CliUsageError;
         if (report)
             saveFile(options.reportPath, report->package(*packageKindForPath(options.reportPath)));
         if (!options.chartPath.isEmpty())
             saveCurvePicture(data, options.unit, options.separator, options.chartPath, options.chartFormat,
                              options.chartSize);
     } catch (const Error &error) {
-        printError(error.message());
+        console.error(error.message());
         return CliUsageError;
     }
 
-    QByteArray out;
-    for (const QString &line : table)
-        out += line.toUtf8() + '\n';
-    std::fwrite(out.constData(), 1, std::size_t(out.size()), stdout);
-    return std::fflush(stdout) == 0 ? CliSuccess : CliUsageError;
+    // Standard output carries the table unless a CSV file goes there instead.
+    if (options.allDataPath != QLatin1String("-") && options.standardPath != QLatin1String("-")) {
+        QByteArray out;
+        for (const QString &line : table)
+            out += line.toUtf8() + '\n';
+        console.out(out);
+    }
+    return console.failed() ? CliUsageError : CliSuccess;
 }
 
 } // namespace pluvex
