@@ -5,6 +5,7 @@
 #include "core/calculation.h"
 #include "core/csv.h"
 #include "core/error.h"
+#include "core/fileidentity.h"
 #include "core/inputfile.h"
 #include "core/numbers.h"
 #include "core/rainunit.h"
@@ -19,6 +20,7 @@
 #include "report/reportinglistener.h"
 #include "report/reporttexts.h"
 #include "rainfalltablemodel.h"
+#include "savefiledialog.h"
 #include "readout.h"
 #include "uitexts.h"
 #include "unitinput.h"
@@ -193,8 +195,11 @@ void TFormPluvex::createControls()
     setTabOrder(ButtonStartCalc, CheckBoxOutputDetail);
 
     // The file dialogs are kept, so each offers the name chosen last time again.
+    // The save dialogs ask their own question before replacing the loaded rainfall file.
     const auto fileDialog = [this](const char *name, QFileDialog::AcceptMode mode, const QStringList &filters) {
-        auto *dialog = new QFileDialog(this);
+        QFileDialog *dialog = mode == QFileDialog::AcceptSave
+                                  ? new SaveFileDialog(this, [this](const QString &path) { return loadedDataQuestion(path); })
+                                  : new QFileDialog(this);
         dialog->setObjectName(QLatin1String(name));
         dialog->setOption(QFileDialog::DontUseNativeDialog);
         dialog->setAcceptMode(mode);
@@ -362,6 +367,7 @@ void TFormPluvex::buttonLoadDataClick()
         return;
 
     List_OldData = readRainfallFile(path);
+    m_loadedDataFile = path;
     FillGrid(List_OldData);
     BoolHaveCalced = false;
     UpdateButtons();
@@ -374,6 +380,7 @@ void TFormPluvex::ButtonMakeRandomDataClick()
     BoolHaveCalced = false;
     RainUnit = RainUnitTenthMillimetre;
     MakeRandomData();
+    m_loadedDataFile.clear();
     UpdateButtons();
 }
 
@@ -439,6 +446,9 @@ void TFormPluvex::Calculate()
     // The read-out starts at the middle point of the curve; an empty curve reads nothing.
     Chart1->setHoverIndex(Chart1->points().size() / 2);
     Chart1MouseMove();
+    // A run without days above the threshold completes as any other, but says why it shows nothing.
+    if (List_Data.isEmpty())
+        MyProgress->AddProgressLog(noRainfallAboveThresholdMessage(RainUnit), false);
     MyProgress->Maxit();
 
     // The finished log stays in view for about two seconds, unless the window is closing.
@@ -490,8 +500,17 @@ bool TFormPluvex::mayReplace(const QString &target, const QString &chosen)
     // asked about here, so no file is replaced unasked.
     if (target == chosen || !QFileInfo::exists(target))
         return true;
-    const QString question = texts::replaceQuestion.arg(QDir::toNativeSeparators(target));
+    QString question = loadedDataQuestion(target);
+    if (question.isEmpty())
+        question = texts::replaceQuestion.arg(QDir::toNativeSeparators(target));
     return QMessageBox::question(this, windowTitle(), question) == QMessageBox::Yes;
+}
+
+QString TFormPluvex::loadedDataQuestion(const QString &target) const
+{
+    if (m_loadedDataFile.isEmpty() || fileIdentity(target) != fileIdentity(m_loadedDataFile))
+        return QString();
+    return texts::replaceLoadedDataQuestion.arg(QDir::toNativeSeparators(target));
 }
 
 void TFormPluvex::ButtonOutputAllDataClick()
