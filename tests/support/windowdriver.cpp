@@ -33,7 +33,13 @@ void acceptFile(QWidget *modal, const QString &path)
 {
     auto *dialog = qobject_cast<QFileDialog *>(modal);
     QVERIFY(dialog);
-    child<QLineEdit>(*dialog, "fileNameEdit")->setText(path);
+    // Typed without focus, the name leaves the file selected in the list (the one chosen last
+    // time) as the dialog's choice, and the dialog asks whether to replace that one.
+    auto *name = child<QLineEdit>(*dialog, "fileNameEdit");
+    dialog->activateWindow();
+    name->setFocus();
+    QTRY_VERIFY(name->hasFocus());
+    name->setText(path);
     static_cast<QDialog *>(dialog)->accept();
 }
 

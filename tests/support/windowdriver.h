@@ -16,7 +16,8 @@ QString writeTestFile(const QTemporaryDir &dir, const QString &name, const QByte
 // Shows the window and waits until it is on screen.
 void showAndWait(QWidget &window);
 
-// Types `path` into a file dialog's name box, as a user does, and accepts the dialog.
+// Types `path` into a file dialog's name box once it has the focus, as a user does, and
+// accepts the dialog.
 void acceptFile(QWidget *modal, const QString &path);
 
 // Answers the next box with the program's one error box checks (stop icon, the program's
