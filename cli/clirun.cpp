@@ -1,5 +1,6 @@
 #include "clirun.h"
 
+#include "chart/chartpicture.h"
 #include "clioptions.h"
 #include "console.h"
 #include "outputconflict.h"
@@ -11,33 +12,15 @@
 #include "core/savefile.h"
 #include "core/standardtable.h"
 #include "report/reportdocument.h"
-#include "report/reportinglistener.h"
+#include "report/reportedcalculation.h"
 #include "report/reporttemplate.h"
 #include "report/reportwriter.h"
-#include "ui/chartpicture.h"
 
 #include <optional>
 
 namespace pluvex {
 
 namespace {
-
-// Computes the rates and the standard table; with a writer, the report's tables are written
-// along the way.
-QStringList calculate(const RainfallList &raw, RainfallList &data, const CliOptions &options, ReportWriter *writer)
-{
-    SilentListener silent;
-    if (!writer) {
-        calculateRates(raw, data, options.unit, options.separator, silent);
-        return makeStandardTable(data, options.unit, options.separator);
-    }
-    writer->writeRawData(raw);
-    ReportingListener listener(silent, *writer, data);
-    calculateRates(raw, data, options.unit, options.separator, listener);
-    QStringList table = makeStandardTable(data, options.unit, options.separator);
-    writer->writeStandardTable(table);
-    return table;
-}
 
 RainfallList readInput(const QString &input)
 {
@@ -90,7 +73,8 @@ int runCli(const CliOptions &options, Console &console)
         std::optional<ReportWriter> writer;
         if (report)
             writer.emplace(*report, listener, ReportMaxCharNum, options.separator);
-        table = calculate(raw, data, options, writer ? &*writer : nullptr);
+        runReportedCalculation(raw, options.unit, options.separator, listener, writer ? &*writer : nullptr, data,
+                               table);
     } catch (const Error &error) {
         console.error(error.message());
         return CliDataError;

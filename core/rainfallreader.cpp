@@ -1,6 +1,7 @@
 #include "rainfallreader.h"
 
 #include "error.h"
+#include "textlines.h"
 
 namespace pluvex {
 
@@ -37,11 +38,6 @@ QStringDecoder eightBitDecoder(bool utf8, QStringConverter::Flags flags)
     if (gbk.isValid())
         return gbk;
     return QStringDecoder(QStringConverter::Latin1, flags);
-}
-
-bool isBlank(QChar c)
-{
-    return c.unicode() <= ' ';
 }
 
 } // namespace
@@ -171,16 +167,11 @@ void RainfallReader::appendEntry(QString text, qsizetype number, bool cut)
     static const QString placeholder = QStringLiteral("0.00");
     // Decoding can turn bytes into characters of codes 32 and below (GBK's substitute), so the
     // text is trimmed once more.
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && isBlank(text.at(begin)))
-        ++begin;
-    while (end > begin && isBlank(text.at(end - 1)))
-        --end;
-    if (begin == end)
+    const QStringView trimmed = trimmedOfControls(text);
+    if (trimmed.isEmpty())
         return;
-    if (begin > 0 || end < text.size())
-        text = text.sliced(begin, end - begin);
+    if (trimmed.size() < text.size())
+        text = trimmed.toString();
     if (cut)
         text += QChar(0x2026);
     m_list.append(text, placeholder, number);

@@ -187,12 +187,21 @@ private Q_SLOTS:
         QCOMPARE(list.name(0), QStringLiteral("日"));
     }
 
+    // Bytes without a mark that are no UTF-8 read as GBK, whatever they hold: the file loads,
+    // and its lines end only where a CR or LF byte stands.
     void binaryIsNeverRefused()
     {
         QByteArray bytes;
         for (int i = 0; i < 4096; ++i)
             bytes += char((i * 7919) & 0xFF);
-        rawListFromBytes(bytes);
+        const qsizetype lineEnds = bytes.count('\r') + bytes.count('\n');
+        QVERIFY(lineEnds > 0);
+        RainfallList list;
+        QVERIFY_THROWS_NO_EXCEPTION(list = rawListFromBytes(bytes));
+        QVERIFY(list.count() > 1);
+        QVERIFY(list.count() <= lineEnds + 1);
+        for (const RainfallEntry &entry : list.entries())
+            QVERIFY(!entry.text().contains(QLatin1Char('\r')) && !entry.text().contains(QLatin1Char('\n')));
     }
 
     void missingFile()

@@ -22,22 +22,21 @@ QString writeTestFile(const QTemporaryDir &dir, const QString &name, const QByte
     return path;
 }
 
-void showAndWait(QWidget &window)
+bool showAndWait(QWidget &window)
 {
+    watchModals();
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QCoreApplication::processEvents();
+    window.activateWindow();
+    return QTest::qWaitForWindowActive(&window);
 }
 
 void acceptFile(QWidget *modal, const QString &path)
 {
     auto *dialog = qobject_cast<QFileDialog *>(modal);
-    QVERIFY(dialog);
-    // Typed without focus, the name leaves the file selected in the list (the one chosen last
-    // time) as the dialog's choice, and the dialog asks whether to replace that one.
+    QVERIFY2(dialog, qPrintable(modal->windowTitle()));
     auto *name = child<QLineEdit>(*dialog, "fileNameEdit");
-    dialog->activateWindow();
-    name->setFocus();
+    if (!name->hasFocus())
+        QTest::mouseClick(name, Qt::LeftButton);
     QTRY_VERIFY(name->hasFocus());
     name->setText(path);
     static_cast<QDialog *>(dialog)->accept();
