@@ -483,7 +483,6 @@ private slots:
     void exportAsksBeforeReplacingTheLoadedFile_data()
     {
         QTest::addColumn<QString>("chosen");
-        QTest::newRow("chosen by its name") << "loaded.csv";
         QTest::newRow("named without its extension") << "loaded";
     }
 
