@@ -4,6 +4,8 @@
 #include "clioptions.h"
 #include "cliprogress.h"
 #include "clitexts.h"
+#include "console.h"
+#include "outputconflict.h"
 #include "core/calculation.h"
 #include "core/csv.h"
 #include "core/datawarnings.h"
@@ -14,33 +16,30 @@
 #include "core/stationcollectors.h"
 #include "core/stationsummary.h"
 #include "core/stationtexts.h"
+#include "core/standardtable.h"
 #include "report/reportdocument.h"
 #include "report/reportedcalculation.h"
 #include "report/reporttemplate.h"
 #include "report/reportwriter.h"
 
-#include <QFile>
-
-#include <cstdio>
 #include <optional>
 
 namespace pluvex {
 
 namespace {
 
-void printError(const QString &message)
+RainfallList readInput(const QString &input)
 {
-    const QByteArray bytes = QByteArrayLiteral("pluvex-cli: ") + message.toUtf8() + '\n';
-    std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stderr);
+    if (input == QLatin1String("-"))
+        return readRainfallStandardInput();
+    return readRainfallFile(input);
 }
 
 // Lines for the user on standard error: the quality summary and the warnings.
-void printLines(const QStringList &lines)
+void printLines(Console &console, const QStringList &lines)
 {
-    QByteArray bytes;
     for (const QString &line : lines)
-        bytes += line.toUtf8() + '\n';
-    std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stderr);
+        console.note(line);
 }
 
 // Station data were asked for, or the inputs are station data.
@@ -61,7 +60,7 @@ void readStations(const CliOptions &options, StationVisitor &visitor, CliProgres
     });
 }
 
-int runSummary(const CliOptions &options)
+int runSummary(const CliOptions &options, Console &console)
 {
     AllStationsCollector stations;
     QByteArray csv;
@@ -71,55 +70,59 @@ int runSummary(const CliOptions &options)
         try {
             readStations(options, stations, progress);
         } catch (const Error &error) {
-            printError(error.message());
+            console.error(error.message());
             return CliUsageError;
         }
         csv = stationSummaryCsv(stations, options.years, warnings, [&progress](qsizetype done, qsizetype total) {
             progress.show(clitexts::computingStations.arg(done).arg(total));
         });
     }
-    printLines(warnings);
+    printLines(console, warnings);
     try {
         saveFile(options.summaryPath, csv);
     } catch (const Error &error) {
-        printError(error.message());
+        console.error(error.message());
         return CliUsageError;
     }
     return CliSuccess;
 }
 
 // The values of the chosen station's series, with its quality summary on standard error.
-QStringList stationSeries(const CliOptions &options, StationDaysCollector &collector)
+QStringList stationSeries(const CliOptions &options, StationDaysCollector &collector, Console &console)
 {
     if (!collector.found())
         throw Error(stationtexts::unknownStation.arg(options.station));
     const StationSeries series =
         makeStationSeries(options.station, collector.takeDays(), options.years, options.separator);
-    printLines(qualityLines(series.quality));
+    printLines(console, qualityLines(series.quality));
     return series.values;
 }
 
-QStringList readInput(const QString &input)
+// Writes one CSV output: "-" is standard output, anything else a file.
+bool writeOutput(Console &console, const QString &path, const QByteArray &bytes)
 {
-    if (input != QLatin1String("-"))
-        return readRainfallFile(input);
-    QFile in;
-    if (!in.open(stdin, QIODevice::ReadOnly))
-        throw Error(QStringLiteral("Cannot read standard input. %1").arg(in.errorString()));
-    return decodeRainfallText(in.readAll());
+    if (path == QLatin1String("-"))
+        return console.out(bytes);
+    saveFile(path, bytes);
+    return true;
 }
 
 } // namespace
 
-int runCli(const CliOptions &given)
+int runCli(const CliOptions &given, Console &console)
 {
+    const QString conflict = outputConflict(given);
+    if (!conflict.isEmpty()) {
+        console.error(conflict);
+        return CliUsageError;
+    }
     if (!given.summaryPath.isEmpty())
-        return runSummary(given);
+        return runSummary(given, console);
     CliOptions options = given;
-    QStringList lines;
+    RainfallList raw;
     if (isStationRun(options)) {
         if (options.station.isEmpty()) {
-            printError(clitexts::stationNeeded.arg(options.inputs.constFirst()));
+            console.error(clitexts::stationNeeded.arg(options.inputs.constFirst()));
             return CliUsageError;
         }
         // A station's series is in millimetres, whatever --unit says.
@@ -129,32 +132,31 @@ int runCli(const CliOptions &given)
             CliProgress progress;
             readStations(options, collector, progress);
         } catch (const Error &error) {
-            printError(error.message());
+            console.error(error.message());
             return CliUsageError;
         }
         try {
-            lines = stationSeries(options, collector);
+            raw = rawListFromValues(stationSeries(options, collector, console));
         } catch (const Error &error) {
-            printError(error.message());
+            console.error(error.message());
             return CliDataError;
         }
     } else {
         try {
-            lines = readInput(options.inputs.constFirst());
+            raw = readInput(options.inputs.constFirst());
         } catch (const Error &error) {
-            printError(error.message());
+            console.error(error.message());
             return CliUsageError;
         }
     }
-    const RainfallList raw = rawListFromLines(lines);
-    printLines(calculationWarnings(raw, options.unit, options.separator));
+    printLines(console, calculationWarnings(raw, options.unit, options.separator));
 
     std::optional<ReportDocument> report;
     if (!options.reportPath.isEmpty()) {
         try {
             report = loadReportTemplate();
         } catch (const Error &error) {
-            printError(error.message());
+            console.error(error.message());
             return CliUsageError;
         }
     }
@@ -169,30 +171,40 @@ int runCli(const CliOptions &given)
         runReportedCalculation(raw, options.unit, options.separator, listener, writer ? &*writer : nullptr, data,
                                table);
     } catch (const Error &error) {
-        printError(error.message());
+        console.error(error.message());
         return CliDataError;
     }
+    // No curve: nothing is written, so no output suggests that there was a result.
+    if (data.isEmpty()) {
+        console.error(noRainfallAboveThresholdMessage(options.unit));
+        return CliDataError;
+    }
+    if (table.size() <= 1)
+        console.warning(emptyStandardTableMessage());
 
     try {
-        if (!options.allDataPath.isEmpty())
-            saveFile(options.allDataPath, allDataCsv(data, options.unit));
-        if (!options.standardPath.isEmpty())
-            saveFile(options.standardPath, standardCsv(table));
+        if (!options.allDataPath.isEmpty() && !writeOutput(console, options.allDataPath, allDataCsv(data, options.unit)))
+            return CliUsageError;
+        if (!options.standardPath.isEmpty() && !writeOutput(console, options.standardPath, standardCsv(table)))
+            return CliUsageError;
         if (report)
             saveFile(options.reportPath, report->package(*packageKindForPath(options.reportPath)));
         if (!options.chartPath.isEmpty())
             saveCurvePicture(data, options.unit, options.separator, options.chartPath, options.chartFormat,
                              options.chartSize);
     } catch (const Error &error) {
-        printError(error.message());
+        console.error(error.message());
         return CliUsageError;
     }
 
-    QByteArray out;
-    for (const QString &line : table)
-        out += line.toUtf8() + '\n';
-    std::fwrite(out.constData(), 1, std::size_t(out.size()), stdout);
-    return std::fflush(stdout) == 0 ? CliSuccess : CliUsageError;
+    // Standard output carries the table unless a CSV file goes there instead.
+    if (options.allDataPath != QLatin1String("-") && options.standardPath != QLatin1String("-")) {
+        QByteArray out;
+        for (const QString &line : table)
+            out += line.toUtf8() + '\n';
+        console.out(out);
+    }
+    return console.failed() ? CliUsageError : CliSuccess;
 }
 
 } // namespace pluvex

@@ -1,11 +1,11 @@
 #include "clioptions.h"
 #include "clirun.h"
+#include "console.h"
 #include "core/numbers.h"
 
 #include <QApplication>
 
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
 #include <memory>
 
@@ -34,18 +34,15 @@ int main(int argc, char *argv[])
     QStringList arguments = QCoreApplication::arguments();
     arguments.removeFirst();
 
+    pluvex::Console console;
     QString error;
     const std::optional<pluvex::CliOptions> options =
         pluvex::parseCliOptions(arguments, pluvex::decimalSeparator(), error);
     if (!options) {
-        const QByteArray text = QByteArrayLiteral("pluvex-cli: ") + error.toUtf8() + "\n\n" + pluvex::cliUsage().toUtf8();
-        std::fwrite(text.constData(), 1, std::size_t(text.size()), stderr);
+        console.error(error + QLatin1Char('\n') + QLatin1Char('\n') + pluvex::cliUsage().chopped(1));
         return pluvex::CliUsageError;
     }
-    if (options->help) {
-        const QByteArray text = pluvex::cliUsage().toUtf8();
-        std::fwrite(text.constData(), 1, std::size_t(text.size()), stdout);
-        return pluvex::CliSuccess;
-    }
-    return pluvex::runCli(*options);
+    if (options->help)
+        return console.out(pluvex::cliUsage().toUtf8()) ? pluvex::CliSuccess : pluvex::CliUsageError;
+    return pluvex::runCli(*options, console);
 }

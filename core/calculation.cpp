@@ -37,7 +37,7 @@ std::vector<double> copyWithoutSmallDays(const RainfallList &raw, RainfallList &
                     rest.append(entries.at(k));
             }
             data.entries() = rest;
-            toNumber(entries.at(i).name, separator);
+            throw Error(notANumberMessage(entries.at(i).name, entries.at(i).sourceLine));
         }
         values[std::size_t(i)] = *value;
         keep[std::size_t(i)] = *value > threshold;

@@ -18,8 +18,12 @@ void refreshDecimalSeparator();
 // optional blanks. Anything else, and any value beyond the double range, is not a number.
 std::optional<double> parseNumber(QStringView text, QChar separator);
 
-// As parseNumber, but throws Error("'TEXT' is not a valid floating point value").
+// As parseNumber, but throws Error(notANumberMessage(text)).
 double toNumber(QStringView text, QChar separator);
+
+// "'TEXT' is not a valid floating point value", TEXT shortened and escaped by messageQuote;
+// a line number above 0 puts "第N行：" in front.
+QString notANumberMessage(QStringView text, qsizetype sourceLine = 0);
 
 // The one rounding rule of every written number: take the value's 15-significant-digit
 // decimal form, then round it half away from zero to the places shown. A negative value

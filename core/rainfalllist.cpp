@@ -11,13 +11,14 @@ void RainfallList::append(const QString &entryText)
         m_entries.append({entryText.left(separator), entryText.mid(separator + 1)});
 }
 
-void RainfallList::append(const QString &name, const QString &value)
+void RainfallList::append(const QString &name, const QString &value, qsizetype sourceLine)
 {
     // A name never holds "=": the entry's text is re-split as a whole.
-    if (name.contains(QLatin1Char('=')))
-        append(name + QLatin1Char('=') + value);
+    const qsizetype separator = name.indexOf(QLatin1Char('='));
+    if (separator < 0)
+        m_entries.append({name, value, sourceLine});
     else
-        m_entries.append({name, value});
+        m_entries.append({name.left(separator), name.mid(separator + 1) + QLatin1Char('=') + value, sourceLine});
 }
 
 QStringList RainfallList::names() const

@@ -12,9 +12,15 @@ struct RainfallEntry
 {
     QString name;
     QString value;
+    // The line of the rainfall file that the entry came from (1 is the first line), 0 when it
+    // came from no file. Errors name it; it is not part of the entry's text or its equality.
+    qsizetype sourceLine = 0;
 
     QString text() const { return name + QLatin1Char('=') + value; }
-    friend bool operator==(const RainfallEntry &, const RainfallEntry &) = default;
+    friend bool operator==(const RainfallEntry &a, const RainfallEntry &b)
+    {
+        return a.name == b.name && a.value == b.value;
+    }
 };
 
 // An ordered list of rainfall entries: the raw data, the results and their working copies.
@@ -29,7 +35,7 @@ public:
 
     // Appends an entry from its text, split at the first "=" (a text without "=" is all name).
     void append(const QString &entryText);
-    void append(const QString &name, const QString &value);
+    void append(const QString &name, const QString &value, qsizetype sourceLine = 0);
     void appendAll(const RainfallList &other) { m_entries.append(other.m_entries); }
     void removeAt(qsizetype i) { m_entries.removeAt(i); }
     void clear() { m_entries.clear(); }
