@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ratecurve.h"
 #include "export/picturewriter.h"
 
 #include <QChar>
@@ -8,6 +9,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <vector>
 
 namespace pluvex {
 
@@ -22,6 +24,8 @@ struct CliOptions
     QString chartPath;      // --chart: a picture of the curve
     PictureFormat chartFormat = PictureFormat::Emf; // from the extension of chartPath
     QSize chartSize{513, 472}; // --size WxH, in pixels
+    // --rate and --depth in the order given; with any, they are printed instead of the table.
+    std::vector<std::pair<ReadOffKind, double>> readOffs;
     bool help = false;
 };
 

@@ -5,6 +5,7 @@
 #include "core/csv.h"
 #include "core/error.h"
 #include "core/inputfile.h"
+#include "core/ratecurve.h"
 #include "core/savefile.h"
 #include "core/standardtable.h"
 #include "report/reportdocument.h"
@@ -53,6 +54,16 @@ QStringList readInput(const QString &input)
     if (!in.open(stdin, QIODevice::ReadOnly))
         throw Error(QStringLiteral("Cannot read standard input. %1").arg(in.errorString()));
     return decodeRainfallText(in.readAll());
+}
+
+// One line per read-off, in the order given: "17.83" for a rate, "86.41%" for a rainfall.
+QStringList readOffLines(const RainfallList &data, const CliOptions &options)
+{
+    const std::vector<RatePoint> curve = readRateCurve(data, options.separator).value_or(std::vector<RatePoint>());
+    QStringList lines;
+    for (const auto &[kind, input] : options.readOffs)
+        lines.append(readOffResultText(kind, readOff(curve, kind, input), options.separator));
+    return lines;
 }
 
 } // namespace
@@ -105,8 +116,17 @@ int runCli(const CliOptions &options)
         return CliUsageError;
     }
 
+    QStringList printed = table;
+    if (!options.readOffs.empty()) {
+        try {
+            printed = readOffLines(data, options);
+        } catch (const Error &error) {
+            printError(error.message());
+            return CliDataError;
+        }
+    }
     QByteArray out;
-    for (const QString &line : table)
+    for (const QString &line : printed)
         out += line.toUtf8() + '\n';
     std::fwrite(out.constData(), 1, std::size_t(out.size()), stdout);
     return std::fflush(stdout) == 0 ? CliSuccess : CliUsageError;
