@@ -153,6 +153,11 @@ CalculationOutcome calculateRates(const RainfallList &raw, RainfallList &data, q
     return CalculationOutcome::Completed;
 }
 
+int calculationStepCount(qsizetype kept)
+{
+    return int(3 + (kept + 199) / 200);
+}
+
 qint32 CompareRainfall(double a, double b)
 {
     const double difference = std::trunc(a * 100 - b * 100);

@@ -18,11 +18,13 @@
 #include "progress/unitprogress.h"
 #include "report/reportinglistener.h"
 #include "report/reporttexts.h"
+#include "rainfallgrid.h"
 #include "rainfalltablemodel.h"
 #include "readout.h"
 #include "uitexts.h"
 #include "unitinput.h"
 #include "unitloaddataoption.h"
+#include "usersettings.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -30,12 +32,15 @@
 #include <QDate>
 #include <QDesktopServices>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
+#include <QMimeData>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -78,6 +83,21 @@ QPushButton *makeButton(const QString &name, const QString &caption, const QStri
     return button;
 }
 
+// The button's keyboard shortcut, named on the last line of its hint.
+void setShortcut(QPushButton *button, const QKeySequence &key)
+{
+    button->setShortcut(key);
+    button->setToolTip(button->toolTip() + texts::shortcutHint.arg(key.toString(QKeySequence::NativeText)));
+}
+
+// The one local file of a drag, or nothing.
+QString draggedFile(const QMimeData *data)
+{
+    if (!data || data->urls().size() != 1 || !data->urls().constFirst().isLocalFile())
+        return {};
+    return data->urls().constFirst().toLocalFile();
+}
+
 } // namespace
 
 QString homepageAddress()
@@ -104,10 +124,14 @@ TFormPluvex::TFormPluvex()
     setObjectName(QStringLiteral("FormPluvex"));
     setWindowTitle(texts::windowTitle + QStringLiteral("（") + homepageAddress() + QStringLiteral("）"));
     setFont(formFont());
-    resize(774, 472);
-    move(screen()->availableGeometry().center() - rect().center());
+    setWindowIcon(QIcon(QStringLiteral(":/pluvex.svg")));
+    setAcceptDrops(true);
     createControls();
     FormCreate();
+    if (!restoreGeometry(usersettings::windowGeometry())) {
+        resize(774, 472);
+        move(screen()->availableGeometry().center() - rect().center());
+    }
 }
 
 void TFormPluvex::createControls()
@@ -128,8 +152,12 @@ void TFormPluvex::createControls()
     Splitter1->setStretchFactor(0, 1);
     Splitter1->setStretchFactor(1, 0);
     Splitter1->setSizes({513, panelDesignSize.width()});
+    // The smallest window whose controls do not overlap: the panel at its designed width with
+    // a few grid rows above the buttons, and room for the curve.
+    PanelRight->setMinimumSize(panelDesignSize.width(), 300);
+    Chart1->setMinimumSize(280, 300);
 
-    StringGrid1 = new QTableView(PanelRight);
+    StringGrid1 = new RainfallGrid(PanelRight);
     StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
     m_gridModel = new RainfallTableModel(StringGrid1);
     StringGrid1->setModel(m_gridModel);
@@ -168,15 +196,22 @@ void TFormPluvex::createControls()
     LabelVIsitWebsite->setToolTip(texts::visitHint);
     LabelVIsitWebsite->setCursor(Qt::PointingHandCursor);
     LabelVIsitWebsite->installEventFilter(this);
-    // Sized to its text, as the address is set at build time.
-    PanelRight->place(LabelVIsitWebsite, {6, 454, std::max(174, LabelVIsitWebsite->sizeHint().width()), 12},
+    // Sized to its text, as the address is set at build time, and tall enough for the
+    // underline and the descenders of the address.
+    const QSize webLabelSize(std::max(174, LabelVIsitWebsite->sizeHint().width()),
+                             std::max(12, LabelVIsitWebsite->sizeHint().height()));
+    PanelRight->place(LabelVIsitWebsite, {6, 466 - webLabelSize.height(), webLabelSize.width(), webLabelSize.height()},
                       Anchor::LeftBottom);
     LabelVersion = new QLabel(PanelRight);
     LabelVersion->setObjectName(QStringLiteral("LabelVersion"));
     QFont bold = LabelVersion->font();
     bold.setBold(true);
     LabelVersion->setFont(bold);
-    PanelRight->place(LabelVersion, {190, 454, 56, 12}, Anchor::LeftBottom);
+    PanelRight->place(LabelVersion, {190, 466 - webLabelSize.height(), 56, webLabelSize.height()}, Anchor::LeftBottom);
+
+    setShortcut(buttonLoadData, QKeySequence(Qt::CTRL | Qt::Key_O));
+    setShortcut(ButtonStartCalc, QKeySequence(Qt::Key_F5));
+    setShortcut(ButtonOutputAllData, QKeySequence(Qt::CTRL | Qt::Key_S));
 
     const QList<QWidget *> disabledAtStart{ButtonOutputAllData, ButtonOutputStandData, ButtonDemo, ButtonStartCalc,
                                            CheckBoxOutputDetail};
@@ -213,6 +248,8 @@ void TFormPluvex::createControls()
     bindClick(ButtonOutputStandData, &TFormPluvex::ButtonOutputStandDataClick);
     bindClick(ButtonDemo, &TFormPluvex::ButtonDemoClick);
     connect(StringGrid1, &QAbstractItemView::clicked, this, [this] { runHandler([this] { StringGrid1Click(); }); });
+    connect(StringGrid1, &RainfallGrid::currentRowMovedByKey, this,
+            [this] { runHandler([this] { StringGrid1Click(); }); });
     connect(Chart1, &CurveChart::mouseMoved, this, &TFormPluvex::Chart1MouseMove);
     createPopupMenu();
 }
@@ -289,7 +326,24 @@ void TFormPluvex::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
+    usersettings::setWindowGeometry(saveGeometry());
     QWidget::closeEvent(event);
+}
+
+void TFormPluvex::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (!draggedFile(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void TFormPluvex::dropEvent(QDropEvent *event)
+{
+    const QString path = draggedFile(event->mimeData());
+    if (path.isEmpty())
+        return;
+    event->acceptProposedAction();
+    // The unit dialog waits until the drop has finished, so the dragging program is free.
+    QTimer::singleShot(0, this, [this, path] { openDataFile(path); });
 }
 
 void TFormPluvex::changeEvent(QEvent *event)
@@ -339,33 +393,75 @@ void TFormPluvex::FillGrid(const RainfallList &list)
     StringGrid1->setColumnWidth(0, std::max(100, metrics.horizontalAdvance(rainfallCaption(RainUnit)) + 8));
     StringGrid1->setColumnWidth(1, std::max(120, metrics.horizontalAdvance(controlRateCaption()) + 8));
     Chart1->setBottomAxisTitle(designRainfallCaption(RainUnit));
+    StringGrid1->scrollToTop();
 }
 
 void TFormPluvex::buttonLoadDataClick()
 {
-    if (m_calculating)
+    if (m_calculating || !askRainUnit())
         return;
-    if (!FormLoadDataOption)
-        FormLoadDataOption = new TFormLoadDataOption(this);
-    if (FormLoadDataOption->exec() != QDialog::Accepted)
-        return;
-    if (const std::optional<quint8> unit = FormLoadDataOption->selectedUnit())
-        RainUnit = *unit;
-
     if (!m_lastOpened.isEmpty())
         FileOpenDialog1->selectFile(m_lastOpened);
+    else if (const QString folder = usersettings::lastFolder(); !folder.isEmpty())
+        FileOpenDialog1->setDirectory(folder);
     if (FileOpenDialog1->exec() != QDialog::Accepted || FileOpenDialog1->selectedFiles().isEmpty())
         return;
     const QString path = FileOpenDialog1->selectedFiles().constFirst();
     m_lastOpened = path;
     if (!QFileInfo(path).isFile())
         return;
+    loadDataFile(path);
+}
 
+void TFormPluvex::openDataFile(const QString &path)
+{
+    runHandler([this, path] {
+        if (m_calculating || !askRainUnit())
+            return;
+        m_lastOpened = path;
+        loadDataFile(path);
+    });
+}
+
+bool TFormPluvex::askRainUnit()
+{
+    if (!FormLoadDataOption) {
+        FormLoadDataOption = new TFormLoadDataOption(this);
+        if (const std::optional<quint8> unit = usersettings::lastRainUnit())
+            FormLoadDataOption->selectUnit(*unit);
+    }
+    if (FormLoadDataOption->exec() != QDialog::Accepted)
+        return false;
+    if (const std::optional<quint8> unit = FormLoadDataOption->selectedUnit()) {
+        RainUnit = *unit;
+        usersettings::setLastRainUnit(*unit);
+    }
+    return true;
+}
+
+// The one way in for a data file, whether chosen in 载入数据, named on the command line or
+// dropped on the window; the unit is already set.
+void TFormPluvex::loadDataFile(const QString &path)
+{
     const QStringList lines = readRainfallFile(path);
     List_OldData = rawListFromLines(lines);
-    FillGrid(List_OldData);
+    m_dataFile = path;
+    const QString folder = QFileInfo(path).absolutePath();
+    usersettings::setLastFolder(folder);
+    FileSaveDialog1->setDirectory(folder);
+    FileSaveDialog2->setDirectory(folder);
+    showNewData();
     BoolHaveCalced = false;
     UpdateButtons();
+}
+
+// New raw data in the grid; the curve of the earlier data goes, so it cannot be read under
+// the new unit's axis title.
+void TFormPluvex::showNewData()
+{
+    FillGrid(List_OldData);
+    Chart1->fill(RainfallList(), decimalSeparator());
+    Chart1->hideReadout();
 }
 
 void TFormPluvex::ButtonMakeRandomDataClick()
@@ -385,7 +481,8 @@ void TFormPluvex::MakeRandomData()
         return;
     const quint32 maximum = testDataMaximum(text);
     List_OldData = makeTestData(maximum, testDayCount(QDate::currentDate()), m_random);
-    FillGrid(List_OldData);
+    m_dataFile.clear();
+    showNewData();
 }
 
 void TFormPluvex::ButtonStartCalcClick()
@@ -408,7 +505,8 @@ void TFormPluvex::Calculate()
     const auto closeProgress = qScopeGuard([] { MyProgress->CloseProgress(); });
     // One separator for the whole run, so the rate texts read back as they were written.
     const QChar separator = decimalSeparator();
-    CalculationFeedback feedback(*MyProgress, [this] { FillGrid(List_Data); });
+    // The window's own step after the calculation's: the grid of the results.
+    CalculationFeedback feedback(*MyProgress, List_Data, 1, [this] { FillGrid(List_Data); });
 
     // The detail box selects the calculation report; it is read once, here at the start.
     std::optional<CalculationReport> report;
@@ -473,14 +571,20 @@ void TFormPluvex::MakeStandData(QChar separator)
     List_StandData = makeStandardTable(List_Data, RainUnit, separator);
 }
 
-QString TFormPluvex::chooseCsvTarget()
+QString TFormPluvex::proposedCsvName(const QString &what) const
 {
-    if (!m_lastSaved.isEmpty())
-        FileSaveDialog2->selectFile(m_lastSaved);
+    const QString csv = QStringLiteral(".csv");
+    if (m_dataFile.isEmpty())
+        return what + csv;
+    return QFileInfo(m_dataFile).completeBaseName() + QLatin1Char('-') + what + csv;
+}
+
+QString TFormPluvex::chooseCsvTarget(const QString &proposedName)
+{
+    FileSaveDialog2->selectFile(proposedName);
     if (FileSaveDialog2->exec() != QDialog::Accepted || FileSaveDialog2->selectedFiles().isEmpty())
         return {};
     const QString chosen = FileSaveDialog2->selectedFiles().constFirst();
-    m_lastSaved = chosen;
     const QString target = withExtension(chosen, QStringLiteral(".csv"));
     return mayReplace(target, chosen) ? target : QString();
 }
@@ -497,14 +601,14 @@ bool TFormPluvex::mayReplace(const QString &target, const QString &chosen)
 
 void TFormPluvex::ButtonOutputAllDataClick()
 {
-    const QString target = chooseCsvTarget();
+    const QString target = chooseCsvTarget(proposedCsvName(texts::allDataName));
     if (!target.isEmpty())
         saveFile(target, allDataCsv(List_Data, RainUnit));
 }
 
 void TFormPluvex::ButtonOutputStandDataClick()
 {
-    const QString target = chooseCsvTarget();
+    const QString target = chooseCsvTarget(proposedCsvName(texts::standDataName));
     if (!target.isEmpty())
         saveFile(target, standardCsv(List_StandData));
 }
@@ -599,7 +703,16 @@ void TFormPluvex::SaveChartPicture(int kind)
     if (!mayReplace(path, chosen))
         return;
     writePicture(path, picture->format, Chart1->size(), [this](QPainter &painter) { Chart1->renderPicture(painter); });
-    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    openPicture(path);
+}
+
+void TFormPluvex::openPicture(const QString &path)
+{
+    // EMF and WMF often have no viewer on a desktop; saying so beats doing nothing.
+    if (m_documentShell.hasProgramFor(path) && m_documentShell.open(path))
+        return;
+    QMessageBox::information(this, texts::infoCaption,
+                             texts::noPictureViewer.arg(QDir::toNativeSeparators(path), QFileInfo(path).suffix().toUpper()));
 }
 
 void TFormPluvex::LabelVIsitWebsiteClick()

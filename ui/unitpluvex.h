@@ -18,11 +18,14 @@ class QMenu;
 class QPushButton;
 class QSplitter;
 class QTableView;
+class QDragEnterEvent;
+class QDropEvent;
 
 namespace pluvex {
 
 class AnchoredPanel;
 class CurveChart;
+class RainfallGrid;
 class RainfallTableModel;
 class TFormLoadDataOption;
 
@@ -52,11 +55,17 @@ public:
     const QString &reportTemplateFile() const { return tmpfile_bookcalc; }
     bool demoStopSign() const { return BoolDemoStopSign; }
 
+    // Loads a data file named on the command line or dropped on the window as 载入数据 does:
+    // the unit dialog, then the file.
+    void openDataFile(const QString &path);
+
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     void createControls();
@@ -72,6 +81,9 @@ private:
     void FillGrid(const RainfallList &list);
 
     void buttonLoadDataClick();
+    bool askRainUnit();
+    void loadDataFile(const QString &path);
+    void showNewData();
     void ButtonMakeRandomDataClick();
     void MakeRandomData();
     void ButtonStartCalcClick();
@@ -81,7 +93,8 @@ private:
     void reportFailed(CalculationListener &listener);
     void ButtonOutputAllDataClick();
     void ButtonOutputStandDataClick();
-    QString chooseCsvTarget();
+    QString chooseCsvTarget(const QString &proposedName);
+    QString proposedCsvName(const QString &what) const;
     bool mayReplace(const QString &target, const QString &chosen);
 
     void FillChart(QChar separator);
@@ -91,6 +104,7 @@ private:
     void ButtonDemoClick();
     void Menu_SaveasClick(QObject *Sender);
     void SaveChartPicture(int kind);
+    void openPicture(const QString &path);
 
     void LabelVIsitWebsiteClick();
     void LabelVIsitWebsiteMouseEnter();
@@ -99,7 +113,7 @@ private:
     CurveChart *Chart1 = nullptr;
     QSplitter *Splitter1 = nullptr;
     AnchoredPanel *PanelRight = nullptr;
-    QTableView *StringGrid1 = nullptr;
+    RainfallGrid *StringGrid1 = nullptr;
     RainfallTableModel *m_gridModel = nullptr;
     QPushButton *ButtonMakeRandomData = nullptr;
     QPushButton *buttonLoadData = nullptr;
@@ -126,7 +140,9 @@ private:
 
     RandomSource m_random = RandomSource::fromClock();
     QString m_lastOpened;
-    QString m_lastSaved;
+    // The data file loaded last; empty for generated data. Its folder and name lead the save
+    // dialogs.
+    QString m_dataFile;
     DocumentShell m_documentShell = desktopShell();
     bool m_firstShown = false;
     // A calculation is under way (its message processing may run other handlers).
