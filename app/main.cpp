@@ -14,7 +14,7 @@ int main(int argc, char *argv[])
     QCoreApplication::setOrganizationName(QStringLiteral("pluvex"));
     pluvex::installQtChineseTexts(app);
     pluvex::TMyProgress progress;
-    pluvex::TFormPluvex FormPluvex;
+    pluvex::TFormPluvex FormPluvex(progress);
     FormPluvex.show();
     const QStringList arguments = QCoreApplication::arguments();
     if (arguments.size() > 1) {

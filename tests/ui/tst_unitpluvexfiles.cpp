@@ -74,11 +74,7 @@ private slots:
 
     void cleanupTestCase() { delete progress; }
 
-    void init()
-    {
-        RainUnit = RainUnitMillimetre;
-        forgetSettings();
-    }
+    void init() { forgetSettings(); }
 
     // `pluvex FILE` and a dropped file both ask for the unit, then load as 载入数据 does.
     void fileFromOutside_data()
@@ -91,8 +87,8 @@ private slots:
     void fileFromOutside()
     {
         QFETCH(bool, dropped);
-        TFormPluvex window;
-        showAndWait(window);
+        TFormPluvex window(*progress);
+        QVERIFY(showAndWait(window));
         const QString path = writeTestFile(dir, "站点.txt", "25\n31\n");
         answerUnit(1);
         if (dropped) {
@@ -102,7 +98,7 @@ private slots:
             window.openDataFile(path);
         }
         QCOMPARE(window.rawData().lines(), (QStringList{"25=0.00", "31=0.00"}));
-        QCOMPARE(RainUnit, quint8(RainUnitTenthMillimetre));
+        QCOMPARE(window.rainUnit(), quint8(RainUnitTenthMillimetre));
         QVERIFY(child<QPushButton>(window, "ButtonStartCalc")->isEnabled());
 
         // Cancelling the unit dialog loads nothing; a file that is not there says so.
@@ -124,15 +120,15 @@ private slots:
     {
         const QString path = writeTestFile(dir, "mm.txt", "12.5\n");
         {
-            TFormPluvex first;
-            showAndWait(first);
+            TFormPluvex first(*progress);
+            QVERIFY(showAndWait(first));
             loadRainfallFile(first, path, 0);
             first.setGeometry(40, 50, 700, 500);
             QVERIFY(first.close());
         }
-        TFormPluvex second;
+        TFormPluvex second(*progress);
         QCOMPARE(second.size(), QSize(700, 500));
-        showAndWait(second);
+        QVERIFY(showAndWait(second));
         onNextModal([this](QWidget *options) {
             QVERIFY(options->findChildren<QRadioButton *>().at(0)->isChecked());
             onNextModal([this](QWidget *chooser) {
@@ -148,8 +144,8 @@ private slots:
     void saveDialogsFollowTheDataFile()
     {
         QTemporaryDir elsewhere;
-        TFormPluvex window;
-        showAndWait(window);
+        TFormPluvex window(*progress);
+        QVERIFY(showAndWait(window));
         loadRainfallFile(window, writeTestFile(elsewhere, "雨量.txt", "3\n5\n8\n"), 0);
         child<QPushButton>(window, "ButtonStartCalc")->click();
         const QString folder = QDir(elsewhere.path()).absolutePath();
