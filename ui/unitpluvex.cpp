@@ -12,6 +12,7 @@
 #include "core/inputfile.h"
 #include "core/numbers.h"
 #include "core/rainunit.h"
+#include "core/ratecurve.h"
 #include "core/savefile.h"
 #include "core/textlines.h"
 #include "errorbox.h"
@@ -21,6 +22,7 @@
 #include "report/reportedcalculation.h"
 #include "report/reporttexts.h"
 #include "rainfallgrid.h"
+#include "readoffbar.h"
 #include "rainfalltablemodel.h"
 #include "uitexts.h"
 #include "unitinput.h"
@@ -35,6 +37,8 @@
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -53,6 +57,7 @@
 #include <QThread>
 #include <QTimer>
 #include <QUrl>
+#include <QVBoxLayout>
 
 namespace pluvex {
 
@@ -62,6 +67,8 @@ using Anchor = AnchoredPanel::Anchor;
 
 constexpr QSize panelDesignSize(258, 472);
 constexpr int rowHeight = 24;
+// The least time one step of the demo walk is shown, so the eye can follow it.
+constexpr int demoStepMilliseconds = 30;
 
 QPushButton *makeButton(const QString &name, const QString &caption, const QString &hint, QWidget *parent)
 {
@@ -132,10 +139,19 @@ void TFormPluvex::createControls()
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_splitter);
 
-    m_chart = new CurveChart(m_splitter);
+    // Left of the splitter: the chart over the read-off bar.
+    auto *chartPanel = new QWidget(m_splitter);
+    chartPanel->setObjectName(QStringLiteral("PanelLeft"));
+    m_chart = new CurveChart(chartPanel);
+    m_readOffBar = new ReadOffBar(chartPanel);
+    auto *chartLayout = new QVBoxLayout(chartPanel);
+    chartLayout->setContentsMargins(0, 0, 0, 0);
+    chartLayout->setSpacing(0);
+    chartLayout->addWidget(m_chart, 1);
+    chartLayout->addWidget(m_readOffBar);
     m_commandPanel = new AnchoredPanel(panelDesignSize, m_splitter);
     m_commandPanel->setObjectName(QStringLiteral("PanelRight"));
-    m_splitter->addWidget(m_chart);
+    m_splitter->addWidget(chartPanel);
     m_splitter->addWidget(m_commandPanel);
     m_splitter->setStretchFactor(0, 1);
     m_splitter->setStretchFactor(1, 0);
@@ -143,7 +159,7 @@ void TFormPluvex::createControls()
     // The smallest window whose controls do not overlap: the panel at its designed width with
     // a few grid rows above the buttons, and room for the curve.
     m_commandPanel->setMinimumSize(panelDesignSize.width(), 300);
-    m_chart->setMinimumSize(280, 300);
+    m_chart->setMinimumSize(300, 260);
 
     m_grid = new RainfallGrid(m_commandPanel);
     m_grid->setObjectName(QStringLiteral("StringGrid1"));
@@ -240,6 +256,7 @@ void TFormPluvex::createControls()
     connect(m_grid, &QAbstractItemView::clicked, this, [this] { runHandler([this] { StringGrid1Click(); }); });
     connect(m_grid, &RainfallGrid::currentRowMovedByKey, this, [this] { runHandler([this] { StringGrid1Click(); }); });
     connect(m_chart, &CurveChart::mouseMoved, this, &TFormPluvex::Chart1MouseMove);
+    connect(m_readOffBar, &ReadOffBar::readOffRequested, this, [this] { runHandler([this] { readOffClick(); }); });
     createPopupMenu();
 }
 
@@ -372,6 +389,7 @@ void TFormPluvex::UpdateButtons()
     m_exportAllButton->setEnabled(m_haveCalculated);
     m_exportStandardButton->setEnabled(m_haveCalculated);
     m_demoButton->setEnabled(m_haveCalculated);
+    m_readOffBar->setEnabled(m_haveCalculated);
 }
 
 void TFormPluvex::FillGrid(const RainfallList &list)
@@ -451,6 +469,7 @@ void TFormPluvex::showNewData()
     FillGrid(m_rawData);
     m_chart->fill(RainfallList(), decimalSeparator());
     m_chart->hideReadout();
+    m_readOffBar->showAnswer(QString());
 }
 
 void TFormPluvex::ButtonMakeRandomDataClick()
@@ -516,6 +535,7 @@ void TFormPluvex::Calculate()
     m_progress.Stepit();
     m_progress.AddProgressLog(texts::addedToChart, false);
     FillChart(separator);
+    m_readOffBar->showAnswer(QString());
     // The read-out starts at the middle point of the curve; an empty curve reads nothing.
     m_chart->setHoverIndex(m_chart->points().size() / 2);
     updateReadout();
@@ -620,6 +640,22 @@ void TFormPluvex::StringGrid1Click()
     updateReadout();
 }
 
+// The read-off: the design rainfall of a typed rate or the rate of a typed rainfall, by the
+// standard table's rule, answered in the bar and marked on the chart.
+void TFormPluvex::readOffClick()
+{
+    const QChar separator = decimalSeparator();
+    const ReadOffKind kind = m_readOffBar->kind();
+    const double typed = readOffInput(m_readOffBar->typedText(), kind, separator);
+    const double result = readOff(readRateCurve(m_results, separator).value_or(std::vector<RatePoint>()), kind, typed);
+    const QString answer = readOffResultText(kind, result, separator);
+    const bool byRate = kind == ReadOffKind::DesignRainfall;
+    m_readOffBar->showAnswer(byRate ? texts::readOffRainfallAnswer.arg(designRainfallCaption(m_unit), answer)
+                                    : texts::readOffRateAnswer.arg(answer));
+    const QPointF point = byRate ? QPointF(result, typed) : QPointF(typed, result);
+    m_chart->showReadoutAt(point, readOffText(point, m_unit, separator));
+}
+
 void TFormPluvex::ButtonDemoClick()
 {
     MenuDemoClick();
@@ -644,9 +680,18 @@ void TFormPluvex::MenuDemoClick()
                 const qsizetype i = m_chart->locateX(rainfall);
                 if (i < 0)
                     break;
+                QElapsedTimer step;
+                step.start();
                 m_chart->setHoverIndex(i);
                 updateReadout();
                 QCoreApplication::processEvents();
+                // Each point stays in view for a moment; the window stays live meanwhile and a
+                // second press or a calculation ends the wait.
+                while (!m_demoStopRequested && step.elapsed() < demoStepMilliseconds) {
+                    QEventLoop pause;
+                    QTimer::singleShot(int(demoStepMilliseconds - step.elapsed()), &pause, &QEventLoop::quit);
+                    pause.exec();
+                }
             }
         } catch (const std::exception &) {
             // A text that is not a number ends the walk without a message.

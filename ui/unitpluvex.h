@@ -27,6 +27,7 @@ namespace pluvex {
 class AnchoredPanel;
 class CurveChart;
 class RainfallGrid;
+class ReadOffBar;
 class RainfallTableModel;
 class TFormLoadDataOption;
 class TMyProgress;
@@ -131,6 +132,7 @@ private:
     // Shows the read-out of the hovered point, or hides it when no point is hovered.
     void updateReadout();
     void StringGrid1Click();
+    void readOffClick();
     void MenuDemoClick();
     void ButtonDemoClick();
     void Menu_SaveasClick(QObject *Sender);
@@ -147,6 +149,7 @@ private:
     AnchoredPanel *m_commandPanel = nullptr;
     RainfallGrid *m_grid = nullptr;
     RainfallTableModel *m_gridModel = nullptr;
+    ReadOffBar *m_readOffBar = nullptr;
     QPushButton *m_randomDataButton = nullptr;
     QPushButton *m_loadButton = nullptr;
     QPushButton *m_exportAllButton = nullptr;

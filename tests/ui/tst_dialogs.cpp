@@ -67,18 +67,18 @@ private slots:
     {
         QVERIFY(installQtChineseTexts(*QCoreApplication::instance()));
         QMessageBox box(QMessageBox::Question, "标题", "问题", QMessageBox::Yes | QMessageBox::No | QMessageBox::Ok);
-        QCOMPARE(box.button(QMessageBox::Yes)->text(), QString("YES"));
-        QCOMPARE(box.button(QMessageBox::No)->text(), QString("NO"));
-        QCOMPARE(box.button(QMessageBox::Ok)->text(), QString("OK"));
+        QCOMPARE(box.button(QMessageBox::Yes)->text(), QString("是(&Y)"));
+        QCOMPARE(box.button(QMessageBox::No)->text(), QString("否(&N)"));
+        QCOMPARE(box.button(QMessageBox::Ok)->text(), QString("确定"));
 
         QFileDialog chooser;
         chooser.setOption(QFileDialog::DontUseNativeDialog);
         chooser.setAcceptMode(QFileDialog::AcceptSave);
         const QDialogButtonBox *buttons = chooser.findChild<QDialogButtonBox *>("buttonBox");
-        QCOMPARE(buttons->button(QDialogButtonBox::Save)->text(), QString("SAVE"));
-        QCOMPARE(buttons->button(QDialogButtonBox::Cancel)->text(), QString("CANCEL"));
-        QCOMPARE(chooser.findChild<QLabel *>("lookInLabel")->text(), QString("LOOKIN"));
-        QCOMPARE(chooser.findChild<QLabel *>("fileNameLabel")->text(), QString("FILENAME"));
+        QCOMPARE(buttons->button(QDialogButtonBox::Save)->text(), QString("保存(&S)"));
+        QCOMPARE(buttons->button(QDialogButtonBox::Cancel)->text(), QString("取消"));
+        QCOMPARE(chooser.findChild<QLabel *>("lookInLabel")->text(), QString("查找范围："));
+        QCOMPARE(chooser.findChild<QLabel *>("fileNameLabel")->text(), QString("文件名称(&N)："));
     }
 
     void loadOptionDialog()

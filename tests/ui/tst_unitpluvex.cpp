@@ -7,6 +7,7 @@
 #include "windowdriver.h"
 #include "progress/unitprogress.h"
 #include "chart/curvechart.h"
+#include "chart/readoutpanel.h"
 #include "ui/unitpluvex.h"
 
 #include <QCheckBox>
@@ -549,6 +550,9 @@ private slots:
         calculate(window);
         auto *grid = child<QTableView>(window, "StringGrid1");
         auto *chart = child<CurveChart>(window, "Chart1");
+        // The progress window had the focus while it was shown.
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
         grid->setFocus();
         QTRY_VERIFY(grid->hasFocus());
         grid->setCurrentIndex(grid->model()->index(1, 0));
@@ -590,6 +594,8 @@ private slots:
         QVERIFY(showAndWait(window));
         loadRainfallFile(window, writeTestFile(dir, "rain.txt", "5\n8\n"));
         calculate(window);
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
         auto *target = child<QPushButton>(window, qPrintable(button));
         QVERIFY(target->toolTip().endsWith("\n快捷键：" + key.toString(QKeySequence::NativeText)));
         QSignalSpy clicks(target, &QPushButton::clicked);

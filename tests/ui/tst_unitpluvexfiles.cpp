@@ -3,7 +3,7 @@
 #include "modalanswer.h"
 #include "windowdriver.h"
 #include "progress/unitprogress.h"
-#include "ui/curvechart.h"
+#include "chart/curvechart.h"
 #include "ui/unitpluvex.h"
 
 #include <QFileDialog>
