@@ -106,8 +106,9 @@ CurveChart::CurveChart(QWidget *parent)
     m_chart->addAxis(m_leftAxis, Qt::AlignLeft);
     Series1->attachAxis(m_bottomAxis);
     Series1->attachAxis(m_leftAxis);
-    // The plot area moves after a resize, once the chart's layout has run.
-    connect(m_chart, &QChart::plotAreaChanged, this, &CurveChart::followReadout);
+    // The plot area moves after a resize, once the chart's layout has run; the series maps
+    // its points anew only after that signal, so the read-out follows a moment later.
+    connect(m_chart, &QChart::plotAreaChanged, this, &CurveChart::followReadout, Qt::QueuedConnection);
 }
 
 void CurveChart::setBottomAxisTitle(const QString &title)

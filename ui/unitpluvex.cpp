@@ -219,7 +219,7 @@ void TFormPluvex::createControls()
     setShortcut(m_exportAllButton, QKeySequence(Qt::CTRL | Qt::Key_S));
 
     const QList<QWidget *> disabledAtStart{m_exportAllButton, m_exportStandardButton, m_demoButton, m_calculateButton,
-                                           m_reportBox};
+                                           m_reportBox, m_readOffBar};
     for (QWidget *control : disabledAtStart)
         control->setEnabled(false);
 
