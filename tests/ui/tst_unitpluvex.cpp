@@ -198,7 +198,8 @@ private slots:
             const QRect place = child<QPushButton>(window, centred)->geometry();
             QVERIFY2(qAbs(place.center().x() + 0.5 - 130.5 * 358 / 258) <= 1, centred);
         }
-        QCOMPARE(child<QLabel>(window, "LabelVersion")->geometry().topLeft(), QPoint(190, 554));
+        // The labels keep their bottom edge 6 pixels above the panel's, however tall their font.
+        QCOMPARE(child<QLabel>(window, "LabelVersion")->geometry().bottomLeft(), QPoint(190, 565));
     }
 
     void runStatesAndTransitions()
