@@ -8,14 +8,19 @@
 #include "chart/readout.h"
 #include "core/calculation.h"
 #include "core/csv.h"
+#include "core/dataformat.h"
+#include "core/datawarnings.h"
 #include "core/error.h"
 #include "core/inputfile.h"
 #include "core/numbers.h"
 #include "core/rainunit.h"
 #include "core/ratecurve.h"
 #include "core/savefile.h"
+#include "core/stationcollectors.h"
+#include "core/stationseries.h"
 #include "core/textlines.h"
 #include "errorbox.h"
+#include "folderfiledialog.h"
 #include "export/picturekind.h"
 #include "export/picturewriter.h"
 #include "progress/unitprogress.h"
@@ -24,6 +29,7 @@
 #include "rainfallgrid.h"
 #include "readoffbar.h"
 #include "rainfalltablemodel.h"
+#include "stationdialog.h"
 #include "uitexts.h"
 #include "unitinput.h"
 #include "unitloaddataoption.h"
@@ -41,6 +47,7 @@
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -69,6 +76,16 @@ constexpr QSize panelDesignSize(258, 472);
 constexpr int rowHeight = 24;
 // The least time one step of the demo walk is shown, so the eye can follow it.
 constexpr int demoStepMilliseconds = 30;
+
+// The wait cursor while station files are read.
+class WaitCursor
+{
+public:
+    WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor &) = delete;
+    WaitCursor &operator=(const WaitCursor &) = delete;
+};
 
 QPushButton *makeButton(const QString &name, const QString &caption, const QString &hint, QWidget *parent)
 {
@@ -233,17 +250,18 @@ void TFormPluvex::createControls()
     setTabOrder(m_calculateButton, m_reportBox);
 
     // The file dialogs are kept, so each offers the name chosen last time again.
-    const auto fileDialog = [this](const char *name, QFileDialog::AcceptMode mode, const QStringList &filters) {
-        auto *dialog = new QFileDialog(this);
+    const auto fileDialog = [this](const char *name, QFileDialog::AcceptMode mode, const QStringList &filters,
+                                   QFileDialog *dialog = nullptr) {
+        if (!dialog)
+            dialog = new QFileDialog(this);
         dialog->setObjectName(QLatin1String(name));
         dialog->setOption(QFileDialog::DontUseNativeDialog);
         dialog->setAcceptMode(mode);
         dialog->setNameFilters(filters);
         return dialog;
     };
-    m_openDialog =
-        fileDialog("FileOpenDialog1", QFileDialog::AcceptOpen, {texts::allFilesFilter, texts::textFilesFilter});
-    m_openDialog->setFileMode(QFileDialog::AnyFile);
+    m_openDialog = fileDialog("FileOpenDialog1", QFileDialog::AcceptOpen, {texts::allFilesFilter, texts::textFilesFilter},
+                              new FolderFileDialog(this));
     m_pictureDialog = fileDialog("FileSaveDialog1", QFileDialog::AcceptSave, pictureNameFilters());
     m_csvDialog = fileDialog("FileSaveDialog2", QFileDialog::AcceptSave, {texts::csvFilesFilter});
 
@@ -405,7 +423,10 @@ void TFormPluvex::FillGrid(const RainfallList &list)
 
 void TFormPluvex::buttonLoadDataClick()
 {
-    if (m_calculating || !askRainUnit())
+    if (m_calculating)
+        return;
+    const quint8 unitBefore = m_unit;
+    if (!askRainUnit())
         return;
     if (!m_lastOpened.isEmpty())
         m_openDialog->selectFile(m_lastOpened);
@@ -415,18 +436,22 @@ void TFormPluvex::buttonLoadDataClick()
         return;
     const QString path = m_openDialog->selectedFiles().constFirst();
     m_lastOpened = path;
-    if (!QFileInfo(path).isFile())
-        return;
-    loadDataFile(path);
+    loadChosenPath(path, unitBefore);
 }
 
 void TFormPluvex::openDataFile(const QString &path)
 {
     runHandler([this, path] {
-        if (m_calculating || !askRainUnit())
+        if (m_calculating)
             return;
+        const quint8 unitBefore = m_unit;
+        if (!askRainUnit())
+            return;
+        // No chooser checked the name: one that is not there gets the file error.
+        if (!QFileInfo::exists(path))
+            readRainfallFile(path);
         m_lastOpened = path;
-        loadDataFile(path);
+        loadChosenPath(path, unitBefore);
     });
 }
 
@@ -446,30 +471,87 @@ bool TFormPluvex::askRainUnit()
     return true;
 }
 
-// The one way in for a data file, whether chosen in 载入数据, named on the command line or
-// dropped on the window; the unit is already set.
-void TFormPluvex::loadDataFile(const QString &path)
+void TFormPluvex::loadChosenPath(const QString &path, quint8 unitBefore)
 {
+    // Station data set the unit themselves: a station load that ends without data leaves the
+    // unit of the data shown as it was.
+    const bool station = isStationData(path);
+    auto keepUnit = qScopeGuard([this, unitBefore] { m_unit = unitBefore; });
+    if (loadDataPath(path) || !station)
+        keepUnit.dismiss();
+}
+
+// The one way in for data, whether chosen in 载入数据, named on the command line or dropped on
+// the window; the unit is already set.
+bool TFormPluvex::loadDataPath(const QString &path)
+{
+    if (isStationData(path))
+        return loadStationData(path);
+    if (!QFileInfo(path).isFile())
+        return false;
     const QStringList lines = readRainfallFile(path);
-    m_rawData = rawListFromLines(lines);
+    showRawData(rawListFromLines(lines));
     m_dataFile = path;
     const QString folder = QFileInfo(path).absolutePath();
     usersettings::setLastFolder(folder);
     m_pictureDialog->setDirectory(folder);
     m_csvDialog->setDirectory(folder);
-    showNewData();
-    m_haveCalculated = false;
-    UpdateButtons();
+    return true;
+}
+
+bool TFormPluvex::loadStationData(const QString &path)
+{
+    QStringList files;
+    QList<StationOverview> stations;
+    {
+        const WaitCursor wait;
+        files = stationDataFiles({path});
+        StationCatalogue catalogue;
+        readStationFiles(files, DataFormat::Auto, catalogue);
+        stations = catalogue.stations();
+    }
+    StationDialog dialog(stations, this);
+    if (dialog.exec() != QDialog::Accepted || dialog.station().isEmpty())
+        return false;
+
+    StationSeries series;
+    {
+        const WaitCursor wait;
+        StationDaysCollector collector(dialog.station());
+        readStationFiles(files, DataFormat::Auto, collector);
+        series = makeStationSeries(dialog.station(), collector.takeDays(), dialog.years(), decimalSeparator());
+    }
+    // Station data are in millimetres: the series sets the unit itself.
+    m_unit = RainUnitMillimetre;
+    showRawData(rawListFromLines(series.values));
+    QMessageBox::information(this, texts::qualityCaption, qualityLines(series.quality).join(QLatin1Char('\n')));
+    return true;
 }
 
 // New raw data in the grid; the curve of the earlier data goes, so it cannot be read under
 // the new unit's axis title.
-void TFormPluvex::showNewData()
+void TFormPluvex::showRawData(const RainfallList &raw)
 {
+    m_rawData = raw;
     FillGrid(m_rawData);
     m_chart->fill(RainfallList(), decimalSeparator());
     m_chart->hideReadout();
     m_readOffBar->showAnswer(QString());
+    m_haveCalculated = false;
+    UpdateButtons();
+}
+
+bool TFormPluvex::mayCalculate()
+{
+    const QStringList warnings = calculationWarnings(m_rawData, m_unit, decimalSeparator());
+    if (warnings.isEmpty())
+        return true;
+    QMessageBox box(QMessageBox::Warning, windowTitle(), texts::warningQuestion.arg(warnings.join(QLatin1Char('\n'))),
+                    QMessageBox::NoButton, this);
+    QPushButton *proceed = box.addButton(texts::continueCalc, QMessageBox::AcceptRole);
+    box.setDefaultButton(box.addButton(texts::cancel, QMessageBox::RejectRole));
+    box.exec();
+    return box.clickedButton() == proceed;
 }
 
 void TFormPluvex::ButtonMakeRandomDataClick()
@@ -488,14 +570,13 @@ void TFormPluvex::MakeRandomData()
     if (!ShowInputDialog(this, texts::inputCaption, texts::randomMaximumPrompt, text))
         return;
     const quint32 maximum = randomMaximum(text);
-    m_rawData = makeRandomRainfall(maximum, randomDayCount(QDate::currentDate()), m_random);
     m_dataFile.clear();
-    showNewData();
+    showRawData(makeRandomRainfall(maximum, randomDayCount(QDate::currentDate()), m_random));
 }
 
 void TFormPluvex::ButtonStartCalcClick()
 {
-    if (m_calculating)
+    if (m_calculating || !mayCalculate())
         return;
     m_demoStopRequested = true;
     {
