@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/dataformat.h"
+#include "core/ratecurve.h"
 #include "core/stationseries.h"
 #include "export/picturewriter.h"
 
@@ -10,6 +11,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <vector>
 
 namespace pluvex {
 
@@ -28,6 +30,8 @@ struct CliOptions
     QString chartPath;      // --chart: a picture of the curve
     PictureFormat chartFormat = PictureFormat::Emf; // from the extension of chartPath
     QSize chartSize{513, 472}; // --size WxH, in pixels
+    // --rate and --depth in the order given; with any, they are printed instead of the table.
+    std::vector<std::pair<ReadOffKind, double>> readOffs;
     bool help = false;
 };
 
