@@ -1,6 +1,7 @@
 #include "inputfile.h"
 
 #include "error.h"
+#include "platform.h"
 
 #include <QDir>
 #include <QFile>
@@ -32,14 +33,7 @@ QString decodeText(const QByteArray &bytes)
     if (bytes.startsWith("\xFE\xFF"))
         return decodeUtf16(bytes, QStringConverter::Utf16BE);
 
-    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-    QString text = utf8.decode(bytes);
-    if (!utf8.hasError())
-        return text;
-    QStringDecoder gbk("GBK", QStringConverter::Flag::Stateless);
-    if (gbk.isValid())
-        return gbk.decode(bytes);
-    return QString::fromLatin1(bytes);
+    return decodeUnmarkedText(bytes);
 }
 
 } // namespace

@@ -9,8 +9,8 @@
 namespace pluvex {
 
 // Decodes a rainfall file into its lines. A byte-order mark picks UTF-8, UTF-16 LE or BE;
-// without one the bytes are UTF-8 when they are valid UTF-8, otherwise GBK, decoded without
-// error checking. CR LF, LF and CR each end a line; a line end at the very end adds no line.
+// without one the system's code page decides (decodeUnmarkedText). CR LF, LF and CR each end
+// a line; a line end at the very end adds no line.
 // Throws Error when bytes after a UTF-8 mark are not valid UTF-8.
 QStringList decodeRainfallText(const QByteArray &bytes);
 

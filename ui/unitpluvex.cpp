@@ -7,6 +7,7 @@
 #include "core/error.h"
 #include "core/inputfile.h"
 #include "core/numbers.h"
+#include "core/platform.h"
 #include "core/rainunit.h"
 #include "core/savefile.h"
 #include "core/standardtable.h"
@@ -196,7 +197,7 @@ void TFormPluvex::createControls()
     const auto fileDialog = [this](const char *name, QFileDialog::AcceptMode mode, const QStringList &filters) {
         auto *dialog = new QFileDialog(this);
         dialog->setObjectName(QLatin1String(name));
-        dialog->setOption(QFileDialog::DontUseNativeDialog);
+        dialog->setOption(QFileDialog::DontUseNativeDialog, !usesNativeFileDialogs());
         dialog->setAcceptMode(mode);
         dialog->setNameFilters(filters);
         return dialog;
