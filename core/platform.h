@@ -20,6 +20,14 @@ QByteArray encodeAnsi(const QString &text);
 // Text in GBK on every system, a character that GBK cannot represent written as "?".
 QByteArray encodeGbk(const QString &text);
 
+// Where the last component of a path starts: after the last "/", and on Windows also after
+// the last "\\" or drive colon.
+qsizetype fileNameStart(const QString &path);
+
+// Whether the desktop names a program that opens the file's type. On Windows the shell
+// answers only when the file is opened, so this is always true there.
+bool hasDefaultProgramFor(const QString &path);
+
 // Whether windows can be shown: always on Windows; elsewhere when an X11 or Wayland display
 // is named in the environment.
 bool hasWindowSystem();

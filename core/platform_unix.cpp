@@ -1,5 +1,7 @@
 #include "platform.h"
 
+#include <QMimeDatabase>
+#include <QProcess>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -53,6 +55,26 @@ QByteArray encodeGbk(const QString &text)
 QByteArray encodeAnsi(const QString &text)
 {
     return encodeGbk(text);
+}
+
+qsizetype fileNameStart(const QString &path)
+{
+    return path.lastIndexOf(QLatin1Char('/')) + 1;
+}
+
+// The program that `xdg-mime query default` names for the file's type.
+bool hasDefaultProgramFor(const QString &path)
+{
+    const QString type = QMimeDatabase().mimeTypeForFile(path, QMimeDatabase::MatchExtension).name();
+    QProcess query;
+    query.start(QStringLiteral("xdg-mime"), {QStringLiteral("query"), QStringLiteral("default"), type});
+    if (!query.waitForFinished(10000)) {
+        query.kill();
+        query.waitForFinished();
+        return false;
+    }
+    return query.exitStatus() == QProcess::NormalExit && query.exitCode() == 0
+        && !query.readAllStandardOutput().trimmed().isEmpty();
 }
 
 bool hasWindowSystem()

@@ -1,5 +1,6 @@
 #include "platform.h"
 
+#include <algorithm>
 #include <climits>
 
 #include <windows.h>
@@ -101,6 +102,17 @@ QByteArray encodeAnsi(const QString &text)
 QByteArray encodeGbk(const QString &text)
 {
     return encode(gbkCodePage, text);
+}
+
+qsizetype fileNameStart(const QString &path)
+{
+    return std::max({path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')),
+                     path.lastIndexOf(QLatin1Char(':'))}) + 1;
+}
+
+bool hasDefaultProgramFor(const QString &)
+{
+    return true;
 }
 
 bool hasWindowSystem()

@@ -1,4 +1,5 @@
 #include "core/platform.h"
+#include "core/savefile.h"
 #include "gbkcases.h"
 
 #include <QTest>
@@ -52,6 +53,23 @@ private Q_SLOTS:
         if (GetACP() == CP_UTF8)
             QSKIP("the ANSI code page is UTF-8");
         QVERIFY(decodeUnmarkedText(QByteArray("\xE6\x97\xA5")) != QStringLiteral("\u65E5"));
+    }
+
+    void extensionAfterBackslashOrDrive_data()
+    {
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("target");
+        QTest::newRow("dot in folder") << "C:\\data.old\\result" << "C:\\data.old\\result.csv";
+        QTest::newRow("number") << "C:\\rain\\rain.2020" << "C:\\rain\\rain.csv";
+        QTest::newRow("drive only") << "D:rain" << "D:rain.csv";
+        QTest::newRow("chinese") << QStringLiteral("C:\\降雨.数据\\结果") << QStringLiteral("C:\\降雨.数据\\结果.csv");
+    }
+
+    void extensionAfterBackslashOrDrive()
+    {
+        QFETCH(QString, chosen);
+        QFETCH(QString, target);
+        QCOMPARE(withExtension(chosen, QStringLiteral(".csv")), target);
     }
 
     void windowsAndDialogs()
