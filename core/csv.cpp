@@ -2,36 +2,26 @@
 
 #include "platform.h"
 #include "rainunit.h"
+#include "textlines.h"
 
 namespace pluvex {
 
-namespace {
-
-const QLatin1String lineEnd("\r\n");
-
-} // namespace
-
 QByteArray allDataCsv(const RainfallList &data, quint8 unit)
 {
-    QString text = csvHeader(unit) + lineEnd;
-    text.reserve(text.size() + data.count() * 16);
+    QStringList lines;
+    lines.reserve(data.count() + 1);
+    lines.append(csvHeader(unit));
     for (const RainfallEntry &entry : data.entries()) {
         QString line = entry.text();
         line.replace(QLatin1Char('='), QLatin1Char(','));
-        text += line;
-        text += lineEnd;
+        lines.append(line);
     }
-    return encodeAnsi(text);
+    return encodeAnsi(crlfLines(lines));
 }
 
 QByteArray standardCsv(const QStringList &table)
 {
-    QString text;
-    for (const QString &line : table) {
-        text += line;
-        text += lineEnd;
-    }
-    return encodeAnsi(text);
+    return encodeAnsi(crlfLines(table));
 }
 
 } // namespace pluvex

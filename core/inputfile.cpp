@@ -2,6 +2,7 @@
 
 #include "error.h"
 #include "platform.h"
+#include "textlines.h"
 
 #include <QDir>
 #include <QFile>
@@ -76,16 +77,11 @@ RainfallList rawListFromLines(const QStringList &lines)
     RainfallList list;
     list.reserve(lines.size());
     for (const QString &line : lines) {
-        qsizetype begin = 0;
-        qsizetype end = line.size();
-        while (begin < end && line.at(begin).unicode() <= ' ')
-            ++begin;
-        while (end > begin && line.at(end - 1).unicode() <= ' ')
-            --end;
-        if (begin == 0 && end == line.size() && end > 0)
+        const QStringView trimmed = trimmedOfControls(line);
+        if (trimmed.size() == line.size() && !line.isEmpty())
             list.append(line, placeholder); // shares the line's text
-        else if (begin < end)
-            list.append(line.sliced(begin, end - begin), placeholder);
+        else if (!trimmed.isEmpty())
+            list.append(trimmed.toString(), placeholder);
     }
     return list;
 }

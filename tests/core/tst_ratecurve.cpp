@@ -1,8 +1,8 @@
 #include "core/calculation.h"
 #include "core/error.h"
+#include "core/randomrainfall.h"
 #include "core/ratecurve.h"
 #include "core/standardtable.h"
-#include "core/testdata.h"
 
 #include "entrylist.h"
 
@@ -65,7 +65,7 @@ private Q_SLOTS:
         RandomSource random(20241215);
         RainfallList data;
         SilentListener listener;
-        calculateRates(makeTestData(2000, 10957, random), data, 1, QLatin1Char('.'), listener);
+        calculateRates(makeRandomRainfall(2000, 10957, random), data, 1, QLatin1Char('.'), listener);
         const QStringList table = makeStandardTable(data, 1, QLatin1Char('.'));
         QCOMPARE(table.size(), 20);
         const std::vector<RatePoint> curve = *readRateCurve(data, QLatin1Char('.'));

@@ -3,24 +3,21 @@
 #include "core/numbers.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace pluvex {
 
 CurvePoints curvePoints(const RainfallList &data, QChar separator)
 {
     CurvePoints curve;
-    double previousWhole = 0;
+    WholeNumberRuns runs;
     double largestWhole = 0;
     for (const RainfallEntry &entry : data.entries()) {
         const double x = toNumber(entry.name, separator);
         const double y = toNumber(QStringView(entry.value).chopped(entry.value.isEmpty() ? 0 : 1), separator);
-        const double whole = std::trunc(x);
-        if (whole != previousWhole)
+        if (runs.startsRun(x))
             curve.points.append(QPointF(x, y));
-        previousWhole = whole;
         if (x > largestWhole)
-            largestWhole = whole;
+            largestWhole = std::trunc(x);
     }
     std::stable_sort(curve.points.begin(), curve.points.end(),
                      [](const QPointF &a, const QPointF &b) { return a.y() < b.y(); });
