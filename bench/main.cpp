@@ -5,6 +5,7 @@
 #include "corebench.h"
 #include "guibench.h"
 #include "reportbench.h"
+#include "stationbench.h"
 
 #include <QApplication>
 #include <QProcess>
@@ -34,6 +35,8 @@ int runCase(const QString &name, pluvex::bench::Clock::time_point processStart)
         pluvex::bench::runCoreBench(10957, 20);
     else if (name == QLatin1String("core-1m"))
         pluvex::bench::runCoreBench(1000000, 3);
+    else if (name == QLatin1String("station-800"))
+        pluvex::bench::runStationBench();
     else if (name == QLatin1String("report-30y"))
         pluvex::bench::runReportBench(10957, 10);
     else
@@ -59,7 +62,8 @@ int main(int argc, char *argv[])
         return runCase(arguments.at(1), processStart);
 
     const QStringList cases{QStringLiteral("core-30y"), QStringLiteral("core-1m"), QStringLiteral("gui-startup"),
-                            QStringLiteral("gui-30y"), QStringLiteral("chart-30y"), QStringLiteral("report-30y")};
+                            QStringLiteral("gui-30y"), QStringLiteral("chart-30y"), QStringLiteral("report-30y"),
+                            QStringLiteral("station-800")};
     int status = 0;
     for (const QString &name : cases) {
         QProcess child;

@@ -2,11 +2,18 @@
 
 #include "chart/chartpicture.h"
 #include "clioptions.h"
+#include "cliprogress.h"
+#include "clitexts.h"
 #include "core/calculation.h"
 #include "core/csv.h"
+#include "core/datawarnings.h"
 #include "core/error.h"
 #include "core/inputfile.h"
+#include "core/rainunit.h"
 #include "core/savefile.h"
+#include "core/stationcollectors.h"
+#include "core/stationsummary.h"
+#include "core/stationtexts.h"
 #include "report/reportdocument.h"
 #include "report/reportedcalculation.h"
 #include "report/reporttemplate.h"
@@ -27,6 +34,71 @@ void printError(const QString &message)
     std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stderr);
 }
 
+// Lines for the user on standard error: the quality summary and the warnings.
+void printLines(const QStringList &lines)
+{
+    QByteArray bytes;
+    for (const QString &line : lines)
+        bytes += line.toUtf8() + '\n';
+    std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stderr);
+}
+
+// Station data were asked for, or the inputs are station data.
+bool isStationRun(const CliOptions &options)
+{
+    if (!options.station.isEmpty() || !options.summaryPath.isEmpty())
+        return true;
+    if (options.format == DataFormat::Plain || options.inputs.constFirst() == QLatin1String("-"))
+        return false;
+    return options.format != DataFormat::Auto || isStationData(options.inputs.constFirst());
+}
+
+void readStations(const CliOptions &options, StationVisitor &visitor, CliProgress &progress)
+{
+    const QStringList files = stationDataFiles(options.inputs);
+    readStationFiles(files, options.format, visitor, [&progress](qsizetype done, qsizetype total) {
+        progress.show(clitexts::readingFiles.arg(done).arg(total));
+    });
+}
+
+int runSummary(const CliOptions &options)
+{
+    AllStationsCollector stations;
+    QByteArray csv;
+    QStringList warnings;
+    {
+        CliProgress progress;
+        try {
+            readStations(options, stations, progress);
+        } catch (const Error &error) {
+            printError(error.message());
+            return CliUsageError;
+        }
+        csv = stationSummaryCsv(stations, options.years, warnings, [&progress](qsizetype done, qsizetype total) {
+            progress.show(clitexts::computingStations.arg(done).arg(total));
+        });
+    }
+    printLines(warnings);
+    try {
+        saveFile(options.summaryPath, csv);
+    } catch (const Error &error) {
+        printError(error.message());
+        return CliUsageError;
+    }
+    return CliSuccess;
+}
+
+// The values of the chosen station's series, with its quality summary on standard error.
+QStringList stationSeries(const CliOptions &options, StationDaysCollector &collector)
+{
+    if (!collector.found())
+        throw Error(stationtexts::unknownStation.arg(options.station));
+    const StationSeries series =
+        makeStationSeries(options.station, collector.takeDays(), options.years, options.separator);
+    printLines(qualityLines(series.quality));
+    return series.values;
+}
+
 QStringList readInput(const QString &input)
 {
     if (input != QLatin1String("-"))
@@ -39,15 +111,43 @@ QStringList readInput(const QString &input)
 
 } // namespace
 
-int runCli(const CliOptions &options)
+int runCli(const CliOptions &given)
 {
+    if (!given.summaryPath.isEmpty())
+        return runSummary(given);
+    CliOptions options = given;
     QStringList lines;
-    try {
-        lines = readInput(options.input);
-    } catch (const Error &error) {
-        printError(error.message());
-        return CliUsageError;
+    if (isStationRun(options)) {
+        if (options.station.isEmpty()) {
+            printError(clitexts::stationNeeded.arg(options.inputs.constFirst()));
+            return CliUsageError;
+        }
+        // A station's series is in millimetres, whatever --unit says.
+        options.unit = RainUnitMillimetre;
+        StationDaysCollector collector(options.station);
+        try {
+            CliProgress progress;
+            readStations(options, collector, progress);
+        } catch (const Error &error) {
+            printError(error.message());
+            return CliUsageError;
+        }
+        try {
+            lines = stationSeries(options, collector);
+        } catch (const Error &error) {
+            printError(error.message());
+            return CliDataError;
+        }
+    } else {
+        try {
+            lines = readInput(options.inputs.constFirst());
+        } catch (const Error &error) {
+            printError(error.message());
+            return CliUsageError;
+        }
     }
+    const RainfallList raw = rawListFromLines(lines);
+    printLines(calculationWarnings(raw, options.unit, options.separator));
 
     std::optional<ReportDocument> report;
     if (!options.reportPath.isEmpty()) {
@@ -66,8 +166,8 @@ int runCli(const CliOptions &options)
         std::optional<ReportWriter> writer;
         if (report)
             writer.emplace(*report, listener, ReportMaxCharNum, options.separator);
-        runReportedCalculation(rawListFromLines(lines), options.unit, options.separator, listener,
-                               writer ? &*writer : nullptr, data, table);
+        runReportedCalculation(raw, options.unit, options.separator, listener, writer ? &*writer : nullptr, data,
+                               table);
     } catch (const Error &error) {
         printError(error.message());
         return CliDataError;
