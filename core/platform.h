@@ -28,6 +28,9 @@ qsizetype fileNameStart(const QString &path);
 // answers only when the file is opened, so this is always true there.
 bool hasDefaultProgramFor(const QString &path);
 
+// Whether standard error is a terminal (a console window on Windows).
+bool standardErrorIsTerminal();
+
 // Whether windows can be shown: always on Windows; elsewhere when an X11 or Wayland display
 // is named in the environment.
 bool hasWindowSystem();

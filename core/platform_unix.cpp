@@ -5,6 +5,10 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <cstdio>
+
+#include <unistd.h>
+
 // Systems without an ANSI code page: GBK stands in for it, through Qt's ICU converters.
 namespace pluvex {
 
@@ -75,6 +79,11 @@ bool hasDefaultProgramFor(const QString &path)
     }
     return query.exitStatus() == QProcess::NormalExit && query.exitCode() == 0
         && !query.readAllStandardOutput().trimmed().isEmpty();
+}
+
+bool standardErrorIsTerminal()
+{
+    return isatty(fileno(stderr)) != 0;
 }
 
 bool hasWindowSystem()

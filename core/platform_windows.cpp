@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdio>
+
+#include <io.h>
 
 #include <windows.h>
 
@@ -113,6 +116,11 @@ qsizetype fileNameStart(const QString &path)
 bool hasDefaultProgramFor(const QString &)
 {
     return true;
+}
+
+bool standardErrorIsTerminal()
+{
+    return _isatty(_fileno(stderr)) != 0;
 }
 
 bool hasWindowSystem()
