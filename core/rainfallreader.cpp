@@ -1,6 +1,7 @@
 #include "rainfallreader.h"
 
 #include "error.h"
+#include "platform.h"
 #include "textlines.h"
 
 namespace pluvex {
@@ -28,16 +29,6 @@ std::optional<QStringConverter::Encoding> utf16WithoutMark(QByteArrayView head)
     if (evenZero && !oddZero)
         return QStringConverter::Utf16BE;
     return std::nullopt;
-}
-
-QStringDecoder eightBitDecoder(bool utf8, QStringConverter::Flags flags)
-{
-    if (utf8)
-        return QStringDecoder(QStringConverter::Utf8, flags);
-    QStringDecoder gbk("GBK", flags);
-    if (gbk.isValid())
-        return gbk;
-    return QStringDecoder(QStringConverter::Latin1, flags);
 }
 
 } // namespace
@@ -195,9 +186,13 @@ RainfallList RainfallReader::finish()
         const bool utf8 = !m_utf8Check.hasError();
         if (m_encoding == Encoding::Utf8Mark && !utf8)
             throw Error(QStringLiteral("No mapping for the Unicode character exists in the target multi-byte code page"));
-        QStringDecoder whole = eightBitDecoder(utf8, QStringConverter::Flag::Stateless);
+        const auto eightBitDecoder = [this, utf8](QStringConverter::Flags flags) {
+            return m_encoding == Encoding::Utf8Mark ? QStringDecoder(QStringConverter::Utf8, flags)
+                                                    : unmarkedTextDecoder(utf8, flags);
+        };
+        QStringDecoder whole = eightBitDecoder(QStringConverter::Flag::Stateless);
         // A cut line's last character may be incomplete: a decoder that keeps state holds it back.
-        QStringDecoder partial = eightBitDecoder(utf8, QStringConverter::Flag::Default);
+        QStringDecoder partial = eightBitDecoder(QStringConverter::Flag::Default);
         for (const EightBitLine &line : m_eightBitLines) {
             if (line.cut) {
                 partial.resetState();

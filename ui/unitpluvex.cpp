@@ -11,9 +11,9 @@
 #include "core/dataformat.h"
 #include "core/datawarnings.h"
 #include "core/error.h"
-#include "core/fileidentity.h"
 #include "core/inputfile.h"
 #include "core/numbers.h"
+#include "core/platform.h"
 #include "core/rainunit.h"
 #include "core/ratecurve.h"
 #include "core/savefile.h"
@@ -260,7 +260,7 @@ void TFormPluvex::createControls()
                          ? new SaveFileDialog(this, [this](const QString &path) { return loadedDataQuestion(path); })
                          : new QFileDialog(this);
         dialog->setObjectName(QLatin1String(name));
-        dialog->setOption(QFileDialog::DontUseNativeDialog);
+        dialog->setOption(QFileDialog::DontUseNativeDialog, !usesNativeFileDialogs());
         dialog->setAcceptMode(mode);
         dialog->setNameFilters(filters);
         return dialog;
