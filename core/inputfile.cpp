@@ -77,23 +77,7 @@ QStringList readRainfallFile(const QString &path)
 
 RainfallList rawListFromLines(const QStringList &lines)
 {
-    // One shared value text for every entry: the placeholder that no computation reads.
-    const QString placeholder = QStringLiteral("0.00");
-    RainfallList list;
-    list.reserve(lines.size());
-    for (const QString &line : lines) {
-        qsizetype begin = 0;
-        qsizetype end = line.size();
-        while (begin < end && line.at(begin).unicode() <= ' ')
-            ++begin;
-        while (end > begin && line.at(end - 1).unicode() <= ' ')
-            --end;
-        if (begin == 0 && end == line.size() && end > 0)
-            list.append(line, placeholder); // shares the line's text
-        else if (begin < end)
-            list.append(line.sliced(begin, end - begin), placeholder);
-    }
-    return list;
+    return RainfallList::fromUtf8Lines(lines.join(QLatin1Char('\n')).toUtf8());
 }
 
 } // namespace pluvex

@@ -1,41 +1,281 @@
 #include "rainfalllist.h"
 
+#include "numbers.h"
+
+#include <cstring>
+
 namespace pluvex {
+
+namespace {
+
+constexpr qint32 firstOtherCode = -3;
+
+bool isTrimmed(char c)
+{
+    return uchar(c) <= ' ';
+}
+
+} // namespace
+
+RainfallList::RainfallList(const QString &commonValue) : m_commonValue(commonValue) {}
+
+RainfallList RainfallList::fromUtf8Lines(QByteArray text, const QString &commonValue)
+{
+    RainfallList list(commonValue);
+    // Each kept line moves down to where the previous one ended; the buffer only shrinks.
+    char *data = text.data();
+    const qsizetype size = text.size();
+    qsizetype written = 0;
+    qsizetype start = 0;
+    while (start < size) {
+        const void *lineEnd = std::memchr(data + start, '\n', std::size_t(size - start));
+        qsizetype end = lineEnd ? static_cast<const char *>(lineEnd) - data : size;
+        // A lone CR also ends a line.
+        if (const void *cr = std::memchr(data + start, '\r', std::size_t(end - start)))
+            end = static_cast<const char *>(cr) - data;
+        const qsizetype next = end + ((end + 1 < size && data[end] == '\r' && data[end + 1] == '\n') ? 2 : 1);
+        qsizetype begin = start;
+        while (begin < end && isTrimmed(data[begin]))
+            ++begin;
+        while (end > begin && isTrimmed(data[end - 1]))
+            --end;
+        if (begin < end) {
+            const qsizetype length = end - begin;
+            if (!list.m_hasSplitText && std::memchr(data + begin, '=', std::size_t(length)))
+                list.m_hasSplitText = true;
+            std::memmove(data + written, data + begin, std::size_t(length));
+            written += length;
+            list.m_textEnds.append(written);
+        }
+        start = next;
+    }
+    text.truncate(written);
+    list.m_texts = std::move(text);
+    list.m_count = list.m_textEnds.size();
+    return list;
+}
+
+QByteArrayView RainfallList::text(qsizetype i) const
+{
+    const qsizetype k = textIndex(i);
+    const qint64 begin = k == 0 ? 0 : m_textEnds.at(k - 1);
+    return QByteArrayView(m_texts.constData() + begin, m_textEnds.at(k) - begin);
+}
+
+QByteArrayView RainfallList::nameUtf8(qsizetype i) const
+{
+    const QByteArrayView whole = text(i);
+    if (!m_hasSplitText)
+        return whole;
+    const qsizetype separator = whole.indexOf('=');
+    return separator < 0 ? whole : whole.first(separator);
+}
+
+std::optional<double> RainfallList::number(qsizetype i, QChar separator) const
+{
+    return parseNumberUtf8(nameUtf8(i), separator);
+}
+
+QString RainfallList::name(qsizetype i) const
+{
+    return QString::fromUtf8(nameUtf8(i));
+}
+
+QString RainfallList::codeText(qint32 code) const
+{
+    if (code >= 0)
+        return formatRateHundredths(code, m_rateSeparator);
+    if (code == RawValue)
+        return m_commonValue;
+    if (code == NoValue)
+        return QString();
+    return m_otherValues.at(firstOtherCode - code);
+}
+
+QString RainfallList::value(qsizetype i) const
+{
+    const qint32 code = valueCode(i);
+    if (m_hasSplitText) {
+        const QByteArrayView whole = text(i);
+        const qsizetype separator = whole.indexOf('=');
+        if (separator >= 0) {
+            QString value = QString::fromUtf8(whole.sliced(separator + 1));
+            if (code != NoValue)
+                value += QLatin1Char('=') + codeText(code);
+            return value;
+        }
+    }
+    return codeText(code);
+}
+
+qint32 RainfallList::codeFor(const QString &value)
+{
+    if (value == m_commonValue)
+        return RawValue;
+    if (value.isEmpty())
+        return NoValue;
+    // Runs of one value text (test data, copied lists) share one stored text.
+    if (m_otherValues.isEmpty() || m_otherValues.constLast() != value)
+        m_otherValues.append(value);
+    return qint32(firstOtherCode - (m_otherValues.size() - 1));
+}
+
+void RainfallList::appendText(QByteArrayView utf8, qint32 code)
+{
+    m_ascending = false;
+    if (!m_order.isEmpty() || m_textEnds.size() != m_count) {
+        // Entries no longer map one to one onto texts: keep the map.
+        if (m_order.isEmpty()) {
+            m_order.reserve(m_count + 1);
+            for (qsizetype i = 0; i < m_count; ++i)
+                m_order.append(quint32(i));
+        }
+        m_order.append(quint32(m_textEnds.size()));
+    }
+    if (code != RawValue && m_codes.isEmpty())
+        m_codes.fill(RawValue, m_count);
+    if (!m_codes.isEmpty())
+        m_codes.append(code);
+    if (utf8.contains('='))
+        m_hasSplitText = true;
+    m_texts.append(utf8.data(), utf8.size());
+    m_textEnds.append(m_texts.size());
+    ++m_count;
+}
 
 void RainfallList::append(const QString &entryText)
 {
-    const qsizetype separator = entryText.indexOf(QLatin1Char('='));
-    if (separator < 0)
-        m_entries.append({entryText, QString()});
-    else
-        m_entries.append({entryText.left(separator), entryText.mid(separator + 1)});
+    appendText(entryText.toUtf8(), NoValue);
 }
 
 void RainfallList::append(const QString &name, const QString &value)
 {
-    // A name never holds "=": the entry's text is re-split as a whole.
     if (name.contains(QLatin1Char('=')))
         append(name + QLatin1Char('=') + value);
     else
-        m_entries.append({name, value});
+        appendText(name.toUtf8(), codeFor(value));
+}
+
+void RainfallList::appendAll(const RainfallList &other)
+{
+    if (isEmpty())
+        m_rateSeparator = other.m_rateSeparator;
+    for (qsizetype i = 0; i < other.count(); ++i) {
+        const qint32 code = other.valueCode(i);
+        const bool keepsCode = code == NoValue || (code >= 0 && other.m_rateSeparator == m_rateSeparator);
+        appendText(other.text(i), keepsCode ? code : codeFor(other.codeText(code)));
+    }
+}
+
+void RainfallList::clear()
+{
+    *this = RainfallList(m_commonValue);
+}
+
+void RainfallList::reserve(qsizetype n)
+{
+    m_textEnds.reserve(n);
+}
+
+void RainfallList::keepNameAlone(qsizetype i)
+{
+    if (!m_hasSplitText || !text(i).contains('='))
+        return;
+    // The whole value is replaced: the entry keeps its name alone as its text.
+    const QByteArray name = nameUtf8(i).toByteArray();
+    if (m_order.isEmpty()) {
+        m_order.reserve(m_count);
+        for (qsizetype k = 0; k < m_count; ++k)
+            m_order.append(quint32(k));
+    }
+    m_texts.append(name);
+    m_textEnds.append(m_texts.size());
+    m_order[i] = quint32(m_textEnds.size() - 1);
+}
+
+void RainfallList::setValue(qsizetype i, const QString &value)
+{
+    m_ascending = false;
+    keepNameAlone(i);
+    const qint32 code = codeFor(value);
+    if (m_codes.isEmpty()) {
+        if (code == RawValue)
+            return;
+        m_codes.fill(RawValue, m_count);
+    }
+    m_codes[i] = code;
+}
+
+void RainfallList::setRate(qsizetype i, qint32 hundredths)
+{
+    keepNameAlone(i);
+    if (m_codes.isEmpty())
+        m_codes.fill(RawValue, m_count);
+    m_codes[i] = hundredths;
+}
+
+qint32 RainfallList::rate(qsizetype i) const
+{
+    const qint32 code = valueCode(i);
+    return code >= 0 ? code : -1;
+}
+
+RainfallList RainfallList::picked(const QList<quint32> &picks) const
+{
+    RainfallList result(m_commonValue);
+    result.m_texts = m_texts;
+    result.m_textEnds = m_textEnds;
+    result.m_otherValues = m_otherValues;
+    result.m_rateSeparator = m_rateSeparator;
+    result.m_hasSplitText = m_hasSplitText;
+    result.m_count = picks.size();
+    result.m_order.reserve(picks.size());
+    for (quint32 pick : picks)
+        result.m_order.append(quint32(textIndex(pick)));
+    if (!m_codes.isEmpty()) {
+        result.m_codes.reserve(picks.size());
+        for (quint32 pick : picks)
+            result.m_codes.append(m_codes.at(pick));
+    }
+    return result;
+}
+
+QList<RainfallEntry> RainfallList::entries() const
+{
+    QList<RainfallEntry> result;
+    result.reserve(m_count);
+    for (qsizetype i = 0; i < m_count; ++i)
+        result.append(at(i));
+    return result;
 }
 
 QStringList RainfallList::names() const
 {
     QStringList result;
-    result.reserve(m_entries.size());
-    for (const RainfallEntry &entry : m_entries)
-        result.append(entry.name);
+    result.reserve(m_count);
+    for (qsizetype i = 0; i < m_count; ++i)
+        result.append(name(i));
     return result;
 }
 
 QStringList RainfallList::lines() const
 {
     QStringList result;
-    result.reserve(m_entries.size());
-    for (const RainfallEntry &entry : m_entries)
-        result.append(entry.text());
+    result.reserve(m_count);
+    for (qsizetype i = 0; i < m_count; ++i)
+        result.append(at(i).text());
     return result;
+}
+
+bool operator==(const RainfallList &a, const RainfallList &b)
+{
+    if (a.count() != b.count())
+        return false;
+    for (qsizetype i = 0; i < a.count(); ++i) {
+        if (a.at(i) != b.at(i))
+            return false;
+    }
+    return true;
 }
 
 } // namespace pluvex

@@ -15,13 +15,10 @@ const QLatin1String lineEnd("\r\n");
 // The names of the entries (the rainfall texts as they stand), each line ending in CR LF.
 QString namesText(const RainfallList &list)
 {
-    qsizetype size = 0;
-    for (const RainfallEntry &entry : list.entries())
-        size += entry.name.size() + 2;
     QString text;
-    text.reserve(size);
-    for (const RainfallEntry &entry : list.entries()) {
-        text += entry.name;
+    text.reserve(list.count() * 8);
+    for (qsizetype i = 0; i < list.count(); ++i) {
+        text += QString::fromUtf8(list.nameUtf8(i));
         text += lineEnd;
     }
     return text;

@@ -12,9 +12,16 @@ CurvePoints curvePoints(const RainfallList &data, QChar separator)
     CurvePoints curve;
     double previousWhole = 0;
     double largestWhole = 0;
-    for (const RainfallEntry &entry : data.entries()) {
-        const double x = toNumber(entry.name, separator);
-        const double y = toNumber(QStringView(entry.value).chopped(entry.value.isEmpty() ? 0 : 1), separator);
+    for (qsizetype i = 0; i < data.count(); ++i) {
+        const std::optional<double> number = data.number(i, separator);
+        const double x = number ? *number : toNumber(data.name(i), separator);
+        double y;
+        if (data.rate(i) >= 0 && data.rateSeparator() == separator) {
+            y = data.rate(i) / 100.0; // the value its rate text reads
+        } else {
+            const QString value = data.value(i);
+            y = toNumber(QStringView(value).chopped(value.isEmpty() ? 0 : 1), separator);
+        }
         const double whole = std::trunc(x);
         if (whole != previousWhole)
             curve.points.append(QPointF(x, y));
