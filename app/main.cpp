@@ -9,7 +9,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     pluvex::TMyProgress progress;
-    pluvex::TFormPluvex FormPluvex;
+    pluvex::TFormPluvex FormPluvex(progress);
     FormPluvex.show();
     return app.exec();
 }

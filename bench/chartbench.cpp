@@ -1,32 +1,22 @@
 #include "chartbench.h"
 
+#include "benchclock.h"
 #include "benchdata.h"
-#include "modalanswer.h"
+#include "windowdriver.h"
 #include "progress/unitprogress.h"
-#include "ui/curvechart.h"
+#include "chart/curvechart.h"
 #include "ui/unitpluvex.h"
 
 #include <QApplication>
-#include <QDialog>
-#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QTemporaryDir>
 
-#include <chrono>
 #include <cstdio>
 
 namespace pluvex::bench {
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
-
-double millisecondsSince(Clock::time_point start)
-{
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
 
 // 30 years of days: the usual series, with one day for every whole millimetre from 3 to 202,
 // so that the curve has at least 200 points.
@@ -40,15 +30,7 @@ QByteArray curveFile()
 
 void loadAndCalculate(TFormPluvex &window, const QString &path)
 {
-    onNextModal([path](QWidget *options) {
-        onNextModal([path](QWidget *chooser) {
-            chooser->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(path);
-            static_cast<QDialog *>(chooser)->accept();
-        });
-        options->findChildren<QRadioButton *>().constFirst()->click(); // millimetres
-        options->findChild<QPushButton *>(QStringLiteral("Button1"))->click();
-    });
-    window.findChild<QPushButton *>(QStringLiteral("buttonLoadData"))->click();
+    loadRainfallFile(window, path);
     window.findChild<QPushButton *>(QStringLiteral("ButtonStartCalc"))->click();
 }
 
@@ -64,7 +46,7 @@ void runChartBench()
     file.close();
 
     TMyProgress progress;
-    TFormPluvex window;
+    TFormPluvex window(progress);
     window.show();
     loadAndCalculate(window, path);
     auto *chart = window.findChild<CurveChart *>(QStringLiteral("Chart1"));

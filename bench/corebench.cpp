@@ -1,14 +1,13 @@
 #include "corebench.h"
 
+#include "benchclock.h"
 #include "benchdata.h"
-#include "core/calculation.h"
 #include "core/csv.h"
 #include "core/inputfile.h"
 #include "core/rainunit.h"
-#include "core/standardtable.h"
+#include "report/reportedcalculation.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 
 namespace pluvex::bench {
@@ -19,15 +18,14 @@ void runCoreBench(int days, int rounds)
     double best = 1e300;
     qsizetype csvBytes = 0;
     for (int round = 0; round < rounds; ++round) {
-        const auto start = std::chrono::steady_clock::now();
+        const Clock::time_point start = Clock::now();
         const RainfallList raw = rawListFromLines(decodeRainfallText(file));
         RainfallList data;
+        QStringList table;
         SilentListener listener;
-        calculateRates(raw, data, RainUnitMillimetre, QLatin1Char('.'), listener);
-        const QStringList table = makeStandardTable(data, RainUnitMillimetre, QLatin1Char('.'));
+        runReportedCalculation(raw, RainUnitMillimetre, QLatin1Char('.'), listener, nullptr, data, table);
         csvBytes = allDataCsv(data, RainUnitMillimetre).size() + standardCsv(table).size();
-        const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;
-        best = std::min(best, elapsed.count());
+        best = std::min(best, millisecondsSince(start));
     }
     std::printf("core %8d values: decode+compute+standard+csv %9.2f ms (best of %d), csv %lld bytes\n", days, best,
                 rounds, static_cast<long long>(csvBytes));

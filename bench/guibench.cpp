@@ -1,15 +1,13 @@
 #include "guibench.h"
 
+#include "benchclock.h"
 #include "benchdata.h"
-#include "modalanswer.h"
+#include "windowdriver.h"
 #include "progress/unitprogress.h"
 #include "ui/unitpluvex.h"
 
 #include <QApplication>
-#include <QFileDialog>
-#include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -20,13 +18,6 @@
 namespace pluvex::bench {
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
-
-double millisecondsSince(Clock::time_point start)
-{
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
 
 // Notes when the first paint of any widget has been completed.
 class FirstPaint : public QObject
@@ -60,7 +51,7 @@ void runStartupBench(Clock::time_point processStart)
         QCoreApplication::quit();
     });
     qApp->installEventFilter(&firstPaint);
-    TFormPluvex window;
+    TFormPluvex window(progress);
     window.show();
     QCoreApplication::exec();
     std::printf("gui start-up to first painted window %9.2f ms\n", elapsed);
@@ -76,21 +67,12 @@ void runLoadAndCalculateBench()
     file.close();
 
     TMyProgress progress;
-    TFormPluvex window;
+    TFormPluvex window(progress);
     window.show();
     auto *grid = window.findChild<QTableView *>(QStringLiteral("StringGrid1"));
 
     Clock::time_point chosen;
-    onNextModal([path, &chosen](QWidget *options) {
-        onNextModal([path, &chosen](QWidget *chooser) {
-            chooser->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(path);
-            chosen = Clock::now();
-            static_cast<QDialog *>(chooser)->accept();
-        });
-        options->findChildren<QRadioButton *>().constFirst()->click(); // millimetres
-        options->findChild<QPushButton *>(QStringLiteral("Button1"))->click();
-    });
-    window.findChild<QPushButton *>(QStringLiteral("buttonLoadData"))->click();
+    loadRainfallFile(window, path, 0, [&chosen] { chosen = Clock::now(); });
     grid->viewport()->repaint();
     const double loadTime = millisecondsSince(chosen);
 

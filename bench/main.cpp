@@ -22,7 +22,7 @@ long peakMegabytes()
     return usage.ru_maxrss / 1024;
 }
 
-int runCase(const QString &name, std::chrono::steady_clock::time_point processStart)
+int runCase(const QString &name, pluvex::bench::Clock::time_point processStart)
 {
     if (name == QLatin1String("gui-startup"))
         pluvex::bench::runStartupBench(processStart);
@@ -46,7 +46,7 @@ int runCase(const QString &name, std::chrono::steady_clock::time_point processSt
 
 int main(int argc, char *argv[])
 {
-    const auto processStart = std::chrono::steady_clock::now();
+    const auto processStart = pluvex::bench::Clock::now();
     // The window cases run on the offscreen platform when there is no display.
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
         qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

@@ -1,30 +1,21 @@
 #include "reportbench.h"
 
+#include "benchclock.h"
 #include "benchdata.h"
-#include "core/calculation.h"
 #include "core/inputfile.h"
 #include "core/rainunit.h"
-#include "core/standardtable.h"
 #include "report/calculationreport.h"
-#include "report/reportinglistener.h"
+#include "report/reportedcalculation.h"
 
 #include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 
 namespace pluvex::bench {
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
-
-double millisecondsSince(Clock::time_point start)
-{
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
 
 // The calculation as the window runs it, with or without the report; returns the report's
 // file size (0 without).
@@ -32,9 +23,9 @@ qint64 calculate(const RainfallList &raw, bool withReport)
 {
     SilentListener silent;
     RainfallList data;
+    QStringList table;
     if (!withReport) {
-        calculateRates(raw, data, RainUnitMillimetre, QLatin1Char('.'), silent);
-        makeStandardTable(data, RainUnitMillimetre, QLatin1Char('.'));
+        runReportedCalculation(raw, RainUnitMillimetre, QLatin1Char('.'), silent, nullptr, data, table);
         return 0;
     }
     DocumentShell shell = desktopShell();
@@ -44,10 +35,7 @@ qint64 calculate(const RainfallList &raw, bool withReport)
         std::printf("report: cannot open the report (is there a program for .dotx files?)\n");
         return 0;
     }
-    report.writer().writeRawData(raw);
-    ReportingListener listener(silent, report.writer(), data);
-    calculateRates(raw, data, RainUnitMillimetre, QLatin1Char('.'), listener);
-    report.writer().writeStandardTable(makeStandardTable(data, RainUnitMillimetre, QLatin1Char('.')));
+    runReportedCalculation(raw, RainUnitMillimetre, QLatin1Char('.'), silent, &report.writer(), data, table);
     report.finish();
     const qint64 size = QFileInfo(report.tmpfile()).size();
     QFile::remove(report.tmpfile());

@@ -1,17 +1,16 @@
 #include "clirun.h"
 
+#include "chart/chartpicture.h"
 #include "clioptions.h"
 #include "core/calculation.h"
 #include "core/csv.h"
 #include "core/error.h"
 #include "core/inputfile.h"
 #include "core/savefile.h"
-#include "core/standardtable.h"
 #include "report/reportdocument.h"
-#include "report/reportinglistener.h"
+#include "report/reportedcalculation.h"
 #include "report/reporttemplate.h"
 #include "report/reportwriter.h"
-#include "ui/chartpicture.h"
 
 #include <QFile>
 
@@ -26,23 +25,6 @@ void printError(const QString &message)
 {
     const QByteArray bytes = QByteArrayLiteral("pluvex-cli: ") + message.toUtf8() + '\n';
     std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stderr);
-}
-
-// Computes the rates and the standard table; with a writer, the report's tables are written
-// along the way.
-QStringList calculate(const RainfallList &raw, RainfallList &data, const CliOptions &options, ReportWriter *writer)
-{
-    SilentListener silent;
-    if (!writer) {
-        calculateRates(raw, data, options.unit, options.separator, silent);
-        return makeStandardTable(data, options.unit, options.separator);
-    }
-    writer->writeRawData(raw);
-    ReportingListener listener(silent, *writer, data);
-    calculateRates(raw, data, options.unit, options.separator, listener);
-    QStringList table = makeStandardTable(data, options.unit, options.separator);
-    writer->writeStandardTable(table);
-    return table;
 }
 
 QStringList readInput(const QString &input)
@@ -84,7 +66,8 @@ int runCli(const CliOptions &options)
         std::optional<ReportWriter> writer;
         if (report)
             writer.emplace(*report, listener, ReportMaxCharNum, options.separator);
-        table = calculate(rawListFromLines(lines), data, options, writer ? &*writer : nullptr);
+        runReportedCalculation(rawListFromLines(lines), options.unit, options.separator, listener,
+                               writer ? &*writer : nullptr, data, table);
     } catch (const Error &error) {
         printError(error.message());
         return CliDataError;

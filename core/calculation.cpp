@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <numeric>
 #include <vector>
 
@@ -182,18 +181,6 @@ CalculationOutcome calculateRates(const RainfallList &raw, RainfallList &data, q
     listener.log(QStringLiteral("√逐日计算年净流控制总量完成"), false);
     listener.ratesLogged();
     return CalculationOutcome::Completed;
-}
-
-qint32 CompareRainfall(double a, double b)
-{
-    const double difference = std::trunc(a * 100 - b * 100);
-    // Beyond the 64-bit range the sign is all that is left; within it the low 32 bits are
-    // kept, as the original integer result did.
-    if (!(difference < 9.2e18))
-        return std::numeric_limits<qint32>::max();
-    if (!(difference > -9.2e18))
-        return std::numeric_limits<qint32>::min();
-    return qint32(quint32(quint64(qint64(difference))));
 }
 
 } // namespace pluvex

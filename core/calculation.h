@@ -71,10 +71,4 @@ enum class CalculationOutcome { Completed, Stopped };
 CalculationOutcome calculateRates(const RainfallList &raw, RainfallList &data, quint8 unit, QChar separator,
                                   CalculationListener &listener);
 
-// The sort order of rainfall values as designers' tools have long used it: the difference of
-// 100 x the two values, truncated toward zero to a 32-bit integer. Values less than 0.01
-// apart compare equal. The calculation sorts by exact value instead, which is a valid order
-// for every input.
-qint32 CompareRainfall(double a, double b);
-
 } // namespace pluvex

@@ -1,16 +1,11 @@
 #include "csv.h"
 
 #include "rainunit.h"
+#include "textlines.h"
 
 #include <QStringEncoder>
 
 namespace pluvex {
-
-namespace {
-
-const QLatin1String lineEnd("\r\n");
-
-} // namespace
 
 QByteArray encodeAnsi(const QString &text)
 {
@@ -121,12 +116,7 @@ QByteArray allDataCsv(const RainfallList &data, quint8 unit)
 
 QByteArray standardCsv(const QStringList &table)
 {
-    QString text;
-    for (const QString &line : table) {
-        text += line;
-        text += lineEnd;
-    }
-    return encodeAnsi(text);
+    return encodeAnsi(crlfLines(table));
 }
 
 } // namespace pluvex

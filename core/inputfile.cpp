@@ -1,6 +1,7 @@
 #include "inputfile.h"
 
 #include "error.h"
+#include "textlines.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,8 +2,6 @@
 
 namespace pluvex {
 
-quint8 RainUnit = RainUnitMillimetre;
-
 int discardThreshold(quint8 unit)
 {
     return unit == RainUnitMillimetre ? 2 : 20;

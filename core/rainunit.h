@@ -8,10 +8,6 @@ namespace pluvex {
 // Every value other than 0 reads as tenths of a millimetre.
 enum : quint8 { RainUnitMillimetre = 0, RainUnitTenthMillimetre = 1 };
 
-// The process-wide unit. Millimetres at every start, never saved; set by loading and by
-// the test-data command.
-extern quint8 RainUnit;
-
 // Days at or below this depth are discarded: 2 mm, or 20 in tenths of a millimetre.
 int discardThreshold(quint8 unit);
 

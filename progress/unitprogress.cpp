@@ -1,6 +1,6 @@
 #include "unitprogress.h"
 
-#include "formfont.h"
+#include "chart/formfont.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -12,8 +12,6 @@
 #include <QStyledItemDelegate>
 
 namespace pluvex {
-
-TMyProgress *MyProgress = nullptr;
 
 namespace {
 
@@ -83,8 +81,8 @@ TFormProgress::TFormProgress()
 
 void TFormProgress::ButtonStopClick()
 {
-    MyProgress->BoolUserCancle = true;
     hide();
+    emit stopRequested();
 }
 
 void TFormProgress::closeEvent(QCloseEvent *event)
@@ -98,14 +96,11 @@ void TFormProgress::closeEvent(QCloseEvent *event)
 
 TMyProgress::TMyProgress() : FormProgress(std::make_unique<TFormProgress>())
 {
-    MyProgress = this;
+    QObject::connect(FormProgress.get(), &TFormProgress::stopRequested, FormProgress.get(),
+                     [this] { BoolUserCancle = true; });
 }
 
-TMyProgress::~TMyProgress()
-{
-    FormProgress.reset();
-    MyProgress = nullptr;
-}
+TMyProgress::~TMyProgress() = default;
 
 void TMyProgress::InitProcess(int max)
 {

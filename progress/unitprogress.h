@@ -23,6 +23,10 @@ public:
     QProgressBar *bar() const { return ProgressBar1; }
     QListWidget *log() const { return ListBox1; }
 
+signals:
+    // The stop button or the close box was pressed; the window has hidden itself.
+    void stopRequested();
+
 protected:
     void closeEvent(QCloseEvent *event) override;
 
@@ -62,9 +66,5 @@ public:
 private:
     std::unique_ptr<TFormProgress> FormProgress;
 };
-
-// The instance that exists while the program runs (created before the main window,
-// destroyed after it); null otherwise.
-extern TMyProgress *MyProgress;
 
 } // namespace pluvex

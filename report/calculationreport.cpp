@@ -43,12 +43,11 @@ bool CalculationReport::open()
         saveFile(m_tmpfile, document.package(ReportDocument::Kind::Template));
         if (!m_shell.hasProgramFor(m_tmpfile))
             return false;
-        m_maxCharNum = ReportMaxCharNum;
         m_document = std::move(document);
     } catch (const Error &) {
         return false;
     }
-    m_writer.emplace(m_document, m_listener, m_maxCharNum, m_separator);
+    m_writer.emplace(m_document, m_listener, ReportMaxCharNum, m_separator);
     m_listener.log(QStringLiteral("√打开WORD成功"), false);
     m_listener.step();
     return true;

@@ -17,7 +17,7 @@ class CalculationListener;
 // The report of one calculation with the detail box ticked, from opening to the document
 // shown on the desktop. The window drives it:
 //   1. open() right after the progress starts; on false, reportOpenFailed() and no report.
-//   2. keep tmpfile() and maxCharNum() (tmpfile_bookcalc, MaxCharNum).
+//   2. keep tmpfile().
 //   3. writer().writeRawData(raw) before the raw list is copied; then run the calculation
 //      through a ReportingListener, and writer().writeStandardTable() after the standard
 //      table is built (ReportWriter lists the order).
@@ -37,10 +37,8 @@ public:
     bool open();
     bool isActive() const { return m_writer.has_value(); }
 
-    // The temporary file (empty until open() has created it) and the replacement size
-    // (0 until open() has succeeded).
+    // The temporary file (empty until open() has created it).
     const QString &tmpfile() const { return m_tmpfile; }
-    int maxCharNum() const { return m_maxCharNum; }
 
     // Only while active.
     ReportWriter &writer() { return *m_writer; }
@@ -56,7 +54,6 @@ private:
     QChar m_separator;
     DocumentShell m_shell;
     QString m_tmpfile;
-    int m_maxCharNum = 0;
     ReportDocument m_document;
     std::optional<ReportWriter> m_writer;
 };

@@ -4,6 +4,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <initializer_list>
+#include <utility>
+
 namespace pluvex {
 
 class CalculationListener;
@@ -35,13 +38,17 @@ public:
     void writeStandardTable(const QStringList &table);
 
 private:
+    // Writes one table: logs `underWay`, makes the replacements (placeholder, text) in order,
+    // logs `done` and steps the bar.
+    void writeTable(const QString &underWay, std::initializer_list<std::pair<QString, QString>> replacements,
+                    const QString &done);
     void replace(const QString &placeholder, const QString &text);
 
     ReportDocument &m_document;
     CalculationListener &m_listener;
     int m_maxCharNum;
     QChar m_separator;
-    QString m_formulas; // the heading line, then one formula line per rated entry
+    QStringList m_formulas; // the heading line, then one formula line per rated entry
 };
 
 } // namespace pluvex

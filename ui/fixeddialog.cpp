@@ -1,6 +1,6 @@
 #include "fixeddialog.h"
 
-#include "progress/formfont.h"
+#include "chart/formfont.h"
 
 #include <QKeyEvent>
 

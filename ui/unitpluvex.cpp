@@ -2,6 +2,10 @@
 
 #include "anchoredpanel.h"
 #include "calculationfeedback.h"
+#include "chart/curvechart.h"
+#include "chart/curvepoints.h"
+#include "chart/formfont.h"
+#include "chart/readout.h"
 #include "core/calculation.h"
 #include "core/csv.h"
 #include "core/error.h"
@@ -9,17 +13,14 @@
 #include "core/numbers.h"
 #include "core/rainunit.h"
 #include "core/savefile.h"
-#include "core/standardtable.h"
-#include "curvechart.h"
+#include "core/textlines.h"
 #include "errorbox.h"
 #include "export/picturekind.h"
 #include "export/picturewriter.h"
-#include "progress/formfont.h"
 #include "progress/unitprogress.h"
-#include "report/reportinglistener.h"
+#include "report/reportedcalculation.h"
 #include "report/reporttexts.h"
 #include "rainfalltablemodel.h"
-#include "readout.h"
 #include "uitexts.h"
 #include "unitinput.h"
 #include "unitloaddataoption.h"
@@ -48,8 +49,6 @@
 #include <QTimer>
 #include <QUrl>
 
-#include <cmath>
-
 namespace pluvex {
 
 namespace {
@@ -58,17 +57,6 @@ using Anchor = AnchoredPanel::Anchor;
 
 constexpr QSize panelDesignSize(258, 472);
 constexpr int rowHeight = 24;
-
-QString trimmedOfControls(const QString &text)
-{
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && text.at(begin).unicode() <= 32)
-        ++begin;
-    while (end > begin && text.at(end - 1).unicode() <= 32)
-        --end;
-    return text.mid(begin, end - begin);
-}
 
 QPushButton *makeButton(const QString &name, const QString &caption, const QString &hint, QWidget *parent)
 {
@@ -92,14 +80,14 @@ void AutoSizeGridColumns(QTableView *grid)
     for (int column = 0; column < model->columnCount(); ++column) {
         int width = 26;
         for (int row = 0; row < model->rowCount(); ++row) {
-            const QString text = trimmedOfControls(model->index(row, column).data().toString());
+            const QString text = trimmedOfControls(model->index(row, column).data().toString()).toString();
             width = std::max(width, metrics.horizontalAdvance(text));
         }
         grid->setColumnWidth(column, width + 16);
     }
 }
 
-TFormPluvex::TFormPluvex()
+TFormPluvex::TFormPluvex(TMyProgress &progress) : m_progress(progress)
 {
     setObjectName(QStringLiteral("FormPluvex"));
     setWindowTitle(texts::windowTitle + QStringLiteral("（") + homepageAddress() + QStringLiteral("）"));
@@ -112,85 +100,85 @@ TFormPluvex::TFormPluvex()
 
 void TFormPluvex::createControls()
 {
-    Splitter1 = new QSplitter(Qt::Horizontal, this);
-    Splitter1->setObjectName(QStringLiteral("Splitter1"));
-    Splitter1->setHandleWidth(3);
-    Splitter1->setChildrenCollapsible(false);
+    m_splitter = new QSplitter(Qt::Horizontal, this);
+    m_splitter->setObjectName(QStringLiteral("Splitter1"));
+    m_splitter->setHandleWidth(3);
+    m_splitter->setChildrenCollapsible(false);
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(Splitter1);
+    layout->addWidget(m_splitter);
 
-    Chart1 = new CurveChart(Splitter1);
-    PanelRight = new AnchoredPanel(panelDesignSize, Splitter1);
-    PanelRight->setObjectName(QStringLiteral("PanelRight"));
-    Splitter1->addWidget(Chart1);
-    Splitter1->addWidget(PanelRight);
-    Splitter1->setStretchFactor(0, 1);
-    Splitter1->setStretchFactor(1, 0);
-    Splitter1->setSizes({513, panelDesignSize.width()});
+    m_chart = new CurveChart(m_splitter);
+    m_commandPanel = new AnchoredPanel(panelDesignSize, m_splitter);
+    m_commandPanel->setObjectName(QStringLiteral("PanelRight"));
+    m_splitter->addWidget(m_chart);
+    m_splitter->addWidget(m_commandPanel);
+    m_splitter->setStretchFactor(0, 1);
+    m_splitter->setStretchFactor(1, 0);
+    m_splitter->setSizes({513, panelDesignSize.width()});
 
-    StringGrid1 = new QTableView(PanelRight);
-    StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
-    m_gridModel = new RainfallTableModel(StringGrid1);
-    StringGrid1->setModel(m_gridModel);
-    StringGrid1->horizontalHeader()->hide();
-    StringGrid1->verticalHeader()->hide();
-    StringGrid1->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    StringGrid1->verticalHeader()->setMinimumSectionSize(rowHeight);
-    StringGrid1->verticalHeader()->setDefaultSectionSize(rowHeight);
-    StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    StringGrid1->setSelectionMode(QAbstractItemView::ContiguousSelection);
-    StringGrid1->setWordWrap(false);
-    StringGrid1->setTextElideMode(Qt::ElideNone);
-    PanelRight->place(StringGrid1, {1, 1, 256, 364}, Anchor::TopStretch);
+    m_grid = new QTableView(m_commandPanel);
+    m_grid->setObjectName(QStringLiteral("StringGrid1"));
+    m_gridModel = new RainfallTableModel(m_grid);
+    m_grid->setModel(m_gridModel);
+    m_grid->horizontalHeader()->hide();
+    m_grid->verticalHeader()->hide();
+    m_grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_grid->verticalHeader()->setMinimumSectionSize(rowHeight);
+    m_grid->verticalHeader()->setDefaultSectionSize(rowHeight);
+    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_grid->setSelectionMode(QAbstractItemView::ContiguousSelection);
+    m_grid->setWordWrap(false);
+    m_grid->setTextElideMode(Qt::ElideNone);
+    m_commandPanel->place(m_grid, {1, 1, 256, 364}, Anchor::TopStretch);
 
-    ButtonMakeRandomData = makeButton(QStringLiteral("ButtonMakeRandomData"), texts::makeRandomData,
-                                      texts::makeRandomDataHint, PanelRight);
-    PanelRight->place(ButtonMakeRandomData, {6, 371, 83, 25}, Anchor::LeftBottom);
-    buttonLoadData = makeButton(QStringLiteral("buttonLoadData"), texts::loadData, texts::loadDataHint, PanelRight);
-    PanelRight->place(buttonLoadData, {89, 371, 83, 25}, Anchor::CentreBottom);
-    ButtonOutputAllData = makeButton(QStringLiteral("ButtonOutputAllData"), texts::outputAllData,
-                                     texts::outputAllDataHint, PanelRight);
-    PanelRight->place(ButtonOutputAllData, {6, 398, 83, 25}, Anchor::LeftBottom);
-    ButtonOutputStandData = makeButton(QStringLiteral("ButtonOutputStandData"), texts::outputStandData,
-                                       texts::outputStandDataHint, PanelRight);
-    PanelRight->place(ButtonOutputStandData, {89, 398, 83, 25}, Anchor::CentreBottom);
-    ButtonDemo = makeButton(QStringLiteral("ButtonDemo"), texts::demo, texts::demoHint, PanelRight);
-    PanelRight->place(ButtonDemo, {172, 398, 83, 25}, Anchor::RightBottom);
-    ButtonStartCalc = makeButton(QStringLiteral("ButtonStartCalc"), texts::startCalc, texts::startCalcHint, PanelRight);
-    PanelRight->place(ButtonStartCalc, {6, 425, 83, 25}, Anchor::LeftBottom);
-    CheckBoxOutputDetail = new QCheckBox(texts::outputDetail, PanelRight);
-    CheckBoxOutputDetail->setObjectName(QStringLiteral("CheckBoxOutputDetail"));
-    PanelRight->place(CheckBoxOutputDetail, {95, 429, 154, 17}, Anchor::LeftBottom);
+    m_randomDataButton = makeButton(QStringLiteral("ButtonMakeRandomData"), texts::makeRandomData,
+                                    texts::makeRandomDataHint, m_commandPanel);
+    m_commandPanel->place(m_randomDataButton, {6, 371, 83, 25}, Anchor::LeftBottom);
+    m_loadButton = makeButton(QStringLiteral("buttonLoadData"), texts::loadData, texts::loadDataHint, m_commandPanel);
+    m_commandPanel->place(m_loadButton, {89, 371, 83, 25}, Anchor::CentreBottom);
+    m_exportAllButton = makeButton(QStringLiteral("ButtonOutputAllData"), texts::outputAllData,
+                                   texts::outputAllDataHint, m_commandPanel);
+    m_commandPanel->place(m_exportAllButton, {6, 398, 83, 25}, Anchor::LeftBottom);
+    m_exportStandardButton = makeButton(QStringLiteral("ButtonOutputStandData"), texts::outputStandData,
+                                        texts::outputStandDataHint, m_commandPanel);
+    m_commandPanel->place(m_exportStandardButton, {89, 398, 83, 25}, Anchor::CentreBottom);
+    m_demoButton = makeButton(QStringLiteral("ButtonDemo"), texts::demo, texts::demoHint, m_commandPanel);
+    m_commandPanel->place(m_demoButton, {172, 398, 83, 25}, Anchor::RightBottom);
+    m_calculateButton =
+        makeButton(QStringLiteral("ButtonStartCalc"), texts::startCalc, texts::startCalcHint, m_commandPanel);
+    m_commandPanel->place(m_calculateButton, {6, 425, 83, 25}, Anchor::LeftBottom);
+    m_reportBox = new QCheckBox(texts::outputDetail, m_commandPanel);
+    m_reportBox->setObjectName(QStringLiteral("CheckBoxOutputDetail"));
+    m_commandPanel->place(m_reportBox, {95, 429, 154, 17}, Anchor::LeftBottom);
 
-    LabelVIsitWebsite = new QLabel(texts::visitPrefix + homepageAddress(), PanelRight);
-    LabelVIsitWebsite->setObjectName(QStringLiteral("LabelVIsitWebsite"));
-    LabelVIsitWebsite->setToolTip(texts::visitHint);
-    LabelVIsitWebsite->setCursor(Qt::PointingHandCursor);
-    LabelVIsitWebsite->installEventFilter(this);
+    m_webLabel = new QLabel(texts::visitPrefix + homepageAddress(), m_commandPanel);
+    m_webLabel->setObjectName(QStringLiteral("LabelVIsitWebsite"));
+    m_webLabel->setToolTip(texts::visitHint);
+    m_webLabel->setCursor(Qt::PointingHandCursor);
+    m_webLabel->installEventFilter(this);
     // Sized to its text, as the address is set at build time.
-    PanelRight->place(LabelVIsitWebsite, {6, 454, std::max(174, LabelVIsitWebsite->sizeHint().width()), 12},
-                      Anchor::LeftBottom);
-    LabelVersion = new QLabel(PanelRight);
-    LabelVersion->setObjectName(QStringLiteral("LabelVersion"));
-    QFont bold = LabelVersion->font();
+    m_commandPanel->place(m_webLabel, {6, 454, std::max(174, m_webLabel->sizeHint().width()), 12}, Anchor::LeftBottom);
+    m_versionLabel = new QLabel(m_commandPanel);
+    m_versionLabel->setObjectName(QStringLiteral("LabelVersion"));
+    QFont bold = m_versionLabel->font();
     bold.setBold(true);
-    LabelVersion->setFont(bold);
-    PanelRight->place(LabelVersion, {190, 454, 56, 12}, Anchor::LeftBottom);
+    m_versionLabel->setFont(bold);
+    m_commandPanel->place(m_versionLabel, {190, 454, 56, 12}, Anchor::LeftBottom);
 
-    const QList<QWidget *> disabledAtStart{ButtonOutputAllData, ButtonOutputStandData, ButtonDemo, ButtonStartCalc,
-                                           CheckBoxOutputDetail};
+    const QList<QWidget *> disabledAtStart{m_exportAllButton, m_exportStandardButton, m_demoButton, m_calculateButton,
+                                           m_reportBox};
     for (QWidget *control : disabledAtStart)
         control->setEnabled(false);
 
-    setTabOrder(Chart1, StringGrid1);
-    setTabOrder(StringGrid1, ButtonMakeRandomData);
-    setTabOrder(ButtonMakeRandomData, buttonLoadData);
-    setTabOrder(buttonLoadData, ButtonOutputAllData);
-    setTabOrder(ButtonOutputAllData, ButtonOutputStandData);
-    setTabOrder(ButtonOutputStandData, ButtonDemo);
-    setTabOrder(ButtonDemo, ButtonStartCalc);
-    setTabOrder(ButtonStartCalc, CheckBoxOutputDetail);
+    setTabOrder(m_chart, m_grid);
+    setTabOrder(m_grid, m_randomDataButton);
+    setTabOrder(m_randomDataButton, m_loadButton);
+    setTabOrder(m_loadButton, m_exportAllButton);
+    setTabOrder(m_exportAllButton, m_exportStandardButton);
+    setTabOrder(m_exportStandardButton, m_demoButton);
+    setTabOrder(m_demoButton, m_calculateButton);
+    setTabOrder(m_calculateButton, m_reportBox);
 
     // The file dialogs are kept, so each offers the name chosen last time again.
     const auto fileDialog = [this](const char *name, QFileDialog::AcceptMode mode, const QStringList &filters) {
@@ -201,28 +189,29 @@ void TFormPluvex::createControls()
         dialog->setNameFilters(filters);
         return dialog;
     };
-    FileOpenDialog1 = fileDialog("FileOpenDialog1", QFileDialog::AcceptOpen, {texts::allFilesFilter, texts::textFilesFilter});
-    FileOpenDialog1->setFileMode(QFileDialog::AnyFile);
-    FileSaveDialog1 = fileDialog("FileSaveDialog1", QFileDialog::AcceptSave, pictureNameFilters());
-    FileSaveDialog2 = fileDialog("FileSaveDialog2", QFileDialog::AcceptSave, {texts::csvFilesFilter});
+    m_openDialog =
+        fileDialog("FileOpenDialog1", QFileDialog::AcceptOpen, {texts::allFilesFilter, texts::textFilesFilter});
+    m_openDialog->setFileMode(QFileDialog::AnyFile);
+    m_pictureDialog = fileDialog("FileSaveDialog1", QFileDialog::AcceptSave, pictureNameFilters());
+    m_csvDialog = fileDialog("FileSaveDialog2", QFileDialog::AcceptSave, {texts::csvFilesFilter});
 
-    bindClick(buttonLoadData, &TFormPluvex::buttonLoadDataClick);
-    bindClick(ButtonMakeRandomData, &TFormPluvex::ButtonMakeRandomDataClick);
-    bindClick(ButtonStartCalc, &TFormPluvex::ButtonStartCalcClick);
-    bindClick(ButtonOutputAllData, &TFormPluvex::ButtonOutputAllDataClick);
-    bindClick(ButtonOutputStandData, &TFormPluvex::ButtonOutputStandDataClick);
-    bindClick(ButtonDemo, &TFormPluvex::ButtonDemoClick);
-    connect(StringGrid1, &QAbstractItemView::clicked, this, [this] { runHandler([this] { StringGrid1Click(); }); });
-    connect(Chart1, &CurveChart::mouseMoved, this, &TFormPluvex::Chart1MouseMove);
+    bindClick(m_loadButton, &TFormPluvex::buttonLoadDataClick);
+    bindClick(m_randomDataButton, &TFormPluvex::ButtonMakeRandomDataClick);
+    bindClick(m_calculateButton, &TFormPluvex::ButtonStartCalcClick);
+    bindClick(m_exportAllButton, &TFormPluvex::ButtonOutputAllDataClick);
+    bindClick(m_exportStandardButton, &TFormPluvex::ButtonOutputStandDataClick);
+    bindClick(m_demoButton, &TFormPluvex::ButtonDemoClick);
+    connect(m_grid, &QAbstractItemView::clicked, this, [this] { runHandler([this] { StringGrid1Click(); }); });
+    connect(m_chart, &CurveChart::mouseMoved, this, &TFormPluvex::Chart1MouseMove);
     createPopupMenu();
 }
 
 void TFormPluvex::createPopupMenu()
 {
-    PopupMenu1 = new QMenu(this);
-    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    m_chartMenu = new QMenu(this);
+    m_chartMenu->setObjectName(QStringLiteral("PopupMenu1"));
     const auto addItem = [this](const char *name, const QString &caption, int tag) {
-        QAction *item = PopupMenu1->addAction(caption);
+        QAction *item = m_chartMenu->addAction(caption);
         item->setObjectName(QLatin1String(name));
         item->setData(tag);
         return item;
@@ -233,14 +222,14 @@ void TFormPluvex::createPopupMenu()
     };
     QAction *MenuDemo = addItem("MenuDemo", texts::demo, 0);
     connect(MenuDemo, &QAction::triggered, this, [this] { runHandler([this] { MenuDemoClick(); }); });
-    PopupMenu1->addSeparator()->setObjectName(QStringLiteral("N1"));
+    m_chartMenu->addSeparator()->setObjectName(QStringLiteral("N1"));
     addSaveItem("Menu_Saveas", texts::saveEmf, 1);
     addSaveItem("WMF1", texts::saveWmf, 2);
     addSaveItem("BMP1", texts::saveBmp, 3);
-    PopupMenu1->addSeparator();
+    m_chartMenu->addSeparator();
     addSaveItem("PNG1", texts::savePng, 4);
     addSaveItem("SVG1", texts::saveSvg, 5);
-    Chart1->setPopupMenu(PopupMenu1);
+    m_chart->setPopupMenu(m_chartMenu);
 }
 
 void TFormPluvex::bindClick(QAbstractButton *button, void (TFormPluvex::*handler)())
@@ -258,9 +247,9 @@ void TFormPluvex::runHandler(const std::function<void()> &handler)
 
 void TFormPluvex::FormCreate()
 {
-    LabelVersion->setText(texts::version);
-    BoolDemoStopSign = true;
-    FillGrid(List_Data);
+    m_versionLabel->setText(texts::version);
+    m_demoStopRequested = true;
+    FillGrid(m_results);
 }
 
 void TFormPluvex::showEvent(QShowEvent *event)
@@ -274,7 +263,7 @@ void TFormPluvex::showEvent(QShowEvent *event)
 
 void TFormPluvex::FirstIdle()
 {
-    AutoSizeGridColumns(StringGrid1);
+    AutoSizeGridColumns(m_grid);
 }
 
 void TFormPluvex::closeEvent(QCloseEvent *event)
@@ -284,8 +273,8 @@ void TFormPluvex::closeEvent(QCloseEvent *event)
     if (busy()) {
         m_closeRequested = true;
         if (m_calculating)
-            MyProgress->BoolUserCancle = true;
-        BoolDemoStopSign = true;
+            m_progress.BoolUserCancle = true;
+        m_demoStopRequested = true;
         event->ignore();
         return;
     }
@@ -301,7 +290,7 @@ void TFormPluvex::changeEvent(QEvent *event)
 
 bool TFormPluvex::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == LabelVIsitWebsite) {
+    if (watched == m_webLabel) {
         switch (event->type()) {
         case QEvent::Enter:
             LabelVIsitWebsiteMouseEnter();
@@ -311,7 +300,7 @@ bool TFormPluvex::eventFilter(QObject *watched, QEvent *event)
             break;
         case QEvent::MouseButtonRelease:
             if (static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton &&
-                LabelVIsitWebsite->rect().contains(static_cast<QMouseEvent *>(event)->position().toPoint()))
+                m_webLabel->rect().contains(static_cast<QMouseEvent *>(event)->position().toPoint()))
                 LabelVIsitWebsiteClick();
             break;
         default:
@@ -323,48 +312,48 @@ bool TFormPluvex::eventFilter(QObject *watched, QEvent *event)
 
 void TFormPluvex::UpdateButtons()
 {
-    const bool haveData = !List_OldData.isEmpty();
-    ButtonStartCalc->setEnabled(haveData);
-    CheckBoxOutputDetail->setEnabled(haveData);
-    ButtonOutputAllData->setEnabled(BoolHaveCalced);
-    ButtonOutputStandData->setEnabled(BoolHaveCalced);
-    ButtonDemo->setEnabled(BoolHaveCalced);
+    const bool haveData = !m_rawData.isEmpty();
+    m_calculateButton->setEnabled(haveData);
+    m_reportBox->setEnabled(haveData);
+    m_exportAllButton->setEnabled(m_haveCalculated);
+    m_exportStandardButton->setEnabled(m_haveCalculated);
+    m_demoButton->setEnabled(m_haveCalculated);
 }
 
 void TFormPluvex::FillGrid(const RainfallList &list)
 {
-    m_gridModel->setList(list, rainfallCaption(RainUnit), controlRateCaption());
+    m_gridModel->setList(list, rainfallCaption(m_unit), controlRateCaption());
     // 100 and 120 pixels fit the headers in SimSun; a wider substitute font widens them.
-    const QFontMetrics metrics = StringGrid1->fontMetrics();
-    StringGrid1->setColumnWidth(0, std::max(100, metrics.horizontalAdvance(rainfallCaption(RainUnit)) + 8));
-    StringGrid1->setColumnWidth(1, std::max(120, metrics.horizontalAdvance(controlRateCaption()) + 8));
-    Chart1->setBottomAxisTitle(designRainfallCaption(RainUnit));
+    const QFontMetrics metrics = m_grid->fontMetrics();
+    m_grid->setColumnWidth(0, std::max(100, metrics.horizontalAdvance(rainfallCaption(m_unit)) + 8));
+    m_grid->setColumnWidth(1, std::max(120, metrics.horizontalAdvance(controlRateCaption()) + 8));
+    m_chart->setBottomAxisTitle(designRainfallCaption(m_unit));
 }
 
 void TFormPluvex::buttonLoadDataClick()
 {
     if (m_calculating)
         return;
-    if (!FormLoadDataOption)
-        FormLoadDataOption = new TFormLoadDataOption(this);
-    if (FormLoadDataOption->exec() != QDialog::Accepted)
+    if (!m_unitDialog)
+        m_unitDialog = new TFormLoadDataOption(this);
+    if (m_unitDialog->exec() != QDialog::Accepted)
         return;
-    if (const std::optional<quint8> unit = FormLoadDataOption->selectedUnit())
-        RainUnit = *unit;
+    if (const std::optional<quint8> unit = m_unitDialog->selectedUnit())
+        m_unit = *unit;
 
     if (!m_lastOpened.isEmpty())
-        FileOpenDialog1->selectFile(m_lastOpened);
-    if (FileOpenDialog1->exec() != QDialog::Accepted || FileOpenDialog1->selectedFiles().isEmpty())
+        m_openDialog->selectFile(m_lastOpened);
+    if (m_openDialog->exec() != QDialog::Accepted || m_openDialog->selectedFiles().isEmpty())
         return;
-    const QString path = FileOpenDialog1->selectedFiles().constFirst();
+    const QString path = m_openDialog->selectedFiles().constFirst();
     m_lastOpened = path;
     if (!QFileInfo(path).isFile())
         return;
 
     const QStringList lines = readRainfallFile(path);
-    List_OldData = rawListFromLines(lines);
-    FillGrid(List_OldData);
-    BoolHaveCalced = false;
+    m_rawData = rawListFromLines(lines);
+    FillGrid(m_rawData);
+    m_haveCalculated = false;
     UpdateButtons();
 }
 
@@ -372,8 +361,8 @@ void TFormPluvex::ButtonMakeRandomDataClick()
 {
     if (m_calculating)
         return;
-    BoolHaveCalced = false;
-    RainUnit = RainUnitTenthMillimetre;
+    m_haveCalculated = false;
+    m_unit = RainUnitTenthMillimetre;
     MakeRandomData();
     UpdateButtons();
 }
@@ -383,81 +372,71 @@ void TFormPluvex::MakeRandomData()
     QString text = texts::randomMaximumPreset;
     if (!ShowInputDialog(this, texts::inputCaption, texts::randomMaximumPrompt, text))
         return;
-    const quint32 maximum = testDataMaximum(text);
-    List_OldData = makeTestData(maximum, testDayCount(QDate::currentDate()), m_random);
-    FillGrid(List_OldData);
+    const quint32 maximum = randomMaximum(text);
+    m_rawData = makeRandomRainfall(maximum, randomDayCount(QDate::currentDate()), m_random);
+    FillGrid(m_rawData);
 }
 
 void TFormPluvex::ButtonStartCalcClick()
 {
     if (m_calculating)
         return;
-    BoolDemoStopSign = true;
+    m_demoStopRequested = true;
     {
         const QScopedValueRollback<bool> busy(m_calculating, true);
         Calculate();
     }
-    BoolHaveCalced = true;
+    m_haveCalculated = true;
     UpdateButtons();
 }
 
 void TFormPluvex::Calculate()
 {
-    MyProgress->InitProcess(200);
+    m_progress.InitProcess(200);
     // Every way out, an error included, hides the progress window again.
-    const auto closeProgress = qScopeGuard([] { MyProgress->CloseProgress(); });
+    const auto closeProgress = qScopeGuard([this] { m_progress.CloseProgress(); });
     // One separator for the whole run, so the rate texts read back as they were written.
     const QChar separator = decimalSeparator();
-    CalculationFeedback feedback(*MyProgress, [this] { FillGrid(List_Data); });
+    CalculationFeedback feedback(m_progress, [this] { FillGrid(m_results); });
 
     // The detail box selects the calculation report; it is read once, here at the start.
     std::optional<CalculationReport> report;
-    if (CheckBoxOutputDetail->isChecked())
+    if (m_reportBox->isChecked())
         openReport(report, feedback, separator);
     // However the run ends, the report written so far is shown.
     const auto showReport = qScopeGuard([&] {
         if (report && !report->finish())
             reportFailed(feedback);
     });
-    std::optional<ReportingListener> reporting;
-    if (report) {
-        report->writer().writeRawData(List_OldData);
-        reporting.emplace(feedback, report->writer(), List_Data);
-    }
-    CalculationListener &listener = reporting ? static_cast<CalculationListener &>(*reporting) : feedback;
-
-    if (calculateRates(List_OldData, List_Data, RainUnit, separator, listener) == CalculationOutcome::Stopped)
+    ReportWriter *writer = report ? &report->writer() : nullptr;
+    if (runReportedCalculation(m_rawData, m_unit, separator, feedback, writer, m_results, m_standardTable) ==
+        CalculationOutcome::Stopped)
         return;
-    MakeStandData(separator);
-    if (report)
-        report->writer().writeStandardTable(List_StandData);
 
-    MyProgress->AddProgressLog(texts::addedToGrid, false);
-    FillGrid(List_Data);
-    MyProgress->Stepit();
-    MyProgress->AddProgressLog(texts::addedToChart, false);
+    m_progress.AddProgressLog(texts::addedToGrid, false);
+    FillGrid(m_results);
+    m_progress.Stepit();
+    m_progress.AddProgressLog(texts::addedToChart, false);
     FillChart(separator);
     // The read-out starts at the middle point of the curve; an empty curve reads nothing.
-    Chart1->setHoverIndex(Chart1->points().size() / 2);
-    Chart1MouseMove();
-    MyProgress->Maxit();
+    m_chart->setHoverIndex(m_chart->points().size() / 2);
+    updateReadout();
+    m_progress.Maxit();
 
     // The finished log stays in view for about two seconds, unless the window is closing.
     for (int round = 0; round < 201 && !m_closeRequested; ++round) {
         QThread::msleep(10);
         QCoreApplication::processEvents();
     }
-    MyProgress->Stepit();
+    m_progress.Stepit();
 }
 
 void TFormPluvex::openReport(std::optional<CalculationReport> &report, CalculationListener &listener, QChar separator)
 {
     report.emplace(listener, separator, m_documentShell);
     const bool opened = report->open();
-    tmpfile_bookcalc = report->tmpfile();
-    if (opened) {
-        MaxCharNum = report->maxCharNum();
-    } else {
+    m_reportFile = report->tmpfile();
+    if (!opened) {
         report.reset();
         reportFailed(listener);
     }
@@ -468,18 +447,13 @@ void TFormPluvex::reportFailed(CalculationListener &listener)
     reportOpenFailed([this] { QMessageBox::information(this, openFailedCaption(), openFailedMessage()); }, listener);
 }
 
-void TFormPluvex::MakeStandData(QChar separator)
-{
-    List_StandData = makeStandardTable(List_Data, RainUnit, separator);
-}
-
 QString TFormPluvex::chooseCsvTarget()
 {
     if (!m_lastSaved.isEmpty())
-        FileSaveDialog2->selectFile(m_lastSaved);
-    if (FileSaveDialog2->exec() != QDialog::Accepted || FileSaveDialog2->selectedFiles().isEmpty())
+        m_csvDialog->selectFile(m_lastSaved);
+    if (m_csvDialog->exec() != QDialog::Accepted || m_csvDialog->selectedFiles().isEmpty())
         return {};
-    const QString chosen = FileSaveDialog2->selectedFiles().constFirst();
+    const QString chosen = m_csvDialog->selectedFiles().constFirst();
     m_lastSaved = chosen;
     const QString target = withExtension(chosen, QStringLiteral(".csv"));
     return mayReplace(target, chosen) ? target : QString();
@@ -499,42 +473,47 @@ void TFormPluvex::ButtonOutputAllDataClick()
 {
     const QString target = chooseCsvTarget();
     if (!target.isEmpty())
-        saveFile(target, allDataCsv(List_Data, RainUnit));
+        saveFile(target, allDataCsv(m_results, m_unit));
 }
 
 void TFormPluvex::ButtonOutputStandDataClick()
 {
     const QString target = chooseCsvTarget();
     if (!target.isEmpty())
-        saveFile(target, standardCsv(List_StandData));
+        saveFile(target, standardCsv(m_standardTable));
 }
 
 void TFormPluvex::FillChart(QChar separator)
 {
-    Chart1->fill(List_Data, separator);
+    m_chart->fill(m_results, separator);
 }
 
 void TFormPluvex::Chart1MouseMove()
 {
-    const qsizetype i = Chart1->hoverIndex();
+    updateReadout();
+}
+
+void TFormPluvex::updateReadout()
+{
+    const qsizetype i = m_chart->hoverIndex();
     if (i < 0) {
-        Chart1->hideReadout();
+        m_chart->hideReadout();
         return;
     }
-    Chart1->showReadout(readoutText(Chart1->points().at(i), RainUnit, decimalSeparator()));
+    m_chart->showReadout(readoutText(m_chart->points().at(i), m_unit, decimalSeparator()));
 }
 
 void TFormPluvex::StringGrid1Click()
 {
-    const int row = StringGrid1->currentIndex().row();
+    const int row = m_grid->currentIndex().row();
     if (row <= 0)
         return;
     const double rainfall = toNumber(m_gridModel->index(row, 0).data().toString(), decimalSeparator());
-    const qsizetype i = Chart1->locateX(rainfall);
+    const qsizetype i = m_chart->locateX(rainfall);
     if (i < 0)
         return;
-    Chart1->setHoverIndex(i);
-    Chart1MouseMove();
+    m_chart->setHoverIndex(i);
+    updateReadout();
 }
 
 void TFormPluvex::ButtonDemoClick()
@@ -546,26 +525,23 @@ void TFormPluvex::MenuDemoClick()
 {
     // A press during a walk runs here inside the walk's message processing: it sets the flag,
     // runs no step, and the walk sees the flag before its next step.
-    BoolDemoStopSign = !BoolDemoStopSign;
+    m_demoStopRequested = !m_demoStopRequested;
     {
         const QScopedValueRollback<int> walking(m_demoWalks, m_demoWalks + 1);
         try {
             const QChar separator = decimalSeparator();
-            double previousWhole = 0;
+            WholeNumberRuns runs;
             // The count is read at every step: a calculation run meanwhile may have shortened
             // the results, and it stops the walk first.
-            for (qsizetype k = 0; k < List_Data.count() && !BoolDemoStopSign; ++k) {
-                const double rainfall = toNumber(List_Data.name(k), separator);
-                const double whole = std::trunc(rainfall);
-                // The chart has one point per whole number of rainfall, the first of its run.
-                if (whole == previousWhole)
+            for (qsizetype k = 0; k < m_results.count() && !m_demoStopRequested; ++k) {
+                const double rainfall = toNumber(m_results.name(k), separator);
+                if (!runs.startsRun(rainfall))
                     continue;
-                previousWhole = whole;
-                const qsizetype i = Chart1->locateX(rainfall);
+                const qsizetype i = m_chart->locateX(rainfall);
                 if (i < 0)
                     break;
-                Chart1->setHoverIndex(i);
-                Chart1MouseMove();
+                m_chart->setHoverIndex(i);
+                updateReadout();
                 QCoreApplication::processEvents();
             }
         } catch (const std::exception &) {
@@ -573,7 +549,7 @@ void TFormPluvex::MenuDemoClick()
         }
     }
     // However the walk ended, the next press starts a new one.
-    BoolDemoStopSign = true;
+    m_demoStopRequested = true;
 }
 
 void TFormPluvex::Menu_SaveasClick(QObject *Sender)
@@ -589,16 +565,17 @@ void TFormPluvex::SaveChartPicture(int kind)
     const std::optional<PictureKind> picture = pictureKind(kind);
     if (!picture)
         return;
-    FileSaveDialog1->selectNameFilter(picture->nameFilter());
-    FileSaveDialog1->selectFile(picture->proposedName());
-    if (FileSaveDialog1->exec() != QDialog::Accepted || FileSaveDialog1->selectedFiles().isEmpty())
+    m_pictureDialog->selectNameFilter(picture->nameFilter());
+    m_pictureDialog->selectFile(picture->proposedName());
+    if (m_pictureDialog->exec() != QDialog::Accepted || m_pictureDialog->selectedFiles().isEmpty())
         return;
-    const QString chosen = FileSaveDialog1->selectedFiles().constFirst();
+    const QString chosen = m_pictureDialog->selectedFiles().constFirst();
     // The file always gets the extension of the menu item, whatever type the dialog showed.
     const QString path = picture->pathFor(chosen);
     if (!mayReplace(path, chosen))
         return;
-    writePicture(path, picture->format, Chart1->size(), [this](QPainter &painter) { Chart1->renderPicture(painter); });
+    writePicture(path, picture->format, m_chart->size(),
+                 [this](QPainter &painter) { m_chart->renderPicture(painter); });
     QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
@@ -609,22 +586,23 @@ void TFormPluvex::LabelVIsitWebsiteClick()
 
 void TFormPluvex::LabelVIsitWebsiteMouseEnter()
 {
-    QFont font = LabelVIsitWebsite->font();
-    font.setUnderline(true);
-    LabelVIsitWebsite->setFont(font);
-    QPalette palette = LabelVIsitWebsite->palette();
-    palette.setColor(QPalette::WindowText, QColor(0, 0, 255));
-    LabelVIsitWebsite->setPalette(palette);
+    showWebLabelAsLink(true);
 }
 
 void TFormPluvex::LabelVIsitWebsiteMouseLeave()
 {
-    QFont font = LabelVIsitWebsite->font();
-    font.setUnderline(false);
-    LabelVIsitWebsite->setFont(font);
-    QPalette palette = LabelVIsitWebsite->palette();
-    palette.setColor(QPalette::WindowText, QColor(0, 0, 0));
-    LabelVIsitWebsite->setPalette(palette);
+    showWebLabelAsLink(false);
+}
+
+void TFormPluvex::showWebLabelAsLink(bool link)
+{
+    // Under the mouse the address looks like a link: underlined and blue; otherwise black.
+    QFont font = m_webLabel->font();
+    font.setUnderline(link);
+    m_webLabel->setFont(font);
+    QPalette palette = m_webLabel->palette();
+    palette.setColor(QPalette::WindowText, link ? QColor(0, 0, 255) : QColor(0, 0, 0));
+    m_webLabel->setPalette(palette);
 }
 
 } // namespace pluvex

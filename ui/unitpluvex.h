@@ -1,7 +1,8 @@
 #pragma once
 
 #include "core/rainfalllist.h"
-#include "core/testdata.h"
+#include "core/rainunit.h"
+#include "core/randomrainfall.h"
 #include "report/calculationreport.h"
 
 #include <QStringList>
@@ -25,6 +26,7 @@ class AnchoredPanel;
 class CurveChart;
 class RainfallTableModel;
 class TFormLoadDataOption;
+class TMyProgress;
 
 // The address shown in the caption and on the web label, and opened by a click on it.
 QString homepageAddress();
@@ -34,23 +36,51 @@ QString homepageAddress();
 void AutoSizeGridColumns(QTableView *grid);
 
 // The main window: the curve on the left, the grid and the commands on the right. It owns
-// the raw list, the results and the standard table, and the state of the run.
+// the raw list, the results and the standard table, the rainfall unit and the state of the run.
+//
+// The controls keep the object names of the program's design, which the tests and the layout
+// rely on; each handler is named after its control and event:
+//   FormPluvex            this window
+//   Chart1                m_chart, the control-rate curve with its read-out
+//   Splitter1             m_splitter, chart | command panel
+//   PanelRight            m_commandPanel, the grid and the commands
+//   StringGrid1           m_grid, the list shown (raw or rated)
+//   ButtonMakeRandomData  m_randomDataButton, "生成测试数据"
+//   buttonLoadData        m_loadButton, "载入数据"
+//   ButtonStartCalc       m_calculateButton, "计算"
+//   ButtonOutputAllData   m_exportAllButton, "导出全部数据"
+//   ButtonOutputStandData m_exportStandardButton, "导出标准数据"
+//   ButtonDemo, MenuDemo  m_demoButton and its menu item, "动态演示"
+//   CheckBoxOutputDetail  m_reportBox, the calculation report
+//   LabelVIsitWebsite     m_webLabel, the web address
+//   LabelVersion          m_versionLabel
+//   FileOpenDialog1       m_openDialog, the rainfall file
+//   FileSaveDialog1       m_pictureDialog, the chart picture
+//   FileSaveDialog2       m_csvDialog, both CSV files
+//   PopupMenu1            m_chartMenu, the chart's right-button menu
+//   FormLoadDataOption    m_unitDialog, the unit asked before loading
+//   FormCreate, FirstIdle set-up on creation and at the first idle moment
+//   Chart1MouseMove       the read-out after a mouse move over the chart (updateReadout)
+//   Calculate, FillGrid, FillChart, MakeRandomData, SaveChartPicture, UpdateButtons:
+//                         the work behind the handlers
 class TFormPluvex : public QWidget
 {
     Q_OBJECT
 
 public:
-    TFormPluvex();
+    // `progress` shows every calculation of this window; it outlives the window.
+    explicit TFormPluvex(TMyProgress &progress);
 
-    const RainfallList &rawData() const { return List_OldData; }
-    const RainfallList &resultData() const { return List_Data; }
-    const QStringList &standardTable() const { return List_StandData; }
-    bool haveCalced() const { return BoolHaveCalced; }
+    const RainfallList &rawData() const { return m_rawData; }
+    const RainfallList &resultData() const { return m_results; }
+    const QStringList &standardTable() const { return m_standardTable; }
+    bool haveCalced() const { return m_haveCalculated; }
+    quint8 rainUnit() const { return m_unit; }
     bool calculating() const { return m_calculating; }
     // Where the calculation report goes: the desktop, unless a test says otherwise.
     void setDocumentShell(DocumentShell shell) { m_documentShell = std::move(shell); }
-    const QString &reportTemplateFile() const { return tmpfile_bookcalc; }
-    bool demoStopSign() const { return BoolDemoStopSign; }
+    const QString &reportTemplateFile() const { return m_reportFile; }
+    bool demoStopSign() const { return m_demoStopRequested; }
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -76,7 +106,6 @@ private:
     void MakeRandomData();
     void ButtonStartCalcClick();
     void Calculate();
-    void MakeStandData(QChar separator);
     void openReport(std::optional<CalculationReport> &report, CalculationListener &listener, QChar separator);
     void reportFailed(CalculationListener &listener);
     void ButtonOutputAllDataClick();
@@ -86,6 +115,8 @@ private:
 
     void FillChart(QChar separator);
     void Chart1MouseMove();
+    // Shows the read-out of the hovered point, or hides it when no point is hovered.
+    void updateReadout();
     void StringGrid1Click();
     void MenuDemoClick();
     void ButtonDemoClick();
@@ -95,34 +126,38 @@ private:
     void LabelVIsitWebsiteClick();
     void LabelVIsitWebsiteMouseEnter();
     void LabelVIsitWebsiteMouseLeave();
+    void showWebLabelAsLink(bool link);
 
-    CurveChart *Chart1 = nullptr;
-    QSplitter *Splitter1 = nullptr;
-    AnchoredPanel *PanelRight = nullptr;
-    QTableView *StringGrid1 = nullptr;
+    CurveChart *m_chart = nullptr;
+    QSplitter *m_splitter = nullptr;
+    AnchoredPanel *m_commandPanel = nullptr;
+    QTableView *m_grid = nullptr;
     RainfallTableModel *m_gridModel = nullptr;
-    QPushButton *ButtonMakeRandomData = nullptr;
-    QPushButton *buttonLoadData = nullptr;
-    QPushButton *ButtonOutputAllData = nullptr;
-    QPushButton *ButtonOutputStandData = nullptr;
-    QPushButton *ButtonDemo = nullptr;
-    QPushButton *ButtonStartCalc = nullptr;
-    QCheckBox *CheckBoxOutputDetail = nullptr;
-    QLabel *LabelVIsitWebsite = nullptr;
-    QLabel *LabelVersion = nullptr;
-    QFileDialog *FileOpenDialog1 = nullptr;
-    QFileDialog *FileSaveDialog1 = nullptr;
-    QFileDialog *FileSaveDialog2 = nullptr;
-    QMenu *PopupMenu1 = nullptr;
-    TFormLoadDataOption *FormLoadDataOption = nullptr;
+    QPushButton *m_randomDataButton = nullptr;
+    QPushButton *m_loadButton = nullptr;
+    QPushButton *m_exportAllButton = nullptr;
+    QPushButton *m_exportStandardButton = nullptr;
+    QPushButton *m_demoButton = nullptr;
+    QPushButton *m_calculateButton = nullptr;
+    QCheckBox *m_reportBox = nullptr;
+    QLabel *m_webLabel = nullptr;
+    QLabel *m_versionLabel = nullptr;
+    QFileDialog *m_openDialog = nullptr;
+    QFileDialog *m_pictureDialog = nullptr;
+    QFileDialog *m_csvDialog = nullptr;
+    QMenu *m_chartMenu = nullptr;
+    TFormLoadDataOption *m_unitDialog = nullptr;
 
-    bool BoolHaveCalced = false;
-    QString tmpfile_bookcalc;
-    RainfallList List_OldData;
-    RainfallList List_Data;
-    QStringList List_StandData;
-    int MaxCharNum = 0;
-    bool BoolDemoStopSign = false;
+    TMyProgress &m_progress;
+    // The unit of the raw list: millimetres at every start, never saved; set by loading and by
+    // the test-data command.
+    quint8 m_unit = RainUnitMillimetre;
+    bool m_haveCalculated = false;
+    QString m_reportFile;
+    RainfallList m_rawData;
+    RainfallList m_results;
+    QStringList m_standardTable;
+    bool m_demoStopRequested = false;
 
     RandomSource m_random = RandomSource::fromClock();
     QString m_lastOpened;

@@ -57,7 +57,9 @@ private Q_SLOTS:
     {
         QFETCH(QString, option);
         QFETCH(QString, name);
-        const QString target = m_mount + '/' + name;
+        QTemporaryDir folder(m_mount + "/XXXXXX");
+        QVERIFY(folder.isValid());
+        const QString target = folder.filePath(name);
         QFile old(target);
         QVERIFY(old.open(QIODevice::WriteOnly));
         old.write("old");
@@ -73,8 +75,7 @@ private Q_SLOTS:
 
         QVERIFY(old.open(QIODevice::ReadOnly));
         QCOMPARE(old.readAll(), QByteArray("old"));
-        QCOMPARE(QDir(m_mount).entryList(QDir::Files | QDir::Hidden), QStringList{name});
-        QFile::remove(target);
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{name});
     }
 };
 

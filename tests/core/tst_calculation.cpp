@@ -116,6 +116,20 @@ private Q_SLOTS:
         QTest::newRow("all equal") << QStringList{"7", "7", "7"} << 0 << QStringList{"7", "7", "7"}
                                    << QStringList{"100.00%", "100.00%", "100.00%"};
         QTest::newRow("all removed") << QStringList{"1", "2", "0.5"} << 0 << QStringList{} << QStringList{};
+
+        // Enough equal values, each written its own way, that an unstable sort would reorder
+        // them (small ranges are sorted stably by insertion anyway).
+        QStringList threes;
+        QStringList fives;
+        QStringList mixed;
+        for (int zeros = 0; zeros < 45; ++zeros) {
+            const QString fraction = zeros == 0 ? QString() : '.' + QString(zeros, '0');
+            fives.append('5' + fraction);
+            threes.append('3' + fraction);
+            mixed << fives.last() << threes.last();
+        }
+        QTest::newRow("equal values keep their order")
+            << mixed << 0 << threes + fives << QStringList(45, "75.00%") + QStringList(45, "100.00%");
         QTest::newRow("empty") << QStringList{} << 0 << QStringList{} << QStringList{};
     }
 
@@ -134,7 +148,7 @@ private Q_SLOTS:
         QCOMPARE(values(data), rates);
     }
 
-    void sortIsStableAndExact()
+    void sortIsExact()
     {
         // 3.006 and 3.000 are less than 0.01 apart but not equal: the order is by exact value.
         RainfallList data;
@@ -301,25 +315,6 @@ private Q_SLOTS:
         RecordingListener listener;
         calculateRates(rawList(input), data, 0, QLatin1Char('.'), listener);
         QCOMPARE(values(data), referenceRates(data.names()));
-    }
-
-    void compareRainfall_data()
-    {
-        QTest::addColumn<double>("a");
-        QTest::addColumn<double>("b");
-        QTest::addColumn<int>("expected");
-        QTest::newRow("less") << 3.0 << 5.0 << -200;
-        QTest::newRow("close values compare equal") << 3.004 << 3.001 << 0;
-        QTest::newRow("truncated toward zero") << 3.0 << 3.016 << -1;
-        QTest::newRow("greater") << 12.5 << 2.25 << 1025;
-    }
-
-    void compareRainfall()
-    {
-        QFETCH(double, a);
-        QFETCH(double, b);
-        QFETCH(int, expected);
-        QCOMPARE(CompareRainfall(a, b), expected);
     }
 };
 

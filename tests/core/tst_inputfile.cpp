@@ -75,12 +75,21 @@ private Q_SLOTS:
         }
     }
 
+    // Bytes without a mark that are no UTF-8 read as GBK, whatever they hold: the file loads,
+    // and its lines end only where a CR or LF byte stands.
     void binaryIsNeverRefused()
     {
         QByteArray bytes;
         for (int i = 0; i < 4096; ++i)
             bytes += char((i * 7919) & 0xFF);
-        decodeRainfallText(bytes);
+        const qsizetype lineEnds = bytes.count('\r') + bytes.count('\n');
+        QVERIFY(lineEnds > 0);
+        QStringList lines;
+        QVERIFY_THROWS_NO_EXCEPTION(lines = decodeRainfallText(bytes));
+        QVERIFY(lines.size() > 1);
+        QVERIFY(lines.size() <= lineEnds + 1);
+        for (const QString &line : std::as_const(lines))
+            QVERIFY(!line.contains(QLatin1Char('\r')) && !line.contains(QLatin1Char('\n')));
     }
 
     void missingFile()

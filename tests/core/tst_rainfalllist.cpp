@@ -2,6 +2,7 @@
 #include "core/csv.h"
 #include "core/numbers.h"
 #include "core/rainfalllist.h"
+#include "core/ratecurve.h"
 #include "core/rainunit.h"
 #include "core/standardtable.h"
 
@@ -220,6 +221,14 @@ private Q_SLOTS:
             texts.append(line);
         QCOMPARE(makeStandardTable(texts, quint8(unit), point), reference.standardTable);
         QCOMPARE(allDataCsv(texts, quint8(unit)), reference.allDataCsv);
+        // Read-offs of rates at every rainfall of the data and between them.
+        const std::vector<RatePoint> ends = *readRateCurve(data, point);
+        const std::vector<RatePoint> every = *readRateCurve(texts, point);
+        for (qsizetype i = 0; i < data.count(); i += 3) {
+            const double rainfall = *data.number(i, point);
+            for (double at : {rainfall, rainfall + 0.05, rainfall - 0.05})
+                QCOMPARE(controlRateAt(ends, at), controlRateAt(every, at));
+        }
     }
 };
 

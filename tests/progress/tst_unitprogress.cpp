@@ -22,14 +22,12 @@ private slots:
     void initTestCase()
     {
         progress = new TMyProgress;
-        QCOMPARE(MyProgress, progress);
         QVERIFY(!progress->window()->isVisible());
     }
 
     void cleanupTestCase()
     {
         delete progress;
-        QCOMPARE(MyProgress, nullptr);
     }
 
     void layout()

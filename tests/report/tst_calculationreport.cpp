@@ -1,10 +1,8 @@
 #include "report/calculationreport.h"
 
-#include "core/calculation.h"
-#include "core/standardtable.h"
 #include "packagereader.h"
 #include "recordinglistener.h"
-#include "report/reportinglistener.h"
+#include "report/reportedcalculation.h"
 #include "report/reporttexts.h"
 
 #include <QDir>
@@ -53,19 +51,17 @@ QStringList section(const QStringList &paragraphs, const QString &heading, const
     return paragraphs.mid(start, end - start);
 }
 
-// Runs the calculation as the window does, with the report open; the stop comes before the
-// per-value pass when `stop` is set.
+// Runs the calculation with the report open; the stop comes before the per-value pass when
+// `stop` is set.
 void calculate(CalculationReport &report, RecordingListener &listener, bool stop)
 {
     RainfallList raw;
     for (const char *value : {"30", "3", "1.5", "5", "5.0"})
         raw.append(value, "0.00");
-    report.writer().writeRawData(raw);
     listener.stopAfterOverwrites = stop ? 0 : -1;
     RainfallList data;
-    ReportingListener reporting(listener, report.writer(), data);
-    if (calculateRates(raw, data, 0, '.', reporting) == CalculationOutcome::Completed)
-        report.writer().writeStandardTable(makeStandardTable(data, 0, '.'));
+    QStringList table;
+    runReportedCalculation(raw, 0, '.', listener, &report.writer(), data, table);
 }
 
 } // namespace
@@ -86,7 +82,6 @@ private Q_SLOTS:
         CalculationReport report(listener, '.', desktop.shell());
         QVERIFY(report.open());
         QVERIFY(report.isActive());
-        QCOMPARE(report.maxCharNum(), 999999);
         QVERIFY(report.tmpfile().startsWith(m_temp.path() + '/'));
         QVERIFY(report.tmpfile().endsWith(".dotx"));
         QCOMPARE(desktop.checked, QStringList{report.tmpfile()});
@@ -159,7 +154,6 @@ private Q_SLOTS:
         CalculationReport report(listener, '.', desktop.shell());
         QVERIFY(!report.open());
         QVERIFY(!report.isActive());
-        QCOMPARE(report.maxCharNum(), 0);
         QCOMPARE(listener.lines, QStringList{"-正在打开WORD......"});
         QCOMPARE(listener.steps, 0);
         QCOMPARE(QFile::exists(report.tmpfile()), fileStaysBehind);

@@ -1,7 +1,7 @@
 // Reports read back by LibreOffice, a reader we did not write.
 #include "core/rainfalllist.h"
+#include "core/randomrainfall.h"
 #include "core/savefile.h"
-#include "core/testdata.h"
 #include "recordinglistener.h"
 #include "report/reportdocument.h"
 #include "report/reporttemplate.h"
@@ -164,7 +164,7 @@ private Q_SLOTS:
     void thirtyYearsConvertToPdf()
     {
         RandomSource random(20261215);
-        const RainfallList data = makeTestData(2000, 10957, random);
+        const RainfallList data = makeRandomRainfall(2000, 10957, random);
         const QString input = writeInput("thirty.txt", data.names().join('\n').toUtf8());
         const QString report = m_dir.filePath("thirty.dotx");
         const QStringList table = runCli({"--unit", "0.1mm", "--report", report, input});

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QTest>
 
 #include <cstdlib>
 
@@ -14,3 +15,12 @@ T *child(QObject &parent, const char *name)
         qFatal("no control %s", name);
     return found;
 }
+
+// Runs a helper that checks with QVERIFY or QCOMPARE. Those return only from the helper, so
+// the test function ends here when one of them failed.
+#define CHECKED(call)                                                                                                  \
+    do {                                                                                                               \
+        call;                                                                                                          \
+        if (QTest::currentTestFailed())                                                                                \
+            return;                                                                                                    \
+    } while (false)

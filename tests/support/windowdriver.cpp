@@ -22,18 +22,23 @@ QString writeTestFile(const QTemporaryDir &dir, const QString &name, const QByte
     return path;
 }
 
-void showAndWait(QWidget &window)
+bool showAndWait(QWidget &window)
 {
+    watchModals();
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QCoreApplication::processEvents();
+    window.activateWindow();
+    return QTest::qWaitForWindowActive(&window);
 }
 
 void acceptFile(QWidget *modal, const QString &path)
 {
     auto *dialog = qobject_cast<QFileDialog *>(modal);
-    QVERIFY(dialog);
-    child<QLineEdit>(*dialog, "fileNameEdit")->setText(path);
+    QVERIFY2(dialog, qPrintable(modal->windowTitle()));
+    auto *name = child<QLineEdit>(*dialog, "fileNameEdit");
+    if (!name->hasFocus())
+        QTest::mouseClick(name, Qt::LeftButton);
+    QTRY_VERIFY(name->hasFocus());
+    name->setText(path);
     static_cast<QDialog *>(dialog)->accept();
 }
 

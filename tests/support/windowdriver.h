@@ -13,10 +13,12 @@ class QWidget;
 // Writes a file into `dir` and returns its path; a test that cannot write it stops.
 QString writeTestFile(const QTemporaryDir &dir, const QString &name, const QByteArray &bytes);
 
-// Shows the window and waits until it is on screen.
-void showAndWait(QWidget &window);
+// Shows the window and waits until it is on screen and active; false (with the test failed)
+// when it does not get there. Modal dialogs are watched from here on (onNextModal).
+[[nodiscard]] bool showAndWait(QWidget &window);
 
-// Types `path` into a file dialog's name box, as a user does, and accepts the dialog.
+// Types `path` into a file dialog's name box, as a user does: once the box has the focus, so
+// that the dialog drops the file it had selected for the previous name; then accepts it.
 void acceptFile(QWidget *modal, const QString &path);
 
 // Answers the next box with the program's one error box checks (stop icon, the program's

@@ -3,8 +3,8 @@
 #include "modalanswer.h"
 #include "windowdriver.h"
 #include "progress/unitprogress.h"
-#include "ui/curvechart.h"
-#include "ui/readoutpanel.h"
+#include "chart/curvechart.h"
+#include "chart/readoutpanel.h"
 #include "ui/unitpluvex.h"
 
 #include <QAction>
@@ -96,15 +96,11 @@ private Q_SLOTS:
         delete progress;
     }
 
-    void init()
-    {
-        RainUnit = RainUnitMillimetre;
-        opened.paths.clear();
-    }
+    void init() { opened.paths.clear(); }
 
     void menuItems()
     {
-        TFormPluvex window;
+        TFormPluvex window(*progress);
         const QList<QAction *> items = child<QMenu>(window, "PopupMenu1")->actions();
         QStringList captions;
         QList<int> tags;
@@ -122,8 +118,8 @@ private Q_SLOTS:
     // shows the conversion error and changes nothing.
     void readoutFromCalculationAndGrid()
     {
-        TFormPluvex window;
-        showAndWait(window);
+        TFormPluvex window(*progress);
+        QVERIFY(showAndWait(window));
         loadRainfallFile(window, writeTestFile(dir, "rain.txt", "5\n1\n8\n3.5\n3\n5\n"));
         calculate(window);
         // Results 3, 3.5, 5, 5, 8 chart as 3, 5 and 8; the middle one is read out.
@@ -158,8 +154,8 @@ private Q_SLOTS:
 
     void emptyCurveReadsNothing()
     {
-        TFormPluvex window;
-        showAndWait(window);
+        TFormPluvex window(*progress);
+        QVERIFY(showAndWait(window));
         loadRainfallFile(window, writeTestFile(dir, "rain.txt", "5\n8\n"));
         calculate(window);
         QVERIFY(!readout(window).isEmpty());
@@ -175,8 +171,8 @@ private Q_SLOTS:
     // taken in during the walk stops it; every way out leaves the next press to start a walk.
     void demoWalkAndItsStops()
     {
-        TFormPluvex window;
-        showAndWait(window);
+        TFormPluvex window(*progress);
+        QVERIFY(showAndWait(window));
         loadRainfallFile(window, writeTestFile(dir, "rain.txt", "2.3\n2.5\n3.1\n3.1\n4.0\n"));
         calculate(window);
         auto *demo = child<QPushButton>(window, "ButtonDemo");
@@ -204,8 +200,8 @@ private Q_SLOTS:
 
     void closingDuringAWalk()
     {
-        TFormPluvex window;
-        showAndWait(window);
+        TFormPluvex window(*progress);
+        QVERIFY(showAndWait(window));
         loadRainfallFile(window, writeTestFile(dir, "rain.txt", "3\n4\n5\n6\n7\n"));
         calculate(window);
         bool stillOpen = false;
@@ -253,8 +249,8 @@ private Q_SLOTS:
         QFETCH(int, magicOffset);
         QTemporaryDir target;
         QVERIFY(QDir(target.path()).mkdir("data.old"));
-        TFormPluvex window;
-        showAndWait(window);
+        TFormPluvex window(*progress);
+        QVERIFY(showAndWait(window));
         QAction *action = child<QAction>(window, qPrintable(item));
 
         onNextModal([&](QWidget *modal) {
@@ -287,8 +283,8 @@ private Q_SLOTS:
     void cancelledSaveWritesNothing()
     {
         QTemporaryDir target;
-        TFormPluvex window;
-        showAndWait(window);
+        TFormPluvex window(*progress);
+        QVERIFY(showAndWait(window));
         onNextModal([&](QWidget *modal) {
             qobject_cast<QFileDialog *>(modal)->setDirectory(target.path());
             qobject_cast<QFileDialog *>(modal)->reject();
@@ -300,8 +296,8 @@ private Q_SLOTS:
 
     void failedSaveShowsTheErrorAndOpensNothing()
     {
-        TFormPluvex window;
-        showAndWait(window);
+        TFormPluvex window(*progress);
+        QVERIFY(showAndWait(window));
         QString error;
         onNextModal([&error](QWidget *chooser) {
             onErrorBox(&error);

@@ -1,11 +1,11 @@
 #include "core/csv.h"
 #include "core/rainunit.h"
-#include "core/testdata.h"
+#include "core/randomrainfall.h"
 #include "controls.h"
 #include "modalanswer.h"
 #include "windowdriver.h"
 #include "progress/unitprogress.h"
-#include "ui/curvechart.h"
+#include "chart/curvechart.h"
 #include "ui/unitpluvex.h"
 
 #include <QCheckBox>
@@ -118,16 +118,14 @@ private slots:
 
     void cleanupTestCase() { delete progress; }
 
-    void init() { RainUnit = RainUnitMillimetre; }
-
     void startUp()
     {
-        TFormPluvex window;
+        TFormPluvex window(*progress);
         QVERIFY(window.windowTitle() == "年径流总量控制率计算（" + homepageAddress() + "）");
         QCOMPARE(child<QLabel>(window, "LabelVIsitWebsite")->text(), "访问：" + homepageAddress());
         QCOMPARE(child<QLabel>(window, "LabelVersion")->text(), QString("Ver:2.02"));
-        showAndWait(window);
-        verifyState(window, RunState::NoData);
+        QVERIFY(showAndWait(window));
+        CHECKED(verifyState(window, RunState::NoData));
 
         QCOMPARE(gridRows(window), 1);
         QCOMPARE(cell(window, 0, 0), QString("日降雨量(mm)"));
@@ -156,8 +154,8 @@ private slots:
 
     void anchoringWhenSplitterMovesOrWindowGrows()
     {
-        TFormPluvex window;
-        showAndWait(window);
+        TFormPluvex window(*progress);
+        QVERIFY(showAndWait(window));
         auto *splitter = child<QSplitter>(window, "Splitter1");
         splitter->setSizes({413, 358});
         window.resize(774, 572);
@@ -176,34 +174,34 @@ private slots:
 
     void runStatesAndTransitions()
     {
-        TFormPluvex window;
-        showAndWait(window);
+        TFormPluvex window(*progress);
+        QVERIFY(showAndWait(window));
         loadRainfallFile(window, writeTestFile(dir, "blank.txt", " \r\n\t\n\n"));
-        verifyState(window, RunState::NoData);
+        CHECKED(verifyState(window, RunState::NoData));
         QCOMPARE(gridRows(window), 1);
 
         generate(window, "2000");
-        verifyState(window, RunState::DataPresent);
+        CHECKED(verifyState(window, RunState::DataPresent));
         calculate(window);
-        verifyState(window, RunState::Calculated);
+        CHECKED(verifyState(window, RunState::Calculated));
         QVERIFY(cell(window, 1, 1).endsWith('%'));
 
         // A cancelled generation still clears the calculated mark and sets tenths of a mm.
         loadRainfallFile(window, writeTestFile(dir, "mm.txt", "3\n5\n"), 0);
-        QCOMPARE(RainUnit, quint8(RainUnitMillimetre));
+        QCOMPARE(window.rainUnit(), quint8(RainUnitMillimetre));
         calculate(window);
-        verifyState(window, RunState::Calculated);
+        CHECKED(verifyState(window, RunState::Calculated));
         generate(window, QString());
-        verifyState(window, RunState::DataPresent);
-        QCOMPARE(RainUnit, quint8(RainUnitTenthMillimetre));
+        CHECKED(verifyState(window, RunState::DataPresent));
+        QCOMPARE(window.rainUnit(), quint8(RainUnitTenthMillimetre));
         QCOMPARE(cell(window, 1, 1), QString("75.00%"));
 
         // A load after a calculation keeps the results but disables their commands.
         calculate(window);
-        verifyState(window, RunState::Calculated);
+        CHECKED(verifyState(window, RunState::Calculated));
         const QStringList results = lines(window.resultData());
         loadRainfallFile(window, writeTestFile(dir, "two.txt", "7\n"), 0);
-        verifyState(window, RunState::DataPresent);
+        CHECKED(verifyState(window, RunState::DataPresent));
         QCOMPARE(lines(window.resultData()), results);
     }
 
@@ -229,18 +227,18 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(int, unitItem);
         QFETCH(QStringList, raw);
-        TFormPluvex window;
-        showAndWait(window);
+        TFormPluvex window(*progress);
+        QVERIFY(showAndWait(window));
         loadRainfallFile(window, writeTestFile(dir, "input.txt", bytes), unitItem);
         QCOMPARE(lines(window.rawData()), raw);
-        QCOMPARE(RainUnit, quint8(unitItem));
+        QCOMPARE(window.rainUnit(), quint8(unitItem));
         QCOMPARE(gridRows(window), raw.size() + 1);
         QCOMPARE(cell(window, 0, 0), unitItem == 0 ? QString("日降雨量(mm)") : QString("日降雨量(0.1mm)"));
         QCOMPARE(child<CurveChart>(window, "Chart1")->bottomAxisTitle(),
                  unitItem == 0 ? QString("设计降雨量(mm)") : QString("设计降雨量(0.1mm)"));
         auto *grid = child<QTableView>(window, "StringGrid1");
         QCOMPARE(grid->columnWidth(0), std::max(100, grid->fontMetrics().horizontalAdvance(cell(window, 0, 0)) + 8));
-        verifyState(window, raw.isEmpty() ? RunState::NoData : RunState::DataPresent);
+        CHECKED(verifyState(window, raw.isEmpty() ? RunState::NoData : RunState::DataPresent));
         if (QTest::currentDataTag() == QByteArray("12=5 line")) {
             QCOMPARE(cell(window, 1, 0), QString("12"));
             QCOMPARE(cell(window, 1, 1), QString("5=0.00"));
@@ -249,8 +247,8 @@ private slots:
 
     void abandonedLoadsChangeOnlyTheUnit()
     {
-        TFormPluvex window;
-        showAndWait(window);
+        TFormPluvex window(*progress);
+        QVERIFY(showAndWait(window));
         loadRainfallFile(window, writeTestFile(dir, "first.txt", "9\n"), 1);
         const QStringList before = lines(window.rawData());
 
@@ -260,37 +258,36 @@ private slots:
             options->close();
         });
         child<QPushButton>(window, "buttonLoadData")->click();
-        QCOMPARE(RainUnit, quint8(RainUnitTenthMillimetre));
+        QCOMPARE(window.rainUnit(), quint8(RainUnitTenthMillimetre));
         onNextModal([](QWidget *options) {
             QVERIFY(options->findChildren<QRadioButton *>().at(0)->isChecked());
             onNextModal([](QWidget *chooser) { qobject_cast<QDialog *>(chooser)->reject(); });
             child<QPushButton>(*options, "Button1")->click();
         });
         child<QPushButton>(window, "buttonLoadData")->click();
-        QCOMPARE(RainUnit, quint8(RainUnitMillimetre));
+        QCOMPARE(window.rainUnit(), quint8(RainUnitMillimetre));
         QCOMPARE(lines(window.rawData()), before);
         QCOMPARE(cell(window, 0, 0), QString("日降雨量(0.1mm)"));
 
         // A typed name that does not exist ends the load without a message.
-        RainUnit = RainUnitTenthMillimetre;
-        loadRainfallFile(window, dir.filePath("missing.txt"), 0);
-        QCOMPARE(RainUnit, quint8(RainUnitMillimetre));
+        loadRainfallFile(window, dir.filePath("missing.txt"), 1);
+        QCOMPARE(window.rainUnit(), quint8(RainUnitTenthMillimetre));
         QCOMPARE(lines(window.rawData()), before);
         QVERIFY(!QApplication::activeModalWidget());
-        verifyState(window, RunState::DataPresent);
+        CHECKED(verifyState(window, RunState::DataPresent));
     }
 
     void unreadableFileKeepsThePreviousData()
     {
-        TFormPluvex window;
-        showAndWait(window);
+        TFormPluvex window(*progress);
+        QVERIFY(showAndWait(window));
         loadRainfallFile(window, writeTestFile(dir, "good.txt", "9\n"));
         QString error;
         loadRainfallFile(window, writeTestFile(dir, "bad.txt", "\xef\xbb\xbf" "3\n\xff\xfe\n"), 0, [&error] { onErrorBox(&error); });
         QVERIFY(!error.isEmpty());
         QCOMPARE(lines(window.rawData()), QStringList{"9=0.00"});
         QCOMPARE(cell(window, 1, 0), QString("9"));
-        verifyState(window, RunState::DataPresent);
+        CHECKED(verifyState(window, RunState::DataPresent));
     }
 
     void generation_data()
@@ -311,11 +308,11 @@ private slots:
     {
         QFETCH(QString, typed);
         QFETCH(int, maximum);
-        TFormPluvex window;
-        showAndWait(window);
+        TFormPluvex window(*progress);
+        QVERIFY(showAndWait(window));
         generate(window, typed);
         const RainfallList &raw = window.rawData();
-        QCOMPARE(raw.count(), testDayCount(QDate::currentDate()));
+        QCOMPARE(raw.count(), randomDayCount(QDate::currentDate()));
         int largest = -1;
         for (const RainfallEntry &entry : raw.entries()) {
             bool whole = false;
@@ -326,10 +323,10 @@ private slots:
             largest = std::max(largest, value);
         }
         QVERIFY(largest >= maximum * 9 / 10);
-        QCOMPARE(RainUnit, quint8(RainUnitTenthMillimetre));
+        QCOMPARE(window.rainUnit(), quint8(RainUnitTenthMillimetre));
         QCOMPARE(cell(window, 0, 0), QString("日降雨量(0.1mm)"));
         QCOMPARE(gridRows(window), raw.count() + 1);
-        verifyState(window, RunState::DataPresent);
+        CHECKED(verifyState(window, RunState::DataPresent));
 
         const QStringList first = lines(raw);
         generate(window, typed);
@@ -338,8 +335,8 @@ private slots:
 
     void fullCalculation()
     {
-        TFormPluvex window;
-        showAndWait(window);
+        TFormPluvex window(*progress);
+        QVERIFY(showAndWait(window));
         loadRainfallFile(window, writeTestFile(dir, "rain.txt", "5\n1\n8\n2\n3\n5\n"));
         auto *grid = child<QTableView>(window, "StringGrid1");
         QSignalSpy fills(grid->model(), &QAbstractItemModel::modelReset);
@@ -353,7 +350,7 @@ private slots:
         QCOMPARE(window.standardTable().value(0), QString("日降雨量(mm),年径流总量控制率(%)"));
         QVERIFY(window.standardTable().size() > 1);
         QCOMPARE(lines(window.rawData()).size(), 6);
-        verifyState(window, RunState::Calculated);
+        CHECKED(verifyState(window, RunState::Calculated));
 
         QVERIFY(!progress->window()->isVisible());
         auto *log = progress->window()->findChild<QListWidget *>("ListBox1");
@@ -363,8 +360,8 @@ private slots:
 
     void stoppedCalculation()
     {
-        TFormPluvex window;
-        showAndWait(window);
+        TFormPluvex window(*progress);
+        QVERIFY(showAndWait(window));
         generate(window, "2000");
         QTimer::singleShot(0, progress->window(), [this] {
             progress->window()->findChild<QPushButton *>("ButtonStop")->click();
@@ -373,7 +370,7 @@ private slots:
         QVERIFY(!progress->window()->isVisible());
 
         // A stopped run counts as calculated; nothing was rated and no table was built.
-        verifyState(window, RunState::Calculated);
+        CHECKED(verifyState(window, RunState::Calculated));
         QVERIFY(window.standardTable().isEmpty());
         QCOMPARE(window.resultData().value(0), QString("0"));
         QCOMPARE(cell(window, 1, 1), QString("0"));
@@ -389,8 +386,8 @@ private slots:
 
     void errorInTheMiddleOfARun()
     {
-        TFormPluvex window;
-        showAndWait(window);
+        TFormPluvex window(*progress);
+        QVERIFY(showAndWait(window));
         loadRainfallFile(window, writeTestFile(dir, "words.txt", "3\nabc\n1\n5\n"));
         QString error;
         bool progressShown = true;
@@ -402,7 +399,7 @@ private slots:
         calculate(window);
         QCOMPARE(error, QString("'abc' is not a valid floating point value"));
         QVERIFY(!progressShown);
-        verifyState(window, RunState::DataPresent);
+        CHECKED(verifyState(window, RunState::DataPresent));
         QCOMPARE(cell(window, 2, 0), QString("abc"));
         QVERIFY(window.standardTable().isEmpty());
     }
@@ -422,8 +419,8 @@ private slots:
         QFETCH(QString, chosen);
         QFETCH(QString, written);
         QTemporaryDir target;
-        TFormPluvex window;
-        showAndWait(window);
+        TFormPluvex window(*progress);
+        QVERIFY(showAndWait(window));
         loadRainfallFile(window, writeTestFile(dir, "rain.txt", "5\n1\n8\n3\n12=5\n5\n"));
         calculate(window);
 
@@ -442,8 +439,8 @@ private slots:
 
     void exportAsksBeforeReplacingTheChangedName()
     {
-        TFormPluvex window;
-        showAndWait(window);
+        TFormPluvex window(*progress);
+        QVERIFY(showAndWait(window));
         loadRainfallFile(window, writeTestFile(dir, "rain.txt", "5\n8\n"));
         calculate(window);
         const QString existing = writeTestFile(dir, "kept.csv", "old");
@@ -462,8 +459,8 @@ private slots:
 
     void failedWriteShowsTheFileError()
     {
-        TFormPluvex window;
-        showAndWait(window);
+        TFormPluvex window(*progress);
+        QVERIFY(showAndWait(window));
         loadRainfallFile(window, writeTestFile(dir, "rain.txt", "5\n8\n"));
         calculate(window);
         QString error;
@@ -473,13 +470,13 @@ private slots:
         });
         child<QPushButton>(window, "ButtonOutputAllData")->click();
         QVERIFY2(error.startsWith("Cannot create file \"/nonexistent-folder/all.csv\". "), qPrintable(error));
-        verifyState(window, RunState::Calculated);
+        CHECKED(verifyState(window, RunState::Calculated));
     }
 
     void commandsWaitWhileARunIsUnderWay()
     {
-        TFormPluvex window;
-        showAndWait(window);
+        TFormPluvex window(*progress);
+        QVERIFY(showAndWait(window));
         loadRainfallFile(window, writeTestFile(dir, "rain.txt", "5\n8\n"));
         const QStringList raw = lines(window.rawData());
         bool modalSeen = false;
@@ -492,13 +489,13 @@ private slots:
         calculate(window);
         QVERIFY(!modalSeen);
         QCOMPARE(lines(window.rawData()), raw);
-        verifyState(window, RunState::Calculated);
+        CHECKED(verifyState(window, RunState::Calculated));
     }
 
     void closingDuringARunStopsItFirst()
     {
-        TFormPluvex window;
-        showAndWait(window);
+        TFormPluvex window(*progress);
+        QVERIFY(showAndWait(window));
         generate(window, "2000");
         bool stillOpen = false;
         QTimer::singleShot(0, &window, [&] {
@@ -514,8 +511,8 @@ private slots:
 
     void webLabelHover()
     {
-        TFormPluvex window;
-        showAndWait(window);
+        TFormPluvex window(*progress);
+        QVERIFY(showAndWait(window));
         auto *label = child<QLabel>(window, "LabelVIsitWebsite");
         QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
         QCoreApplication::sendEvent(label, &enter);

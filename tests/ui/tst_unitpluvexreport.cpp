@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace pluvex;
@@ -53,6 +54,7 @@ class TstUnitPluvexReport : public QObject
 
 private:
     TMyProgress *progress = nullptr;
+    QTemporaryDir temp;
 
     static void generateAndTick(TFormPluvex &window, bool ticked)
     {
@@ -65,12 +67,18 @@ private:
     }
 
 private slots:
-    void initTestCase() { progress = new TMyProgress; }
+    void initTestCase()
+    {
+        // Every report goes to the temporary folder; this one goes away with the test.
+        QVERIFY(temp.isValid());
+        qputenv("TMPDIR", temp.path().toUtf8());
+        progress = new TMyProgress;
+    }
     void cleanupTestCase() { delete progress; }
 
     void reportFollowsTheCalculation()
     {
-        TFormPluvex window;
+        TFormPluvex window(*progress);
         FakeShell fake;
         window.setDocumentShell(fake.shell());
         generateAndTick(window, true);
@@ -100,12 +108,11 @@ private slots:
             at = found;
         }
         QVERIFY(window.haveCalced());
-        QFile::remove(fake.opened.first());
     }
 
     void untickedBoxMakesNoReport()
     {
-        TFormPluvex window;
+        TFormPluvex window(*progress);
         FakeShell fake;
         window.setDocumentShell(fake.shell());
         generateAndTick(window, false);
@@ -117,7 +124,7 @@ private slots:
 
     void noProgramShowsTheBoxAndCalculates()
     {
-        TFormPluvex window;
+        TFormPluvex window(*progress);
         FakeShell fake;
         fake.hasProgram = false;
         window.setDocumentShell(fake.shell());
@@ -143,27 +150,25 @@ private slots:
         QVERIFY(QFileInfo::exists(window.reportTemplateFile()));
         QVERIFY(window.haveCalced());
         QVERIFY(progressLog().contains("√添加进表格"));
-        QFile::remove(window.reportTemplateFile());
     }
 
     void stoppedRunStillShowsTheReport()
     {
-        TFormPluvex window;
+        TFormPluvex window(*progress);
         FakeShell fake;
         window.setDocumentShell(fake.shell());
         generateAndTick(window, true);
         // "终止" pressed while the report's first table is written.
-        QTimer::singleShot(0, [] { MyProgress->BoolUserCancle = true; });
+        QTimer::singleShot(0, [this] { progress->BoolUserCancle = true; });
         child<QPushButton>(window, "ButtonStartCalc")->click();
         QCOMPARE(fake.opened.size(), 1);
         QVERIFY(!progressLog().contains("√把逐日计算的数据输出到WORD成功"));
         QVERIFY(window.haveCalced());
-        QFile::remove(fake.opened.first());
     }
 
     void closingDuringTheReportKeepsWhatWasWritten()
     {
-        TFormPluvex window;
+        TFormPluvex window(*progress);
         window.show();
         FakeShell fake;
         window.setDocumentShell(fake.shell());
@@ -174,7 +179,6 @@ private slots:
         QVERIFY(!window.isVisible());
         QCOMPARE(fake.opened.size(), 1);
         QVERIFY(QFileInfo(fake.opened.first()).size() > 1000);
-        QFile::remove(fake.opened.first());
     }
 };
 

@@ -1,7 +1,7 @@
 #include "core/error.h"
-#include "ui/curvechart.h"
-#include "ui/readout.h"
-#include "ui/readoutpanel.h"
+#include "chart/curvechart.h"
+#include "chart/readout.h"
+#include "chart/readoutpanel.h"
 
 #include "entrylist.h"
 
@@ -47,12 +47,11 @@ class TestCurveChart : public QObject
 
 private:
     // A chart on screen at the program's design size.
-    static void show(CurveChart &chart)
+    [[nodiscard]] static bool show(CurveChart &chart)
     {
         chart.resize(513, 472);
         chart.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&chart));
-        QCoreApplication::processEvents();
+        return QTest::qWaitForWindowExposed(&chart);
     }
 
     static QLineSeries *series(CurveChart &chart)
@@ -152,7 +151,7 @@ private Q_SLOTS:
     {
         CurveChart chart;
         chart.fill(risingCurve(), '.');
-        show(chart);
+        QVERIFY(show(chart));
         QSignalSpy moved(&chart, &CurveChart::mouseMoved);
 
         const QPoint onPoint = chart.pointPosition(40);
@@ -191,7 +190,7 @@ private Q_SLOTS:
         for (int mm = 3; mm <= 150; ++mm)
             list.append(QString::number(mm), QString::number(50 + 50.0 * (mm - 3) / 147, 'f', 2) + "%");
         chart.fill(list, '.');
-        show(chart);
+        QVERIFY(show(chart));
         chart.setHoverIndex(index);
         chart.showReadout("日降雨量(mm):25.4\n年径流总量控制率: 85.23%");
 
@@ -211,7 +210,7 @@ private Q_SLOTS:
     {
         CurveChart chart;
         chart.fill(risingCurve(), '.');
-        show(chart);
+        QVERIFY(show(chart));
         const QImage before = picture(chart);
 
         chart.setHoverIndex(60);

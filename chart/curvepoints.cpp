@@ -3,14 +3,13 @@
 #include "core/numbers.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace pluvex {
 
 CurvePoints curvePoints(const RainfallList &data, QChar separator)
 {
     CurvePoints curve;
-    double previousWhole = 0;
+    WholeNumberRuns runs;
     double largestWhole = 0;
     for (qsizetype i = 0; i < data.count(); ++i) {
         const std::optional<double> number = data.number(i, separator);
@@ -22,12 +21,10 @@ CurvePoints curvePoints(const RainfallList &data, QChar separator)
             const QString value = data.value(i);
             y = toNumber(QStringView(value).chopped(value.isEmpty() ? 0 : 1), separator);
         }
-        const double whole = std::trunc(x);
-        if (whole != previousWhole)
+        if (runs.startsRun(x))
             curve.points.append(QPointF(x, y));
-        previousWhole = whole;
         if (x > largestWhole)
-            largestWhole = whole;
+            largestWhole = std::trunc(x);
     }
     std::stable_sort(curve.points.begin(), curve.points.end(),
                      [](const QPointF &a, const QPointF &b) { return a.y() < b.y(); });

@@ -1,10 +1,10 @@
-#include "core/testdata.h"
+#include "core/randomrainfall.h"
 
 #include <QTest>
 
 using namespace pluvex;
 
-class TestTestData : public QObject
+class TestRandomRainfall : public QObject
 {
     Q_OBJECT
 
@@ -22,7 +22,7 @@ private Q_SLOTS:
     {
         QFETCH(QDate, today);
         QFETCH(int, count);
-        QCOMPARE(testDayCount(today), count);
+        QCOMPARE(randomDayCount(today), count);
     }
 
     void generator()
@@ -55,13 +55,13 @@ private Q_SLOTS:
     {
         QFETCH(QString, text);
         QFETCH(quint32, maximum);
-        QCOMPARE(testDataMaximum(text), maximum);
+        QCOMPARE(randomMaximum(text), maximum);
     }
 
     void entries()
     {
         RandomSource random(12345);
-        const RainfallList list = makeTestData(500, 10957, random);
+        const RainfallList list = makeRandomRainfall(500, 10957, random);
         QCOMPARE(list.count(), 10957);
         for (const RainfallEntry &entry : list.entries()) {
             QCOMPARE(entry.value, QStringLiteral("0"));
@@ -72,9 +72,9 @@ private Q_SLOTS:
             QCOMPARE(QString::number(value), entry.name);
         }
         // Successive generations continue the sequence and differ.
-        QVERIFY(makeTestData(500, 100, random).lines() != makeTestData(500, 100, random).lines());
+        QVERIFY(makeRandomRainfall(500, 100, random).lines() != makeRandomRainfall(500, 100, random).lines());
     }
 };
 
-QTEST_GUILESS_MAIN(TestTestData)
-#include "tst_testdata.moc"
+QTEST_GUILESS_MAIN(TestRandomRainfall)
+#include "tst_randomrainfall.moc"

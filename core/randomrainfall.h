@@ -7,7 +7,7 @@
 
 namespace pluvex {
 
-// The 32-bit linear congruential generator of the test data: state = state x 134775813 + 1
+// The 32-bit linear congruential generator of the random rainfall: state = state x 134775813 + 1
 // (mod 2^32); a draw below m is the upper 32 bits of the 64-bit product state x m.
 class RandomSource
 {
@@ -24,15 +24,15 @@ private:
     quint32 m_state;
 };
 
-// The number of test days for the year of `today`: the day-number difference from 1 January
+// The number of days drawn for the year of `today`: the day-number difference from 1 January
 // of year Y-30 to 31 December of year Y-1 (10956 in 2024, 10957 in 2025 and 2026).
-int testDayCount(QDate today);
+int randomDayCount(QDate today);
 
-// The maximum typed into the test-data dialog, or 2000 when the text is no whole number or
+// The maximum typed into the dialog of "生成测试数据", or 2000 when the text is no whole number or
 // no positive one.
-quint32 testDataMaximum(const QString &text);
+quint32 randomMaximum(const QString &text);
 
 // `count` entries "value=0", each value a whole number drawn below `maximum`.
-RainfallList makeTestData(quint32 maximum, int count, RandomSource &random);
+RainfallList makeRandomRainfall(quint32 maximum, int count, RandomSource &random);
 
 } // namespace pluvex

@@ -5,6 +5,8 @@
 #include <QList>
 #include <QPointF>
 
+#include <cmath>
+
 namespace pluvex {
 
 // The points of the control-rate curve: one per whole number of rainfall (the first entry of
@@ -14,6 +16,24 @@ struct CurvePoints
 {
     QList<QPointF> points;
     double bottomAxisMaximum = 10;
+};
+
+// Picks the curve's points from rated entries in rainfall order: the first entry of each run
+// of entries with the same whole part of rainfall (entries below 1 give none).
+class WholeNumberRuns
+{
+public:
+    // True when `rainfall` starts a new run.
+    bool startsRun(double rainfall)
+    {
+        const double whole = std::trunc(rainfall);
+        const bool starts = whole != m_previousWhole;
+        m_previousWhole = whole;
+        return starts;
+    }
+
+private:
+    double m_previousWhole = 0;
 };
 
 // Reads a rated result list (entries "rainfall=rate%", ascending by rainfall).

@@ -1,6 +1,6 @@
-#include "ui/curvehittest.h"
-#include "ui/curvepoints.h"
-#include "ui/readout.h"
+#include "chart/curvehittest.h"
+#include "chart/curvepoints.h"
+#include "chart/readout.h"
 
 #include "entrylist.h"
 
@@ -41,6 +41,20 @@ private Q_SLOTS:
         QTest::newRow("empty") << QStringList{} << QList<double>{} << 10.0;
         QTest::newRow("ordered by rate, ties in rainfall order")
             << QStringList{"3=50.00%", "5=40.00%", "6=40.00%", "8=90.00%"} << QList<double>{5, 6, 3, 8} << 18.0;
+
+        // Enough equal rates, each written its own way, that an unstable sort would reorder
+        // them (small ranges are sorted stably by insertion anyway).
+        QStringList alternating;
+        QList<double> lower;
+        QList<double> higher;
+        for (int zeros = 0; zeros < 45; ++zeros) {
+            const QString fraction = zeros == 0 ? QString() : '.' + QString(zeros, '0');
+            alternating << QString("%1=50%2%").arg(2 * zeros + 3).arg(fraction)
+                        << QString("%1=40%2%").arg(2 * zeros + 4).arg(fraction);
+            higher.append(2 * zeros + 3);
+            lower.append(2 * zeros + 4);
+        }
+        QTest::newRow("equal rates keep rainfall order") << alternating << lower + higher << 102.0;
     }
 
     void points()

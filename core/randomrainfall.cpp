@@ -1,4 +1,4 @@
-#include "testdata.h"
+#include "randomrainfall.h"
 
 #include "numbers.h"
 
@@ -18,19 +18,19 @@ quint32 RandomSource::draw(quint32 maximum)
     return quint32((quint64(m_state) * maximum) >> 32);
 }
 
-int testDayCount(QDate today)
+int randomDayCount(QDate today)
 {
     const int year = today.year();
     return int(QDate(year - 30, 1, 1).daysTo(QDate(year - 1, 12, 31)));
 }
 
-quint32 testDataMaximum(const QString &text)
+quint32 randomMaximum(const QString &text)
 {
     const std::optional<qint32> maximum = parseInteger(text);
     return maximum && *maximum > 0 ? quint32(*maximum) : 2000u;
 }
 
-RainfallList makeTestData(quint32 maximum, int count, RandomSource &random)
+RainfallList makeRandomRainfall(quint32 maximum, int count, RandomSource &random)
 {
     RainfallList list(QStringLiteral("0"));
     list.reserve(count);

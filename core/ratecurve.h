@@ -1,0 +1,53 @@
+#pragma once
+
+#include "rainfalllist.h"
+
+#include <QChar>
+#include <QStringView>
+
+#include <optional>
+#include <vector>
+
+namespace pluvex {
+
+// One point of a computed curve: a daily rainfall and its control rate in percent, as the
+// two-decimal rate text reads (not the unrounded rate).
+struct RatePoint
+{
+    double rainfall;
+    double rate;
+};
+
+// The curve of a rated result list (entries "rainfall=rate%"), in ascending order of rainfall,
+// equal rainfalls in list order. Nothing when an entry does not convert. A list as the
+// calculation left it gives the first and last point of each run of equal rates, on which
+// both read-offs below give the same results as on every point.
+std::optional<std::vector<RatePoint>> readRateCurve(const RainfallList &data, QChar separator);
+
+// The design rainfall at a control rate, on the straight line through two points of the curve:
+// the first point with exactly this rate; else, above the last point's rate, the last point and
+// the nearest earlier one of another rate; below the first point's rate, the first point and the
+// nearest later one of another rate; else the first neighbouring pair whose rates enclose it.
+// Nothing when no such points exist. The result is not clipped: it may be negative or beyond
+// every rainfall of the data.
+std::optional<double> designRainfallAt(const std::vector<RatePoint> &curve, double rate);
+
+// The control rate of a daily rainfall by the same rule with the roles of rainfall and rate
+// exchanged, kept within 0 to 100 %: beyond the largest day every day is held in full.
+std::optional<double> controlRateAt(const std::vector<RatePoint> &curve, double rainfall);
+
+// What a read-off asks for: the design rainfall of a typed rate, or the rate of a typed rainfall.
+enum class ReadOffKind { DesignRainfall, ControlRate };
+
+// Reads the typed value of a read-off: a number, a rate from 0 to 100 or a rainfall of 0 or
+// more. Throws Error with the reason otherwise.
+double readOffInput(QStringView text, ReadOffKind kind, QChar separator);
+
+// The read-off itself: the design rainfall of a rate or the rate of a rainfall. Throws Error
+// when the curve has no two points to read it from.
+double readOff(const std::vector<RatePoint> &curve, ReadOffKind kind, double input);
+
+// The answer as printed: the rainfall with two decimals ("17.83") or the rate text ("86.41%").
+QString readOffResultText(ReadOffKind kind, double result, QChar separator);
+
+} // namespace pluvex

@@ -1,0 +1,123 @@
+#include "core/calculation.h"
+#include "core/error.h"
+#include "core/randomrainfall.h"
+#include "core/ratecurve.h"
+#include "core/standardtable.h"
+
+#include "entrylist.h"
+
+#include <QTest>
+
+using namespace pluvex;
+
+namespace {
+
+// The curve of 3, 4, 5, 6, 8, 10, 12, 15, 20 and 30 mm (total 113): 3 at 26.55 %, 10 at 67.26 %,
+// 12 at 74.34 %, 15 at 82.30 %, 20 at 91.15 %, 30 at 100.00 %.
+std::vector<RatePoint> tenDays()
+{
+    RainfallList raw;
+    for (const char *value : {"3", "4", "5", "6", "8", "10", "12", "15", "20", "30"})
+        raw.append(QLatin1String(value), QStringLiteral("0.00"));
+    RainfallList data;
+    SilentListener listener;
+    calculateRates(raw, data, 0, QLatin1Char('.'), listener);
+    return *readRateCurve(data, QLatin1Char('.'));
+}
+
+QString readOffText(const std::vector<RatePoint> &curve, ReadOffKind kind, double input)
+{
+    return readOffResultText(kind, readOff(curve, kind, input), QLatin1Char('.'));
+}
+
+} // namespace
+
+class TestRateCurve : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void readOffs_data()
+    {
+        QTest::addColumn<bool>("rate");
+        QTest::addColumn<double>("input");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("rainfall at a typed rate between two points") << true << 78.0 << "13.38";
+        QTest::newRow("rainfall at a point's rate") << true << 74.34 << "12.00";
+        QTest::newRow("rainfall at 100 %") << true << 100.0 << "30.00";
+        QTest::newRow("rate of a day of the data") << false << 10.0 << "67.26%";
+        QTest::newRow("rate between two days") << false << 11.0 << "70.80%";
+        QTest::newRow("rate below the smallest day") << false << 1.0 << "10.63%";
+        QTest::newRow("rate beyond the largest day") << false << 40.0 << "100.00%";
+    }
+
+    void readOffs()
+    {
+        QFETCH(bool, rate);
+        QFETCH(double, input);
+        QFETCH(QString, expected);
+        QCOMPARE(readOffText(tenDays(), rate ? ReadOffKind::DesignRainfall : ReadOffKind::ControlRate, input), expected);
+    }
+
+    // Every standard rate reads off as the standard table writes it, on a 30-year curve.
+    void standardRatesEqualTheTable()
+    {
+        RandomSource random(20241215);
+        RainfallList data;
+        SilentListener listener;
+        calculateRates(makeRandomRainfall(2000, 10957, random), data, 1, QLatin1Char('.'), listener);
+        const QStringList table = makeStandardTable(data, 1, QLatin1Char('.'));
+        QCOMPARE(table.size(), 20);
+        const std::vector<RatePoint> curve = *readRateCurve(data, QLatin1Char('.'));
+        for (int s = 5; s <= 95; s += 5)
+            QCOMPARE(readOffText(curve, ReadOffKind::DesignRainfall, s) + QStringLiteral(",%1%").arg(s), table.at(s / 5));
+    }
+
+    // A rainfall read off at a rate reads back as that rate, both directions using one line.
+    void directionsAgree()
+    {
+        const std::vector<RatePoint> curve = tenDays();
+        for (double rate : {30.0, 55.5, 78.0, 99.0})
+            QCOMPARE(qRound(*controlRateAt(curve, *designRainfallAt(curve, rate)) * 1e6), qRound(rate * 1e6));
+    }
+
+    void rateNeverLeavesZeroToHundred()
+    {
+        const std::vector<RatePoint> steep = *readRateCurve(entryList({"10=50.00%", "11=90.00%", "12=100.00%"}), QLatin1Char('.'));
+        QCOMPARE(*controlRateAt(steep, 5), 0.0);
+        QCOMPARE(*controlRateAt(steep, 13), 100.0);
+    }
+
+    void errors_data()
+    {
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<bool>("rate");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        const QStringList ten{"3=26.55%", "30=100.00%"};
+        QTest::newRow("not a number") << ten << true << "abc" << "'abc' is not a valid floating point value";
+        QTest::newRow("rate above 100") << ten << true << "101" << "控制率须在0到100之间：101";
+        QTest::newRow("negative rate") << ten << true << "-1" << "控制率须在0到100之间：-1";
+        QTest::newRow("negative rainfall") << ten << false << "-0.5" << "日降雨量不能为负数：-0.5";
+        QTest::newRow("empty curve") << QStringList{} << true << "85" << "曲线上没有两个不同的点，无法读取";
+        QTest::newRow("one point") << QStringList{"7=100.00%"} << false << "5" << "曲线上没有两个不同的点，无法读取";
+    }
+
+    void errors()
+    {
+        QFETCH(QStringList, entries);
+        QFETCH(bool, rate);
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        const ReadOffKind kind = rate ? ReadOffKind::DesignRainfall : ReadOffKind::ControlRate;
+        try {
+            readOff(*readRateCurve(entryList(entries), QLatin1Char('.')), kind, readOffInput(typed, kind, QLatin1Char('.')));
+            QFAIL("no error");
+        } catch (const Error &error) {
+            QCOMPARE(error.message(), message);
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestRateCurve)
+#include "tst_ratecurve.moc"
