@@ -98,7 +98,7 @@ struct CountingSink
 QByteArray allDataCsv(const RainfallList &data, quint8 unit)
 {
     // Measured first, then written into one buffer of the exact size.
-    const QByteArray header = encodeAnsi(csvHeader(unit) + lineEnd);
+    const QByteArray header = encodeAnsi(csvHeader(unit) + QStringLiteral("\r\n"));
     CountingSink counter;
     LineEncoder measure(data);
     for (qsizetype i = 0; i < data.count(); ++i)

@@ -132,10 +132,11 @@ void RainfallList::appendText(QByteArrayView utf8, qint32 code)
         }
         m_order.append(quint32(m_textEnds.size()));
     }
-    if (code != RawValue && m_codes.isEmpty())
-        m_codes.fill(RawValue, m_count);
-    if (!m_codes.isEmpty())
+    if (code != RawValue || !m_codes.isEmpty()) {
+        if (m_codes.isEmpty())
+            m_codes.fill(RawValue, m_count);
         m_codes.append(code);
+    }
     if (utf8.contains('='))
         m_hasSplitText = true;
     m_texts.append(utf8.data(), utf8.size());
