@@ -19,7 +19,7 @@ void runCoreBench(int days, int rounds)
     qsizetype csvBytes = 0;
     for (int round = 0; round < rounds; ++round) {
         const Clock::time_point start = Clock::now();
-        const RainfallList raw = rawListFromLines(decodeRainfallText(file));
+        const RainfallList raw = rawListFromBytes(file);
         RainfallList data;
         QStringList table;
         SilentListener listener;

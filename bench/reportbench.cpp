@@ -46,7 +46,7 @@ qint64 calculate(const RainfallList &raw, bool withReport)
 
 void runReportBench(int days, int rounds)
 {
-    const RainfallList raw = rawListFromLines(decodeRainfallText(dailyRainfallFile(days)));
+    const RainfallList raw = rawListFromBytes(dailyRainfallFile(days));
     double plain = 1e300;
     double reported = 1e300;
     qint64 size = 0;

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "export/picturewriter.h"
-
 #include <QChar>
 #include <QSize>
 #include <QString>
@@ -20,13 +18,13 @@ struct CliOptions
     QString standardPath;   // --standard
     QString reportPath;     // --report: a .docx or .dotx file
     QString chartPath;      // --chart: a picture of the curve
-    PictureFormat chartFormat = PictureFormat::Emf; // from the extension of chartPath
     QSize chartSize{513, 472}; // --size WxH, in pixels
     bool help = false;
 };
 
 // Reads the command line (without the program name). On bad usage returns nothing and sets
-// `error` to the reason.
+// `error` to the reason. The types of the report and chart files are checked by the program
+// that writes them (pluvex-cli-gui).
 std::optional<CliOptions> parseCliOptions(const QStringList &arguments, QChar defaultSeparator, QString &error);
 
 QString cliUsage();

@@ -1,17 +1,14 @@
 #include "clirun.h"
 
-#include "chart/chartpicture.h"
 #include "clioptions.h"
-#include "core/calculation.h"
 #include "core/csv.h"
 #include "core/error.h"
 #include "core/inputfile.h"
+#include "core/numbers.h"
+#include "core/runcalculation.h"
 #include "core/savefile.h"
-#include "report/reportdocument.h"
-#include "report/reportedcalculation.h"
-#include "report/reporttemplate.h"
-#include "report/reportwriter.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <cstdio>
@@ -21,70 +18,91 @@ namespace pluvex {
 
 namespace {
 
-void printError(const QString &message)
+RainfallList readInput(const QString &input)
+{
+    if (input != QLatin1String("-"))
+        return readRainfallList(input);
+    QFile in;
+    if (!in.open(stdin, QIODevice::ReadOnly))
+        throw Error(QStringLiteral("Cannot read standard input. %1").arg(in.errorString()));
+    return rawListFromBytes(in.readAll());
+}
+
+} // namespace
+
+void printCliError(const QString &message)
 {
     const QByteArray bytes = QByteArrayLiteral("pluvex-cli: ") + message.toUtf8() + '\n';
     std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stderr);
 }
 
-QStringList readInput(const QString &input)
+void printUsageError(const QString &error)
 {
-    if (input != QLatin1String("-"))
-        return readRainfallFile(input);
-    QFile in;
-    if (!in.open(stdin, QIODevice::ReadOnly))
-        throw Error(QStringLiteral("Cannot read standard input. %1").arg(in.errorString()));
-    return decodeRainfallText(in.readAll());
+    const QByteArray text = QByteArrayLiteral("pluvex-cli: ") + error.toUtf8() + "\n\n" + cliUsage().toUtf8();
+    std::fwrite(text.constData(), 1, std::size_t(text.size()), stderr);
 }
 
-} // namespace
-
-int runCli(const CliOptions &options)
+std::optional<CliOptions> commandLineOptions(int &status)
 {
-    QStringList lines;
+    QStringList arguments = QCoreApplication::arguments();
+    arguments.removeFirst();
+    QString error;
+    std::optional<CliOptions> options = parseCliOptions(arguments, decimalSeparator(), error);
+    if (!options) {
+        printUsageError(error);
+        status = CliUsageError;
+        return std::nullopt;
+    }
+    if (options->help) {
+        const QByteArray text = cliUsage().toUtf8();
+        std::fwrite(text.constData(), 1, std::size_t(text.size()), stdout);
+        status = CliSuccess;
+        return std::nullopt;
+    }
+    return options;
+}
+
+int runCli(const CliOptions &options, CliDocuments *documents)
+{
+    RainfallList raw;
     try {
-        lines = readInput(options.input);
+        raw = readInput(options.input);
     } catch (const Error &error) {
-        printError(error.message());
+        printCliError(error.message());
         return CliUsageError;
     }
-
-    std::optional<ReportDocument> report;
-    if (!options.reportPath.isEmpty()) {
-        try {
-            report = loadReportTemplate();
-        } catch (const Error &error) {
-            printError(error.message());
-            return CliUsageError;
-        }
+    try {
+        if (documents)
+            documents->prepare();
+    } catch (const Error &error) {
+        printCliError(error.message());
+        return CliUsageError;
     }
 
     RainfallList data;
     QStringList table;
     try {
-        SilentListener listener;
-        std::optional<ReportWriter> writer;
-        if (report)
-            writer.emplace(*report, listener, ReportMaxCharNum, options.separator);
-        runReportedCalculation(rawListFromLines(lines), options.unit, options.separator, listener,
-                               writer ? &*writer : nullptr, data, table);
+        if (documents) {
+            documents->calculate(raw, data, table);
+        } else {
+            SilentListener listener;
+            runCalculation(raw, options.unit, options.separator, listener, data, table);
+        }
     } catch (const Error &error) {
-        printError(error.message());
+        printCliError(error.message());
         return CliDataError;
     }
+    raw.clear(); // the results keep the texts they need
 
     try {
         if (!options.allDataPath.isEmpty())
             saveFile(options.allDataPath, allDataCsv(data, options.unit));
         if (!options.standardPath.isEmpty())
             saveFile(options.standardPath, standardCsv(table));
-        if (report)
-            saveFile(options.reportPath, report->package(*packageKindForPath(options.reportPath)));
-        if (!options.chartPath.isEmpty())
-            saveCurvePicture(data, options.unit, options.separator, options.chartPath, options.chartFormat,
-                             options.chartSize);
+        if (documents)
+            documents->save(data);
     } catch (const Error &error) {
-        printError(error.message());
+        printCliError(error.message());
         return CliUsageError;
     }
 

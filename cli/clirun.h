@@ -1,12 +1,42 @@
 #pragma once
 
-namespace pluvex {
+#include "core/calculation.h"
 
-struct CliOptions;
+#include "clioptions.h"
+
+#include <QStringList>
+
+#include <optional>
+
+namespace pluvex {
 
 enum CliExit { CliSuccess = 0, CliDataError = 1, CliUsageError = 2 };
 
-// Reads the input, computes, writes the requested files and prints the standard table.
-int runCli(const CliOptions &options);
+// The report and the chart picture of a run, written by the program that links their
+// libraries. Each step throws Error with the user's text.
+class CliDocuments
+{
+public:
+    virtual ~CliDocuments() = default;
+    // Before the calculation: whatever can fail before any work is done (the report template).
+    virtual void prepare() = 0;
+    // The calculation, with the report's tables written along the way.
+    virtual void calculate(const RainfallList &raw, RainfallList &data, QStringList &table) = 0;
+    // After the CSV files: the report and the picture.
+    virtual void save(const RainfallList &data) = 0;
+};
+
+// Prints "pluvex-cli: MESSAGE" to standard error.
+void printCliError(const QString &message);
+
+// The options of this process's command line. On bad usage or --help, prints what is due and
+// returns nothing, with the exit status in `status`.
+std::optional<CliOptions> commandLineOptions(int &status);
+// Prints a usage error and the usage text to standard error.
+void printUsageError(const QString &error);
+
+// Reads the input, computes, writes the requested files and prints the standard table;
+// `documents` writes the report and the picture when they are asked for.
+int runCli(const CliOptions &options, CliDocuments *documents);
 
 } // namespace pluvex

@@ -1,51 +1,42 @@
-#include "clioptions.h"
+// pluvex-cli: the command-line tool. Its own path needs Qt Core and the core library alone; a
+// run that asks for a report or a chart picture is handed whole to pluvex-cli-gui, which links
+// the report, chart and widget libraries.
 #include "clirun.h"
-#include "core/numbers.h"
 
-#include <QApplication>
-
-#include <algorithm>
-#include <cstdio>
-#include <cstring>
-#include <memory>
+#include <QCoreApplication>
+#include <QDir>
+#include <QProcess>
 
 namespace {
 
-// The chart is drawn by the widgets of the program: saving it needs a QApplication, on the
-// offscreen platform when there is no display. Everything else runs without a GUI.
-std::unique_ptr<QCoreApplication> makeApplication(int &argc, char *argv[])
+int runGuiProgram()
 {
-    const bool chart = std::any_of(argv + 1, argv + argc, [](const char *argument) {
-        return std::strcmp(argument, "--chart") == 0;
-    });
-    if (!chart)
-        return std::make_unique<QCoreApplication>(argc, argv);
-    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
-        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    return std::make_unique<QApplication>(argc, argv);
+    const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/pluvex-cli-gui");
+    QStringList arguments = QCoreApplication::arguments();
+    arguments.removeFirst();
+    QProcess gui;
+    gui.setProcessChannelMode(QProcess::ForwardedChannels);
+    gui.setInputChannelMode(QProcess::ForwardedInputChannel);
+    gui.start(program, arguments);
+    if (!gui.waitForStarted(-1)) {
+        pluvex::printCliError(
+            QStringLiteral("Cannot start \"%1\". %2").arg(QDir::toNativeSeparators(program), gui.errorString()));
+        return pluvex::CliUsageError;
+    }
+    gui.waitForFinished(-1);
+    return gui.exitStatus() == QProcess::NormalExit ? gui.exitCode() : pluvex::CliUsageError;
 }
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    const std::unique_ptr<QCoreApplication> app = makeApplication(argc, argv);
-    QStringList arguments = QCoreApplication::arguments();
-    arguments.removeFirst();
-
-    QString error;
-    const std::optional<pluvex::CliOptions> options =
-        pluvex::parseCliOptions(arguments, pluvex::decimalSeparator(), error);
-    if (!options) {
-        const QByteArray text = QByteArrayLiteral("pluvex-cli: ") + error.toUtf8() + "\n\n" + pluvex::cliUsage().toUtf8();
-        std::fwrite(text.constData(), 1, std::size_t(text.size()), stderr);
-        return pluvex::CliUsageError;
-    }
-    if (options->help) {
-        const QByteArray text = pluvex::cliUsage().toUtf8();
-        std::fwrite(text.constData(), 1, std::size_t(text.size()), stdout);
-        return pluvex::CliSuccess;
-    }
-    return pluvex::runCli(*options);
+    const QCoreApplication app(argc, argv);
+    int status = pluvex::CliSuccess;
+    const std::optional<pluvex::CliOptions> options = pluvex::commandLineOptions(status);
+    if (!options)
+        return status;
+    if (!options->reportPath.isEmpty() || !options->chartPath.isEmpty())
+        return runGuiProgram();
+    return pluvex::runCli(*options, nullptr);
 }

@@ -65,15 +65,40 @@ QStringList decodeRainfallText(const QByteArray &bytes)
     return lines;
 }
 
-QStringList readRainfallFile(const QString &path)
+namespace {
+
+QByteArray readWholeFile(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw Error(QStringLiteral("Cannot open file \"%1\". %2").arg(QDir::toNativeSeparators(path), file.errorString()));
-    const QByteArray bytes = file.readAll();
+    QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         throw Error(QStringLiteral("Cannot open file \"%1\". %2").arg(QDir::toNativeSeparators(path), file.errorString()));
-    return decodeRainfallText(bytes);
+    return bytes;
+}
+
+} // namespace
+
+QStringList readRainfallFile(const QString &path)
+{
+    return decodeRainfallText(readWholeFile(path));
+}
+
+RainfallList rawListFromBytes(QByteArray bytes)
+{
+    // Valid UTF-8, with or without its mark, is the list's own text: no decoding, no copy.
+    if (bytes.startsWith("\xEF\xBB\xBF") && QByteArrayView(bytes).sliced(3).isValidUtf8())
+        return RainfallList::fromUtf8Lines(std::move(bytes.remove(0, 3)));
+    if (!bytes.startsWith("\xFF\xFE") && !bytes.startsWith("\xFE\xFF") && !bytes.startsWith("\xEF\xBB\xBF")
+        && QByteArrayView(bytes).isValidUtf8())
+        return RainfallList::fromUtf8Lines(std::move(bytes));
+    return RainfallList::fromUtf8Lines(decodeText(bytes).toUtf8());
+}
+
+RainfallList readRainfallList(const QString &path)
+{
+    return rawListFromBytes(readWholeFile(path));
 }
 
 RainfallList rawListFromLines(const QStringList &lines)

@@ -350,8 +350,7 @@ void TFormPluvex::buttonLoadDataClick()
     if (!QFileInfo(path).isFile())
         return;
 
-    const QStringList lines = readRainfallFile(path);
-    m_rawData = rawListFromLines(lines);
+    m_rawData = readRainfallList(path);
     FillGrid(m_rawData);
     m_haveCalculated = false;
     UpdateButtons();

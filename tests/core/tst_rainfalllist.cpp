@@ -1,5 +1,6 @@
 #include "core/calculation.h"
 #include "core/csv.h"
+#include "core/inputfile.h"
 #include "core/numbers.h"
 #include "core/rainfalllist.h"
 #include "core/ratecurve.h"
@@ -169,6 +170,28 @@ private Q_SLOTS:
         QFETCH(QStringList, lines);
         QCOMPARE(list.lines(), lines);
         QCOMPARE(list.count(), lines.size());
+    }
+
+    // Bytes taken over as UTF-8 give the entries of the decoded lines.
+    void fromBytesMatchesDecodedLines_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("ascii, every line end") << QByteArray(" 1.5\r\n\r\n2\r3\n\t4=x \n\x01\n5");
+        QTest::newRow("utf-8 with mark") << QByteArray("\xEF\xBB\xBF" "12\n\xE6\x97\xA5\n");
+        QTest::newRow("utf-8 mark in the middle") << QByteArray("1\n\xEF\xBB\xBF" "2\n");
+        QTest::newRow("utf-16 le") << QByteArray("\xFF\xFE" "1\0\n\0" "2\0\r\0", 10);
+        QTest::newRow("utf-16 be") << QByteArray("\xFE\xFF\0" "1\0\n\0" "2\x4E\x2D", 10);
+        QTest::newRow("gbk") << QByteArray("\xC8\xD5 12\n3\n");
+        QTest::newRow("overlong utf-8") << QByteArray("\xC0\xAF" "1\n2");
+        QTest::newRow("encoded surrogate") << QByteArray("\xED\xA0\x80\n2");
+        QTest::newRow("beyond U+10FFFF") << QByteArray("\xF4\x90\x80\x80\n2");
+        QTest::newRow("nul inside") << QByteArray("1\0" "2\n3", 5);
+    }
+
+    void fromBytesMatchesDecodedLines()
+    {
+        QFETCH(QByteArray, bytes);
+        QCOMPARE(rawListFromBytes(bytes).lines(), rawListFromLines(decodeRainfallText(bytes)).lines());
     }
 
     void rateHundredthsMatchRateTexts()
