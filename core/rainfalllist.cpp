@@ -1,14 +1,23 @@
 #include "rainfalllist.h"
 
+#include "error.h"
 #include "numbers.h"
 
 #include <cstring>
+#include <limits>
 
 namespace pluvex {
 
 namespace {
 
 constexpr qint32 firstOtherCode = -3;
+
+// The texts of one list are addressed with 32 bits.
+void checkTextSize(qsizetype size)
+{
+    if (size > qsizetype(std::numeric_limits<quint32>::max()))
+        throw Error(QStringLiteral("The rainfall data exceed 4 GB of text"));
+}
 
 bool isTrimmed(char c)
 {
@@ -21,7 +30,14 @@ RainfallList::RainfallList(const QString &commonValue) : m_commonValue(commonVal
 
 RainfallList RainfallList::fromUtf8Lines(QByteArray text, const QString &commonValue)
 {
+    checkTextSize(text.size());
     RainfallList list(commonValue);
+    // One entry at most per LF and one more (files that end lines in CR alone grow the list).
+    qsizetype lineEnds = 1;
+    for (const char *at = text.constData(), *end = at + text.size();
+         (at = static_cast<const char *>(std::memchr(at, '\n', std::size_t(end - at)))); ++at)
+        ++lineEnds;
+    list.m_textEnds.reserve(lineEnds);
     // Each kept line moves down to where the previous one ended; the buffer only shrinks.
     char *data = text.data();
     const qsizetype size = text.size();
@@ -45,7 +61,7 @@ RainfallList RainfallList::fromUtf8Lines(QByteArray text, const QString &commonV
                 list.m_hasSplitText = true;
             std::memmove(data + written, data + begin, std::size_t(length));
             written += length;
-            list.m_textEnds.append(written);
+            list.m_textEnds.append(quint32(written));
         }
         start = next;
     }
@@ -53,22 +69,6 @@ RainfallList RainfallList::fromUtf8Lines(QByteArray text, const QString &commonV
     list.m_texts = std::move(text);
     list.m_count = list.m_textEnds.size();
     return list;
-}
-
-QByteArrayView RainfallList::text(qsizetype i) const
-{
-    const qsizetype k = textIndex(i);
-    const qint64 begin = k == 0 ? 0 : m_textEnds.at(k - 1);
-    return QByteArrayView(m_texts.constData() + begin, m_textEnds.at(k) - begin);
-}
-
-QByteArrayView RainfallList::nameUtf8(qsizetype i) const
-{
-    const QByteArrayView whole = text(i);
-    if (!m_hasSplitText)
-        return whole;
-    const qsizetype separator = whole.indexOf('=');
-    return separator < 0 ? whole : whole.first(separator);
 }
 
 std::optional<double> RainfallList::number(qsizetype i, QChar separator) const
@@ -139,8 +139,9 @@ void RainfallList::appendText(QByteArrayView utf8, qint32 code)
     }
     if (utf8.contains('='))
         m_hasSplitText = true;
+    checkTextSize(m_texts.size() + utf8.size());
     m_texts.append(utf8.data(), utf8.size());
-    m_textEnds.append(m_texts.size());
+    m_textEnds.append(quint32(m_texts.size()));
     ++m_count;
 }
 
@@ -189,8 +190,9 @@ void RainfallList::keepNameAlone(qsizetype i)
         for (qsizetype k = 0; k < m_count; ++k)
             m_order.append(quint32(k));
     }
+    checkTextSize(m_texts.size() + name.size());
     m_texts.append(name);
-    m_textEnds.append(m_texts.size());
+    m_textEnds.append(quint32(m_texts.size()));
     m_order[i] = quint32(m_textEnds.size() - 1);
 }
 

@@ -30,7 +30,8 @@ struct RainfallEntry
 // value ("0.00"), a rated entry's value is its rate in hundredths of a percent, formatted
 // when it is read. Only other values are kept as texts. An entry text that holds "=" keeps
 // the part after it in front of its raw value, as "name=value" splits at the first "=".
-// Copies are cheap (implicitly shared), so a view can keep the list it shows.
+// Copies are cheap (implicitly shared), so a view can keep the list it shows. The texts of one
+// list are limited to 4 GB; a larger text throws Error.
 class RainfallList
 {
 public:
@@ -64,7 +65,14 @@ public:
     void setValue(qsizetype i, const QString &value);
 
     // The name of entry i as UTF-8 bytes, and as a rainfall value (nothing when it is not a number).
-    QByteArrayView nameUtf8(qsizetype i) const;
+    QByteArrayView nameUtf8(qsizetype i) const
+    {
+        const QByteArrayView whole = text(i);
+        if (!m_hasSplitText)
+            return whole;
+        const qsizetype separator = whole.indexOf('=');
+        return separator < 0 ? whole : whole.first(separator);
+    }
     std::optional<double> number(qsizetype i, QChar separator) const;
 
     // Rated entries: the rate in hundredths of a percent, formatted as "0.00%" with the
@@ -96,14 +104,19 @@ public:
     friend bool operator==(const RainfallList &a, const RainfallList &b);
 
 private:
-    QByteArrayView text(qsizetype i) const;
+    QByteArrayView text(qsizetype i) const
+    {
+        const qsizetype k = textIndex(i);
+        const qsizetype begin = k == 0 ? 0 : m_textEnds.at(k - 1);
+        return QByteArrayView(m_texts.constData() + begin, m_textEnds.at(k) - begin);
+    }
     qsizetype textIndex(qsizetype i) const { return m_order.isEmpty() ? i : qsizetype(m_order.at(i)); }
     void appendText(QByteArrayView utf8, qint32 code);
     qint32 codeFor(const QString &value);
     void keepNameAlone(qsizetype i);
 
     QByteArray m_texts;          // every entry text, back to back, in UTF-8
-    QList<qint64> m_textEnds;    // end of text k in m_texts; text k starts where text k-1 ends
+    QList<quint32> m_textEnds;   // end of text k in m_texts; text k starts where text k-1 ends
     QList<quint32> m_order;      // text index of entry i; empty: entry i has text i
     QList<qint32> m_codes;       // value code of entry i; empty: every entry has RawValue
     QStringList m_otherValues;   // the value texts that are neither common nor rates
