@@ -32,12 +32,15 @@ RainfallList RainfallList::fromUtf8Lines(QByteArray text, const QString &commonV
 {
     checkTextSize(text.size());
     RainfallList list(commonValue);
-    // One entry at most per LF and one more (files that end lines in CR alone grow the list).
+    // One entry at most per CR or LF, and one more.
     qsizetype lineEnds = 1;
-    for (const char *at = text.constData(), *end = at + text.size();
-         (at = static_cast<const char *>(std::memchr(at, '\n', std::size_t(end - at)))); ++at)
-        ++lineEnds;
-    list.m_textEnds.reserve(lineEnds);
+    for (char lineEnd : {'\n', '\r'}) {
+        for (const char *at = text.constData(), *end = at + text.size();
+             (at = static_cast<const char *>(std::memchr(at, lineEnd, std::size_t(end - at)))); ++at)
+            ++lineEnds;
+    }
+    list.m_textEnds.resize(lineEnds);
+    quint32 *ends = list.m_textEnds.data();
     // Each kept line moves down to where the previous one ended; the buffer only shrinks.
     char *data = text.data();
     const qsizetype size = text.size();
@@ -61,13 +64,15 @@ RainfallList RainfallList::fromUtf8Lines(QByteArray text, const QString &commonV
                 list.m_hasSplitText = true;
             std::memmove(data + written, data + begin, std::size_t(length));
             written += length;
-            list.m_textEnds.append(quint32(written));
+            *ends++ = quint32(written);
         }
         start = next;
     }
     text.truncate(written);
     list.m_texts = std::move(text);
-    list.m_count = list.m_textEnds.size();
+    list.m_count = ends - list.m_textEnds.constData();
+    list.m_textEnds.resize(list.m_count);
+    list.m_textEnds.squeeze();
     return list;
 }
 
@@ -225,16 +230,24 @@ qint32 RainfallList::rate(qsizetype i) const
 
 RainfallList RainfallList::picked(const QList<quint32> &picks) const
 {
+    // The texts are copied in the new order: whoever reads the result reads them in sequence,
+    // and the source's texts can go.
     RainfallList result(m_commonValue);
-    result.m_texts = m_texts;
-    result.m_textEnds = m_textEnds;
     result.m_otherValues = m_otherValues;
     result.m_rateSeparator = m_rateSeparator;
     result.m_hasSplitText = m_hasSplitText;
     result.m_count = picks.size();
-    result.m_order.reserve(picks.size());
-    for (quint32 pick : picks)
-        result.m_order.append(quint32(textIndex(pick)));
+    const qsizetype averageLength = m_textEnds.isEmpty() ? 0 : m_texts.size() / m_textEnds.size() + 1;
+    result.m_texts.reserve(picks.size() * averageLength);
+    result.m_textEnds.resize(picks.size());
+    quint32 *ends = result.m_textEnds.data();
+    for (quint32 pick : picks) {
+        const QByteArrayView picked = text(pick);
+        checkTextSize(result.m_texts.size() + picked.size());
+        result.m_texts.append(picked.data(), picked.size());
+        *ends++ = quint32(result.m_texts.size());
+    }
+    result.m_texts.squeeze();
     if (!m_codes.isEmpty()) {
         result.m_codes.reserve(picks.size());
         for (quint32 pick : picks)
