@@ -7,6 +7,7 @@
 #include "ui/unitpluvex.h"
 
 #include <QApplication>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -87,8 +88,14 @@ void runLoadAndCalculateBench(int days)
     QTimer ticker;
     Clock::time_point lastTick = Clock::now();
     double longestGap = 0;
+    QString gapEnd; // the progress line in view when the longest gap ended
+    auto *log = progress.window()->findChild<QListWidget *>();
     QObject::connect(&ticker, &QTimer::timeout, &ticker, [&] {
-        longestGap = std::max(longestGap, millisecondsSince(lastTick));
+        const double gap = millisecondsSince(lastTick);
+        if (gap > longestGap) {
+            longestGap = gap;
+            gapEnd = log && log->count() > 0 ? log->item(log->count() - 1)->text() : QString();
+        }
         lastTick = Clock::now();
     });
     const Clock::time_point clicked = Clock::now();
@@ -101,8 +108,9 @@ void runLoadAndCalculateBench(int days)
 
     std::printf("gui load of %lld values to painted grid %9.2f ms\n",
                 static_cast<long long>(window.rawData().count()), loadTime);
-    std::printf("gui calculation click to painted grid of rates %9.2f ms (%lld rated), longest without events %7.2f ms\n",
-                calculateTime, static_cast<long long>(window.resultData().count()), longestGap);
+    std::printf("gui calculation click to painted grid of rates %9.2f ms (%lld rated), longest without events %7.2f ms "
+                "(ending at \"%s\")\n",
+                calculateTime, static_cast<long long>(window.resultData().count()), longestGap, qPrintable(gapEnd));
 }
 
 } // namespace pluvex::bench
