@@ -6,6 +6,7 @@
 #include "corebench.h"
 #include "guibench.h"
 #include "reportbench.h"
+#include "stationbench.h"
 
 #include <QApplication>
 #include <QProcess>
@@ -52,6 +53,8 @@ int runCase(const QString &name, pluvex::bench::Clock::time_point processStart)
                                                                                          : QStringLiteral("pluvex-minimal"));
     else if (name == QLatin1String("gui-10m"))
         pluvex::bench::runLoadAndCalculateBench(10000000);
+    else if (name == QLatin1String("station-800"))
+        pluvex::bench::runStationBench();
     else if (name == QLatin1String("report-30y"))
         pluvex::bench::runReportBench(10957, 10);
     else
@@ -80,7 +83,8 @@ int main(int argc, char *argv[])
                             QStringLiteral("minimal-30y"),  QStringLiteral("cli-30y"),     QStringLiteral("minimal-1m"),
                             QStringLiteral("cli-1m"),       QStringLiteral("minimal-10m"), QStringLiteral("cli-10m"),
                             QStringLiteral("gui-startup"),  QStringLiteral("gui-30y"),     QStringLiteral("gui-10m"),
-                            QStringLiteral("chart-30y"),    QStringLiteral("report-30y")};
+                            QStringLiteral("chart-30y"),    QStringLiteral("report-30y"),
+                            QStringLiteral("station-800")};
     int status = 0;
     for (const QString &name : cases) {
         QProcess child;

@@ -46,8 +46,16 @@ double tickInterval(double span)
 
 void setBottomRange(QValueAxis *axis, double maximum)
 {
-    axis->setRange(0, maximum);
-    axis->setTickInterval(tickInterval(maximum));
+    // The axis lays out its ticks after each call: the larger step goes first, so a wide
+    // range never meets a small step (32766 mm at a step of 1 would be 32766 labels).
+    const double interval = tickInterval(maximum);
+    if (interval > axis->tickInterval()) {
+        axis->setTickInterval(interval);
+        axis->setRange(0, maximum);
+    } else {
+        axis->setRange(0, maximum);
+        axis->setTickInterval(interval);
+    }
 }
 
 } // namespace

@@ -52,21 +52,21 @@ void ReportAndChart::prepare()
         m_report = loadReportTemplate();
 }
 
-void ReportAndChart::calculate(const RainfallList &raw, RainfallList &data, QStringList &table)
+void ReportAndChart::calculate(const RainfallList &raw, quint8 unit, RainfallList &data, QStringList &table)
 {
     SilentListener listener;
     std::optional<ReportWriter> writer;
     if (m_report)
         writer.emplace(*m_report, listener, ReportMaxCharNum, m_options.separator);
-    runReportedCalculation(raw, m_options.unit, m_options.separator, listener, writer ? &*writer : nullptr, data, table);
+    runReportedCalculation(raw, unit, m_options.separator, listener, writer ? &*writer : nullptr, data, table);
 }
 
-void ReportAndChart::save(const RainfallList &data)
+void ReportAndChart::save(const RainfallList &data, quint8 unit)
 {
     if (m_report)
         saveFile(m_options.reportPath, m_report->package(*m_reportKind));
     if (!m_options.chartPath.isEmpty())
-        saveCurvePicture(data, m_options.unit, m_options.separator, m_options.chartPath, m_chartFormat,
+        saveCurvePicture(data, unit, m_options.separator, m_options.chartPath, m_chartFormat,
                          m_options.chartSize);
 }
 

@@ -21,17 +21,43 @@ std::optional<QSize> pictureSize(const QString &text)
     return size;
 }
 
+// The options that do not go together with --station or --summary.
+std::optional<QString> stationConflict(const CliOptions &options)
+{
+    const bool station = !options.station.isEmpty();
+    const bool summary = !options.summaryPath.isEmpty();
+    if (station && summary)
+        return QStringLiteral("--station and --summary do not go together");
+    if ((station || summary) && options.format == DataFormat::Plain)
+        return QStringLiteral("--format plain does not go with --station or --summary");
+    if (options.years && !station && !summary)
+        return QStringLiteral("--years needs --station or --summary");
+    if (summary && (!options.allDataPath.isEmpty() || !options.standardPath.isEmpty() ||
+                    !options.reportPath.isEmpty() || !options.chartPath.isEmpty()))
+        return QStringLiteral("--summary does not go with --all, --standard, --report or --chart");
+    return std::nullopt;
+}
+
 } // namespace
 
 QString cliUsage()
 {
     return QStringLiteral(
         "Usage: pluvex-cli [options] INPUT\n"
+        "       pluvex-cli --station ID [--years A-B] [options] PATH...\n"
+        "       pluvex-cli --summary FILE [--years A-B] PATH...\n"
         "Computes the annual runoff total volume control rate curve of a daily rainfall file\n"
         "(one value per line; INPUT - reads standard input) and prints the standard table.\n"
+        "Station data (the national daily data set's monthly PRE-13011 files or the data\n"
+        "portal's CSV; PATH a file or a folder) give the series of one station, or with\n"
+        "--summary a CSV of the design rainfall of every station.\n"
         "\n"
         "Options:\n"
-        "  --unit mm|0.1mm            unit of the input values (default mm)\n"
+        "  --format auto|plain|cma|portal  format of the input (default auto: from the content)\n"
+        "  --station ID               the station whose daily rainfall is computed\n"
+        "  --years A-B                the years used (default: the latest 30 with data)\n"
+        "  --summary FILE             write the design rainfall of every station to FILE\n"
+        "  --unit mm|0.1mm            unit of a plain file's values (default mm)\n"
         "  --decimal-separator C      decimal separator of the input values (default: the system's)\n"
         "  --all FILE                 write the all-data CSV file\n"
         "  --standard FILE            write the standard-table CSV file\n"
@@ -84,6 +110,31 @@ std::optional<CliOptions> parseCliOptions(const QStringList &arguments, QChar de
                 return std::nullopt;
             }
             options.separator = separator.at(0);
+        } else if (argument == QLatin1String("--format")) {
+            QString name;
+            if (!value(name))
+                return std::nullopt;
+            const std::optional<DataFormat> format = dataFormatNamed(name);
+            if (!format) {
+                error = QStringLiteral("--format must be auto, plain, cma or portal, not '%1'").arg(name);
+                return std::nullopt;
+            }
+            options.format = *format;
+        } else if (argument == QLatin1String("--station")) {
+            if (!value(options.station))
+                return std::nullopt;
+        } else if (argument == QLatin1String("--years")) {
+            QString years;
+            if (!value(years))
+                return std::nullopt;
+            options.years = parseYearRange(years);
+            if (!options.years) {
+                error = QStringLiteral("--years must be A-B with A <= B, such as 1991-2020, not '%1'").arg(years);
+                return std::nullopt;
+            }
+        } else if (argument == QLatin1String("--summary")) {
+            if (!value(options.summaryPath))
+                return std::nullopt;
         } else if (argument == QLatin1String("--all")) {
             if (!value(options.allDataPath))
                 return std::nullopt;
@@ -120,11 +171,20 @@ std::optional<CliOptions> parseCliOptions(const QStringList &arguments, QChar de
         error = QStringLiteral("--size needs --chart");
         return std::nullopt;
     }
-    if (inputs.size() != 1) {
+    if (const std::optional<QString> conflict = stationConflict(options)) {
+        error = *conflict;
+        return std::nullopt;
+    }
+    const bool station = !options.station.isEmpty() || !options.summaryPath.isEmpty();
+    if (inputs.isEmpty() || (inputs.size() > 1 && !station)) {
         error = inputs.isEmpty() ? QStringLiteral("no INPUT given") : QStringLiteral("more than one INPUT given");
         return std::nullopt;
     }
-    options.input = inputs.constFirst();
+    if (station && inputs.contains(QStringLiteral("-"))) {
+        error = QStringLiteral("station data are read from files, not from standard input");
+        return std::nullopt;
+    }
+    options.inputs = inputs;
     return options;
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/dataformat.h"
+#include "core/stationseries.h"
+
 #include <QChar>
 #include <QSize>
 #include <QString>
@@ -11,7 +14,11 @@ namespace pluvex {
 
 struct CliOptions
 {
-    QString input;          // a path, or "-" for standard input
+    QStringList inputs;     // a path, or "-" for standard input; station data: files and folders
+    DataFormat format = DataFormat::Auto; // --format
+    QString station;        // --station: the station whose series is computed
+    std::optional<YearRange> years; // --years A-B
+    QString summaryPath;    // --summary: the CSV of every station
     quint8 unit = 0;        // RainUnit of the input
     QChar separator;        // the decimal separator of the input's numbers
     QString allDataPath;    // --all

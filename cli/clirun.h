@@ -21,9 +21,9 @@ public:
     // Before the calculation: whatever can fail before any work is done (the report template).
     virtual void prepare() = 0;
     // The calculation, with the report's tables written along the way.
-    virtual void calculate(const RainfallList &raw, RainfallList &data, QStringList &table) = 0;
+    virtual void calculate(const RainfallList &raw, quint8 unit, RainfallList &data, QStringList &table) = 0;
     // After the CSV files: the report and the picture.
-    virtual void save(const RainfallList &data) = 0;
+    virtual void save(const RainfallList &data, quint8 unit) = 0;
 };
 
 // Prints "pluvex-cli: MESSAGE" to standard error.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // The texts of the main window and its dialogs.
 namespace pluvex::texts {
@@ -42,6 +43,14 @@ inline const QString optionFormat = QStringLiteral("保存格式为文本文件(
 inline const QString rainUnitGroup = QStringLiteral("降雨量单位");
 inline const QString rainUnitMillimetre = QStringLiteral("毫米(mm)");
 inline const QString rainUnitTenth = QStringLiteral("0.1毫米(0.1mm)");
+
+inline const QString stationCaption = QStringLiteral("选择站点");
+inline const QStringList stationColumns{QStringLiteral("区站号"), QStringLiteral("纬度(°)"), QStringLiteral("经度(°)"),
+                                        QStringLiteral("起止年份"), QStringLiteral("日数"), QStringLiteral("缺测日数")};
+inline const QString stationYears = QStringLiteral("年份：");
+inline const QString qualityCaption = QStringLiteral("数据质量");
+inline const QString warningQuestion = QStringLiteral("%1\n\n仍要计算吗？");
+inline const QString continueCalc = QStringLiteral("继续计算");
 
 inline const QString saveEmf = QStringLiteral("保存图片（EMF格式）");
 inline const QString saveWmf = QStringLiteral("保存图片（WMF格式）");

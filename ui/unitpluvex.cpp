@@ -8,19 +8,25 @@
 #include "chart/readout.h"
 #include "core/calculation.h"
 #include "core/csv.h"
+#include "core/dataformat.h"
+#include "core/datawarnings.h"
 #include "core/error.h"
 #include "core/inputfile.h"
 #include "core/numbers.h"
 #include "core/rainunit.h"
 #include "core/savefile.h"
+#include "core/stationcollectors.h"
+#include "core/stationseries.h"
 #include "core/textlines.h"
 #include "errorbox.h"
+#include "folderfiledialog.h"
 #include "export/picturekind.h"
 #include "export/picturewriter.h"
 #include "progress/unitprogress.h"
 #include "report/reportedcalculation.h"
 #include "report/reporttexts.h"
 #include "rainfalltablemodel.h"
+#include "stationdialog.h"
 #include "uitexts.h"
 #include "unitinput.h"
 #include "unitloaddataoption.h"
@@ -33,6 +39,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -57,6 +64,16 @@ using Anchor = AnchoredPanel::Anchor;
 
 constexpr QSize panelDesignSize(258, 472);
 constexpr int rowHeight = 24;
+
+// The wait cursor while station files are read.
+class WaitCursor
+{
+public:
+    WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor &) = delete;
+    WaitCursor &operator=(const WaitCursor &) = delete;
+};
 
 QPushButton *makeButton(const QString &name, const QString &caption, const QString &hint, QWidget *parent)
 {
@@ -181,17 +198,18 @@ void TFormPluvex::createControls()
     setTabOrder(m_calculateButton, m_reportBox);
 
     // The file dialogs are kept, so each offers the name chosen last time again.
-    const auto fileDialog = [this](const char *name, QFileDialog::AcceptMode mode, const QStringList &filters) {
-        auto *dialog = new QFileDialog(this);
+    const auto fileDialog = [this](const char *name, QFileDialog::AcceptMode mode, const QStringList &filters,
+                                   QFileDialog *dialog = nullptr) {
+        if (!dialog)
+            dialog = new QFileDialog(this);
         dialog->setObjectName(QLatin1String(name));
         dialog->setOption(QFileDialog::DontUseNativeDialog);
         dialog->setAcceptMode(mode);
         dialog->setNameFilters(filters);
         return dialog;
     };
-    m_openDialog =
-        fileDialog("FileOpenDialog1", QFileDialog::AcceptOpen, {texts::allFilesFilter, texts::textFilesFilter});
-    m_openDialog->setFileMode(QFileDialog::AnyFile);
+    m_openDialog = fileDialog("FileOpenDialog1", QFileDialog::AcceptOpen, {texts::allFilesFilter, texts::textFilesFilter},
+                              new FolderFileDialog(this));
     m_pictureDialog = fileDialog("FileSaveDialog1", QFileDialog::AcceptSave, pictureNameFilters());
     m_csvDialog = fileDialog("FileSaveDialog2", QFileDialog::AcceptSave, {texts::csvFilesFilter});
 
@@ -338,6 +356,7 @@ void TFormPluvex::buttonLoadDataClick()
         m_unitDialog = new TFormLoadDataOption(this);
     if (m_unitDialog->exec() != QDialog::Accepted)
         return;
+    const quint8 unitBefore = m_unit;
     if (const std::optional<quint8> unit = m_unitDialog->selectedUnit())
         m_unit = *unit;
 
@@ -347,13 +366,72 @@ void TFormPluvex::buttonLoadDataClick()
         return;
     const QString path = m_openDialog->selectedFiles().constFirst();
     m_lastOpened = path;
-    if (!QFileInfo(path).isFile())
-        return;
+    // Station data set the unit themselves: a station load that ends without data leaves the
+    // unit of the data shown as it was.
+    const bool station = isStationData(path);
+    auto keepUnit = qScopeGuard([this, unitBefore] { m_unit = unitBefore; });
+    if (loadDataPath(path) || !station)
+        keepUnit.dismiss();
+}
 
-    m_rawData = readRainfallList(path);
+bool TFormPluvex::loadDataPath(const QString &path)
+{
+    if (isStationData(path))
+        return loadStationData(path);
+    if (!QFileInfo(path).isFile())
+        return false;
+    showRawData(readRainfallList(path));
+    return true;
+}
+
+bool TFormPluvex::loadStationData(const QString &path)
+{
+    QStringList files;
+    QList<StationOverview> stations;
+    {
+        const WaitCursor wait;
+        files = stationDataFiles({path});
+        StationCatalogue catalogue;
+        readStationFiles(files, DataFormat::Auto, catalogue);
+        stations = catalogue.stations();
+    }
+    StationDialog dialog(stations, this);
+    if (dialog.exec() != QDialog::Accepted || dialog.station().isEmpty())
+        return false;
+
+    StationSeries series;
+    {
+        const WaitCursor wait;
+        StationDaysCollector collector(dialog.station());
+        readStationFiles(files, DataFormat::Auto, collector);
+        series = makeStationSeries(dialog.station(), collector.takeDays(), dialog.years(), decimalSeparator());
+    }
+    // Station data are in millimetres: the series sets the unit itself.
+    m_unit = RainUnitMillimetre;
+    showRawData(rawListFromLines(series.values));
+    QMessageBox::information(this, texts::qualityCaption, qualityLines(series.quality).join(QLatin1Char('\n')));
+    return true;
+}
+
+void TFormPluvex::showRawData(const RainfallList &raw)
+{
+    m_rawData = raw;
     FillGrid(m_rawData);
     m_haveCalculated = false;
     UpdateButtons();
+}
+
+bool TFormPluvex::mayCalculate()
+{
+    const QStringList warnings = calculationWarnings(m_rawData, m_unit, decimalSeparator());
+    if (warnings.isEmpty())
+        return true;
+    QMessageBox box(QMessageBox::Warning, windowTitle(), texts::warningQuestion.arg(warnings.join(QLatin1Char('\n'))),
+                    QMessageBox::NoButton, this);
+    QPushButton *proceed = box.addButton(texts::continueCalc, QMessageBox::AcceptRole);
+    box.setDefaultButton(box.addButton(texts::cancel, QMessageBox::RejectRole));
+    box.exec();
+    return box.clickedButton() == proceed;
 }
 
 void TFormPluvex::ButtonMakeRandomDataClick()
@@ -378,7 +456,7 @@ void TFormPluvex::MakeRandomData()
 
 void TFormPluvex::ButtonStartCalcClick()
 {
-    if (m_calculating)
+    if (m_calculating || !mayCalculate())
         return;
     m_demoStopRequested = true;
     {

@@ -102,6 +102,14 @@ private:
     void FillGrid(const RainfallList &list);
 
     void buttonLoadDataClick();
+    // Loads a file or a folder chosen for 载入数据: station data through the station dialog,
+    // any other file as one value per line in the unit chosen before. False when nothing
+    // was loaded.
+    bool loadDataPath(const QString &path);
+    bool loadStationData(const QString &path);
+    void showRawData(const RainfallList &raw);
+    // Asks before a calculation of data that hold codes or look like the wrong unit.
+    bool mayCalculate();
     void ButtonMakeRandomDataClick();
     void MakeRandomData();
     void ButtonStartCalcClick();

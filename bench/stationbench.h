@@ -1,0 +1,10 @@
+#pragma once
+
+namespace pluvex::bench {
+
+// The national set's size: 30 years of monthly files for 800 stations (about 8.8 M lines)
+// written to a temporary folder; pluvex-cli's summary of every station and the series of one
+// station, against pluvex-cli --standard on one plain file of as many values.
+void runStationBench();
+
+} // namespace pluvex::bench

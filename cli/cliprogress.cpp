@@ -1,0 +1,38 @@
+#include "cliprogress.h"
+
+#include <cstdio>
+
+#ifdef Q_OS_WIN
+#include <io.h>
+#define PLUVEX_ISATTY _isatty
+#define PLUVEX_FILENO _fileno
+#else
+#include <unistd.h>
+#define PLUVEX_ISATTY isatty
+#define PLUVEX_FILENO fileno
+#endif
+
+namespace pluvex {
+
+CliProgress::CliProgress() : m_terminal(PLUVEX_ISATTY(PLUVEX_FILENO(stderr)) != 0) {}
+
+CliProgress::~CliProgress()
+{
+    if (m_shown)
+        std::fputs("\n", stderr);
+}
+
+void CliProgress::show(const QString &text)
+{
+    using namespace std::chrono_literals;
+    const auto now = std::chrono::steady_clock::now();
+    if (!m_terminal || now - m_start < 1s || (m_shown && now - m_last < 100ms))
+        return;
+    m_shown = true;
+    m_last = now;
+    const QByteArray line = "\r" + text.toUtf8() + "\x1b[K";
+    std::fwrite(line.constData(), 1, std::size_t(line.size()), stderr);
+    std::fflush(stderr);
+}
+
+} // namespace pluvex

@@ -1,0 +1,120 @@
+#include "stationcollectors.h"
+
+#include "stationseries.h"
+
+#include <algorithm>
+
+namespace pluvex {
+
+namespace {
+
+bool allDigits(const QString &text)
+{
+    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); });
+}
+
+// Degrees x 100 + minutes as degrees.
+double degrees(qint32 value)
+{
+    return value / 100 + (value % 100) / 60.0;
+}
+
+} // namespace
+
+bool stationLess(const QString &a, const QString &b)
+{
+    if (allDigits(a) && allDigits(b)) {
+        const auto trimmed = [](const QString &text) {
+            qsizetype zeros = 0;
+            while (zeros + 1 < text.size() && text.at(zeros) == QLatin1Char('0'))
+                ++zeros;
+            return QStringView(text).sliced(zeros);
+        };
+        const QStringView x = trimmed(a), y = trimmed(b);
+        if (x.size() != y.size())
+            return x.size() < y.size();
+        if (x != y)
+            return x < y;
+    }
+    return a < b;
+}
+
+void StationDaysCollector::visit(const StationRecord &record)
+{
+    if (record.station != m_station)
+        return;
+    m_found = true;
+    m_days.push_back(record.day);
+}
+
+void AllStationsCollector::visit(const StationRecord &record)
+{
+    // The lines of a file come grouped by station: most lines find the last one again.
+    if (!m_last || record.station != m_lastStation) {
+        m_lastStation = record.station.toByteArray();
+        m_last = &m_days[m_lastStation];
+    }
+    m_last->push_back(record.day);
+}
+
+QStringList AllStationsCollector::stations() const
+{
+    QStringList result;
+    for (auto it = m_days.cbegin(); it != m_days.cend(); ++it)
+        result.append(QString::fromUtf8(it.key()));
+    std::sort(result.begin(), result.end(), stationLess);
+    return result;
+}
+
+std::vector<StationDay> AllStationsCollector::takeDays(const QString &station)
+{
+    m_last = nullptr;
+    return m_days.take(station.toUtf8());
+}
+
+void StationCatalogue::visit(const StationRecord &record)
+{
+    if (!m_last || record.station != m_lastStation) {
+        m_lastStation = record.station.toByteArray();
+        m_last = &m_stations[m_lastStation];
+    }
+    // The position of the latest line stands for the station.
+    m_last->hasPosition = record.hasPosition;
+    m_last->latitude = record.latitude;
+    m_last->longitude = record.longitude;
+    YearCount &count = m_last->years[record.day.year];
+    ++count.lines;
+    if (isUsed(record.day.kind))
+        ++count.used;
+    else if (record.day.kind == DayKind::Missing)
+        ++count.missing;
+}
+
+QList<StationOverview> StationCatalogue::stations() const
+{
+    QList<StationOverview> result;
+    for (auto it = m_stations.cbegin(); it != m_stations.cend(); ++it) {
+        const Station &station = it.value();
+        StationOverview overview;
+        overview.station = QString::fromUtf8(it.key());
+        overview.hasPosition = station.hasPosition;
+        overview.latitude = degrees(station.latitude);
+        overview.longitude = degrees(station.longitude);
+        overview.firstYear = station.years.begin()->first;
+        overview.lastYear = station.years.rbegin()->first;
+        for (int year = overview.firstYear; year <= overview.lastYear; ++year) {
+            const auto found = station.years.find(year);
+            const YearCount count = found == station.years.end() ? YearCount() : found->second;
+            overview.days += count.used;
+            overview.missingDays += count.missing + std::max(0, daysInYear(year) - count.lines);
+            if (count.used > 0)
+                overview.usedYears.append(year);
+        }
+        result.append(overview);
+    }
+    std::sort(result.begin(), result.end(),
+              [](const StationOverview &a, const StationOverview &b) { return stationLess(a.station, b.station); });
+    return result;
+}
+
+} // namespace pluvex

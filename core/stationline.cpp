@@ -1,0 +1,281 @@
+#include "stationline.h"
+
+#include "stationtexts.h"
+
+#include <QDate>
+
+#include <array>
+
+namespace pluvex {
+
+namespace {
+
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+// The blank-separated fields of a line, at most N; returns how many there are (N + 1 when
+// there are more).
+template <std::size_t N>
+std::size_t splitFields(QByteArrayView line, std::array<QByteArrayView, N> &fields)
+{
+    std::size_t count = 0;
+    qsizetype i = 0;
+    const qsizetype size = line.size();
+    while (true) {
+        while (i < size && isBlank(line[i]))
+            ++i;
+        if (i == size)
+            return count;
+        const qsizetype start = i;
+        while (i < size && !isBlank(line[i]))
+            ++i;
+        if (count == N)
+            return N + 1;
+        fields[count++] = line.sliced(start, i - start);
+    }
+}
+
+// An optional minus and at most nine digits: every field of the files fits.
+std::optional<qint32> readInteger(QByteArrayView text)
+{
+    const bool negative = !text.isEmpty() && text.front() == '-';
+    if (negative)
+        text = text.sliced(1);
+    if (text.isEmpty() || text.size() > 9)
+        return std::nullopt;
+    qint32 value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        value = value * 10 + (c - '0');
+    }
+    return negative ? -value : value;
+}
+
+QByteArrayView trimmedField(QByteArrayView field)
+{
+    while (!field.isEmpty() && (isBlank(field.front()) || field.front() == '"'))
+        field = field.sliced(1);
+    while (!field.isEmpty() && (isBlank(field.back()) || field.back() == '"'))
+        field.chop(1);
+    return field;
+}
+
+bool setDate(qint32 year, qint32 month, qint32 day, StationDay &result)
+{
+    if (year < 1 || year > 9999 || !QDate(year, month, day).isValid())
+        return false;
+    result.year = qint16(year);
+    result.month = quint8(month);
+    result.day = quint8(day);
+    return true;
+}
+
+// The codes of a national file's 20-20 h value in 0.1 mm; false for a value that is none.
+bool classifyCmaValue(qint32 value, StationDay &day)
+{
+    day.depth = 0;
+    if (value < 0)
+        return false;
+    if (value < 30000) {
+        day.kind = DayKind::Rain;
+        day.depth = value * 100;
+    } else if (value < 31000) {
+        day.kind = DayKind::Snow;
+    } else if (value < 32000) {
+        day.kind = DayKind::Rain; // rain and snow together: the last three digits are the total
+        day.depth = (value - 31000) * 100;
+    } else if (value < 32700) {
+        day.kind = DayKind::FogDewFrost;
+    } else if (value == 32700) {
+        day.kind = DayKind::Trace;
+    } else if (value == 32766) {
+        day.kind = DayKind::Missing;
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// A depth in mm with at most three decimals, as thousandths; nothing for any other text.
+std::optional<qint64> readMillimetres(QByteArrayView text)
+{
+    qint64 whole = 0;
+    qsizetype i = 0;
+    qsizetype digits = 0;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i, ++digits) {
+        whole = whole * 10 + (text[i] - '0');
+        if (whole > 100000000)
+            return std::nullopt;
+    }
+    qint64 thousandths = 0;
+    qsizetype decimals = 0;
+    if (i < text.size() && text[i] == '.') {
+        for (++i; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i, ++decimals) {
+            if (decimals < 3)
+                thousandths = thousandths * 10 + (text[i] - '0');
+            else if (text[i] != '0')
+                return std::nullopt;
+        }
+    }
+    if (i != text.size() || digits + decimals == 0)
+        return std::nullopt;
+    for (qsizetype d = std::min<qsizetype>(decimals, 3); d < 3; ++d)
+        thousandths *= 10;
+    return whole * 1000 + thousandths;
+}
+
+bool classifyPortalValue(QByteArrayView text, StationDay &day)
+{
+    const std::optional<qint64> thousandths = readMillimetres(text);
+    if (!thousandths)
+        return false;
+    day.depth = 0;
+    if (*thousandths == 999999000 || *thousandths == 999998000)
+        day.kind = DayKind::Missing;
+    else if (*thousandths == 999990000)
+        day.kind = DayKind::Trace;
+    else if (*thousandths >= 999000000)
+        day.kind = DayKind::OtherCode;
+    else {
+        day.kind = DayKind::Rain;
+        day.depth = qint32(*thousandths);
+    }
+    return true;
+}
+
+} // namespace
+
+bool looksLikeCmaLine(QByteArrayView line)
+{
+    std::array<QByteArrayView, 13> fields;
+    if (splitFields(line, fields) != fields.size())
+        return false;
+    for (QByteArrayView field : fields) {
+        if (!readInteger(field))
+            return false;
+    }
+    return true;
+}
+
+std::optional<QString> readCmaLine(QByteArrayView line, StationRecord &record)
+{
+    std::array<QByteArrayView, 13> fields;
+    std::array<qint32, 13> numbers{};
+    if (splitFields(line, fields) != fields.size())
+        return stationtexts::reasonFieldCount;
+    for (std::size_t k = 0; k < fields.size(); ++k) {
+        const std::optional<qint32> number = readInteger(fields[k]);
+        if (!number)
+            return stationtexts::reasonFieldCount;
+        numbers[k] = *number;
+    }
+    record.station = fields[0];
+    record.hasPosition = true;
+    record.latitude = numbers[1];
+    record.longitude = numbers[2];
+    if (!setDate(numbers[4], numbers[5], numbers[6], record.day))
+        return stationtexts::reasonDate;
+    const qint32 quality = numbers[12];
+    if (quality < 0 || quality > 9)
+        return stationtexts::reasonQuality;
+    // A value marked wrong or missing is left out, whatever it holds.
+    if (quality == 2 || quality == 8) {
+        record.day.kind = quality == 2 ? DayKind::Wrong : DayKind::Missing;
+        record.day.depth = 0;
+        return std::nullopt;
+    }
+    if (!classifyCmaValue(numbers[9], record.day))
+        return stationtexts::reasonCode;
+    return std::nullopt;
+}
+
+std::optional<QString> PortalColumns::missing() const
+{
+    if (station < 0)
+        return QStringLiteral("Station_Id_C");
+    if (year < 0)
+        return QStringLiteral("Year");
+    if (month < 0)
+        return QStringLiteral("Mon");
+    if (day < 0)
+        return QStringLiteral("Day");
+    if (value < 0)
+        return QStringLiteral("PRE_Time_2020");
+    return std::nullopt;
+}
+
+qsizetype PortalColumns::last() const
+{
+    return std::max({station, year, month, day, value});
+}
+
+PortalColumns readPortalHeader(QByteArrayView header)
+{
+    PortalColumns columns;
+    qsizetype index = 0;
+    for (QByteArrayView rest = header;; ++index) {
+        const qsizetype comma = rest.indexOf(',');
+        const QByteArrayView name = trimmedField(comma < 0 ? rest : rest.first(comma));
+        if (name == "Station_Id_C" || name == "Station_Id_d")
+            columns.station = index;
+        else if (name == "Year")
+            columns.year = index;
+        else if (name == "Mon")
+            columns.month = index;
+        else if (name == "Day")
+            columns.day = index;
+        else if (name == "PRE_Time_2020")
+            columns.value = index;
+        if (comma < 0)
+            break;
+        rest = rest.sliced(comma + 1);
+    }
+    return columns;
+}
+
+bool looksLikePortalHeader(QByteArrayView header)
+{
+    const PortalColumns columns = readPortalHeader(header);
+    return columns.station >= 0 || columns.value >= 0;
+}
+
+std::optional<QString> readPortalRow(QByteArrayView row, const PortalColumns &columns, StationRecord &record)
+{
+    QByteArrayView station, year, month, day, value;
+    qsizetype index = 0;
+    QByteArrayView rest = row;
+    for (; index <= columns.last(); ++index) {
+        const qsizetype comma = rest.indexOf(',');
+        const QByteArrayView field = trimmedField(comma < 0 ? rest : rest.first(comma));
+        if (index == columns.station)
+            station = field;
+        else if (index == columns.year)
+            year = field;
+        else if (index == columns.month)
+            month = field;
+        else if (index == columns.day)
+            day = field;
+        else if (index == columns.value)
+            value = field;
+        if (comma < 0)
+            break;
+        rest = rest.sliced(comma + 1);
+    }
+    if (index < columns.last())
+        return stationtexts::reasonColumns;
+    if (station.isEmpty())
+        return stationtexts::reasonStation;
+    record.station = station;
+    record.hasPosition = false;
+    const std::optional<qint32> y = readInteger(year), m = readInteger(month), d = readInteger(day);
+    if (!y || !m || !d || !setDate(*y, *m, *d, record.day))
+        return stationtexts::reasonDate;
+    if (!classifyPortalValue(value, record.day))
+        return stationtexts::reasonCode;
+    return std::nullopt;
+}
+
+} // namespace pluvex

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "stationday.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+#include <optional>
+
+namespace pluvex {
+
+// One line of station data, read.
+struct StationRecord
+{
+    QByteArrayView station;
+    bool hasPosition = false;
+    qint32 latitude = 0;  // degrees x 100 + minutes
+    qint32 longitude = 0; // degrees x 100 + minutes
+    StationDay day;
+};
+
+// A line of a national monthly precipitation file: 13 integers separated by blanks (station,
+// latitude, longitude, height, year, month, day, 20-8 h, 8-20 h and 20-20 h precipitation in
+// 0.1 mm, and their three quality codes). The 20-20 h value is the day's total. Returns the
+// reason when the line is none of this.
+std::optional<QString> readCmaLine(QByteArrayView line, StationRecord &record);
+
+// True when the line is 13 integers, the shape of a national file's line.
+bool looksLikeCmaLine(QByteArrayView line);
+
+// The columns of the data portal's CSV that are read, found by name in its header.
+struct PortalColumns
+{
+    qsizetype station = -1; // Station_Id_C or Station_Id_d
+    qsizetype year = -1;    // Year
+    qsizetype month = -1;   // Mon
+    qsizetype day = -1;     // Day
+    qsizetype value = -1;   // PRE_Time_2020, 20-20 h precipitation in mm
+
+    // The name of the first column that is missing, or nothing.
+    std::optional<QString> missing() const;
+    qsizetype last() const;
+};
+
+PortalColumns readPortalHeader(QByteArrayView header);
+
+// True when the header names the portal's station or precipitation column.
+bool looksLikePortalHeader(QByteArrayView header);
+
+// A data row of the portal's CSV; values in mm with decimals, 999999 and 999998 missing,
+// 999990 trace, any other value from 999000 up a code. Returns the reason when the row is
+// not readable.
+std::optional<QString> readPortalRow(QByteArrayView row, const PortalColumns &columns, StationRecord &record);
+
+} // namespace pluvex

@@ -1,0 +1,182 @@
+#include "stationseries.h"
+
+#include "error.h"
+#include "stationtexts.h"
+
+#include <QDate>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <map>
+
+namespace pluvex {
+
+namespace {
+
+struct YearCount
+{
+    int lines = 0;
+    int missing = 0;
+};
+
+QString dateText(const StationDay &day)
+{
+    return QDate(day.year, day.month, day.day).toString(Qt::ISODate);
+}
+
+void countKind(const StationDay &day, SeriesQuality &quality)
+{
+    ++quality.daysRead;
+    switch (day.kind) {
+    case DayKind::Rain:
+        break;
+    case DayKind::Trace:
+        ++quality.trace;
+        break;
+    case DayKind::FogDewFrost:
+        ++quality.fogDewFrost;
+        break;
+    case DayKind::Snow:
+        ++quality.snow;
+        break;
+    case DayKind::Missing:
+        ++quality.missing;
+        break;
+    case DayKind::Wrong:
+        ++quality.wrong;
+        break;
+    case DayKind::OtherCode:
+        ++quality.otherCodes;
+        break;
+    }
+    if (isUsed(day.kind))
+        ++quality.daysUsed;
+}
+
+QString yearList(const QList<int> &years)
+{
+    QStringList texts;
+    for (int year : years)
+        texts.append(QString::number(year));
+    return texts.join(stationtexts::listSeparator);
+}
+
+} // namespace
+
+std::optional<YearRange> parseYearRange(const QString &text)
+{
+    static const QRegularExpression pattern(QStringLiteral("^([0-9]{4})-([0-9]{4})$"));
+    const QRegularExpressionMatch match = pattern.match(text);
+    if (!match.hasMatch())
+        return std::nullopt;
+    const YearRange range{match.captured(1).toInt(), match.captured(2).toInt()};
+    if (range.first > range.last)
+        return std::nullopt;
+    return range;
+}
+
+std::optional<YearRange> latestYears(const QList<int> &years, int count)
+{
+    if (years.isEmpty())
+        return std::nullopt;
+    return YearRange{years.at(std::max<qsizetype>(0, years.size() - count)), years.constLast()};
+}
+
+int daysInYear(int year)
+{
+    return QDate::isLeapYear(year) ? 366 : 365;
+}
+
+QString millimetreText(qint32 thousandths, QChar separator)
+{
+    QString text = QString::number(thousandths / 1000);
+    int fraction = thousandths % 1000;
+    if (fraction == 0)
+        return text;
+    int digits = 3;
+    while (fraction % 10 == 0) {
+        fraction /= 10;
+        --digits;
+    }
+    return text + separator + QStringLiteral("%1").arg(fraction, digits, 10, QLatin1Char('0'));
+}
+
+StationSeries makeStationSeries(const QString &station, std::vector<StationDay> days,
+                                const std::optional<YearRange> &years, QChar separator)
+{
+    std::sort(days.begin(), days.end(),
+              [](const StationDay &a, const StationDay &b) { return a.dateKey() < b.dateKey(); });
+    const auto twice = std::adjacent_find(days.begin(), days.end(), [](const StationDay &a, const StationDay &b) {
+        return a.dateKey() == b.dateKey();
+    });
+    if (twice != days.end())
+        throw Error(stationtexts::duplicateDay.arg(station, dateText(*twice)));
+
+    QList<int> usedYears;
+    for (const StationDay &day : days) {
+        if (isUsed(day.kind) && (usedYears.isEmpty() || usedYears.constLast() != day.year))
+            usedYears.append(day.year);
+    }
+    if (usedYears.isEmpty())
+        throw Error(stationtexts::noUsableDays.arg(station));
+    const YearRange range = years ? *years : *latestYears(usedYears);
+    QList<int> chosenYears;
+    for (int year : usedYears) {
+        if (year >= range.first && year <= range.last)
+            chosenYears.append(year);
+    }
+    if (chosenYears.isEmpty())
+        throw Error(stationtexts::noDataInYears.arg(station).arg(range.first).arg(range.last));
+
+    StationSeries series;
+    SeriesQuality &quality = series.quality;
+    quality.station = station;
+    quality.years = {chosenYears.constFirst(), chosenYears.constLast()};
+    quality.yearCount = int(chosenYears.size());
+    std::map<int, YearCount> perYear;
+    for (const StationDay &day : days) {
+        if (day.year < range.first || day.year > range.last)
+            continue;
+        countKind(day, quality);
+        YearCount &count = perYear[day.year];
+        ++count.lines;
+        if (day.kind == DayKind::Missing)
+            ++count.missing;
+        if (isUsed(day.kind))
+            series.values.append(millimetreText(day.depth, separator));
+    }
+    for (int year = quality.years.first; year <= quality.years.last; ++year) {
+        const YearCount count = perYear[year];
+        const int noRecord = std::max(0, daysInYear(year) - count.lines);
+        quality.noRecord += noRecord;
+        if ((count.missing + noRecord) * 10 > daysInYear(year))
+            quality.sparseYears.append(year);
+    }
+    return series;
+}
+
+QStringList qualityLines(const SeriesQuality &quality)
+{
+    QStringList lines;
+    lines.append(stationtexts::qualityStation.arg(quality.station)
+                     .arg(quality.years.first)
+                     .arg(quality.years.last)
+                     .arg(quality.yearCount));
+    lines.append(stationtexts::qualityDays.arg(quality.daysRead)
+                     .arg(quality.daysUsed)
+                     .arg(quality.trace)
+                     .arg(quality.fogDewFrost));
+    QString leftOut = stationtexts::qualityLeftOut.arg(quality.missing).arg(quality.wrong).arg(quality.snow);
+    if (quality.otherCodes > 0)
+        leftOut += stationtexts::qualityOtherCodes.arg(quality.otherCodes);
+    lines.append(leftOut);
+    if (quality.noRecord > 0)
+        lines.append(stationtexts::qualityNoRecord.arg(quality.noRecord));
+    if (!quality.sparseYears.isEmpty())
+        lines.append(stationtexts::qualitySparseYears.arg(yearList(quality.sparseYears)));
+    if (quality.yearCount < guidelineYears)
+        lines.append(stationtexts::fewerYears.arg(quality.station).arg(quality.yearCount));
+    return lines;
+}
+
+} // namespace pluvex

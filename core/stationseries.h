@@ -1,0 +1,75 @@
+#pragma once
+
+#include "stationday.h"
+
+#include <QChar>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+namespace pluvex {
+
+// Calendar years from `first` to `last`, both included.
+struct YearRange
+{
+    int first = 0;
+    int last = 0;
+    friend bool operator==(const YearRange &, const YearRange &) = default;
+};
+
+// "A-B" with A <= B, four-digit years; nothing for any other text.
+std::optional<YearRange> parseYearRange(const QString &text);
+
+// The method asks for at least the latest 30 years of daily rainfall.
+inline constexpr int guidelineYears = 30;
+
+// The latest `count` years of the list (ascending years), or all of them when there are fewer.
+std::optional<YearRange> latestYears(const QList<int> &years, int count = guidelineYears);
+
+// What a station's series is made of: which days were used and which were left out, and why.
+struct SeriesQuality
+{
+    QString station;
+    YearRange years;       // the first and last year with used days
+    int yearCount = 0;     // years with used days
+    qint64 daysRead = 0;   // lines of the station in the chosen years
+    qint64 daysUsed = 0;   // days in the series, trace and fog, dew or frost as 0
+    qint64 missing = 0;    // missing codes
+    qint64 noRecord = 0;   // days of the years first..last without a line
+    qint64 wrong = 0;      // quality code 2
+    qint64 snow = 0;
+    qint64 trace = 0;
+    qint64 fogDewFrost = 0;
+    qint64 otherCodes = 0;
+    QList<int> sparseYears; // years with more than 10 % of their days missing or without a line
+
+    qint64 missingDays() const { return missing + noRecord; }
+};
+
+// A station's selected daily values, in date order, as millimetre texts ("16.4").
+struct StationSeries
+{
+    QStringList values;
+    SeriesQuality quality;
+};
+
+// Picks the station's days in `years` (without it, the latest 30 years that have used days)
+// and writes each used day in mm with `separator`. Throws Error when the station has no
+// used day, when the years hold none, and when a day appears twice.
+StationSeries makeStationSeries(const QString &station, std::vector<StationDay> days,
+                                const std::optional<YearRange> &years, QChar separator);
+
+// A depth in thousandths of a millimetre as mm, exactly: 16400 gives "16.4", 0 gives "0".
+QString millimetreText(qint32 thousandths, QChar separator);
+
+// The quality summary as lines for the user; a series of fewer than 30 years ends with a
+// warning line that begins with "警告".
+QStringList qualityLines(const SeriesQuality &quality);
+
+// The days of a calendar year: 365 or 366.
+int daysInYear(int year);
+
+} // namespace pluvex
