@@ -11,7 +11,7 @@ QByteArray dailyRainfallFile(int days, unsigned seed)
     std::uniform_real_distribution<double> uniform(0.0, 1.0);
     std::exponential_distribution<double> heavy(1.0 / 12.0);
     QByteArray file;
-    file.reserve(days * 6);
+    file.reserve(qsizetype(days) * 6);
     for (int day = 0; day < days; ++day) {
         const double u = uniform(engine);
         double depth;

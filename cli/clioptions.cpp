@@ -59,16 +59,21 @@ QString cliUsage()
         "  --summary FILE             write the design rainfall of every station to FILE\n"
         "  --unit mm|0.1mm            unit of a plain file's values (default mm)\n"
         "  --decimal-separator C      decimal separator of the input values (default: the system's)\n"
-        "  --all FILE                 write the all-data CSV file\n"
-        "  --standard FILE            write the standard-table CSV file\n"
+        "  --all FILE                 write the all-data CSV file (FILE - writes it to standard\n"
+        "                             output instead of the table)\n"
+        "  --standard FILE            write the standard-table CSV file (FILE - as for --all;\n"
+        "                             at most one of the two can be -)\n"
         "  --report FILE              write the calculation report (FILE ending in .docx or .dotx)\n"
         "  --chart FILE               save the chart of the curve as a picture; the extension of\n"
         "                             FILE picks the format: .emf, .wmf, .bmp, .png or .svg\n"
         "  --size WxH                 size of the chart picture in pixels (default 513x472)\n"
         "  --help                     show this text\n"
         "\n"
-        "Exit status: 0 success, 1 the data cannot be computed, 2 bad usage or a file that\n"
-        "cannot be read or written.\n");
+        "An output may be neither the input file nor another output.\n"
+        "\n"
+        "Exit status: 0 success; 1 the data cannot be computed (a value that is not a number,\n"
+        "or no day above 2 mm: nothing is written); 2 bad usage, or a file or standard stream\n"
+        "that cannot be read or written.\n");
 }
 
 std::optional<CliOptions> parseCliOptions(const QStringList &arguments, QChar defaultSeparator, QString &error)
@@ -169,6 +174,10 @@ std::optional<CliOptions> parseCliOptions(const QStringList &arguments, QChar de
         return options;
     if (sizeGiven && options.chartPath.isEmpty()) {
         error = QStringLiteral("--size needs --chart");
+        return std::nullopt;
+    }
+    if (options.allDataPath == QLatin1String("-") && options.standardPath == QLatin1String("-")) {
+        error = QStringLiteral("only one of --all and --standard can write to standard output (-)");
         return std::nullopt;
     }
     if (const std::optional<QString> conflict = stationConflict(options)) {

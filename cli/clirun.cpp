@@ -3,6 +3,8 @@
 #include "clioptions.h"
 #include "cliprogress.h"
 #include "clitexts.h"
+#include "console.h"
+#include "outputconflict.h"
 #include "core/csv.h"
 #include "core/datawarnings.h"
 #include "core/error.h"
@@ -14,24 +16,28 @@
 #include "core/stationcollectors.h"
 #include "core/stationsummary.h"
 #include "core/stationtexts.h"
+#include "core/standardtable.h"
 
 #include <QCoreApplication>
-#include <QFile>
 
-#include <cstdio>
 #include <optional>
 
 namespace pluvex {
 
 namespace {
 
-// Lines for the user on standard error: the quality summary and the warnings.
-void printLines(const QStringList &lines)
+RainfallList readInput(const QString &input)
 {
-    QByteArray bytes;
+    if (input == QLatin1String("-"))
+        return readRainfallStandardInput();
+    return readRainfallFile(input);
+}
+
+// Lines for the user on standard error: the quality summary and the warnings.
+void printLines(Console &console, const QStringList &lines)
+{
     for (const QString &line : lines)
-        bytes += line.toUtf8() + '\n';
-    std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stderr);
+        console.note(line);
 }
 
 // Station data were asked for, or the inputs are station data.
@@ -52,7 +58,7 @@ void readStations(const CliOptions &options, StationVisitor &visitor, CliProgres
     });
 }
 
-int runSummary(const CliOptions &options)
+int runSummary(const CliOptions &options, Console &console)
 {
     AllStationsCollector stations;
     QByteArray csv;
@@ -62,87 +68,88 @@ int runSummary(const CliOptions &options)
         try {
             readStations(options, stations, progress);
         } catch (const Error &error) {
-            printCliError(error.message());
+            console.error(error.message());
             return CliUsageError;
         }
         csv = stationSummaryCsv(stations, options.years, warnings, [&progress](qsizetype done, qsizetype total) {
             progress.show(clitexts::computingStations.arg(done).arg(total));
         });
     }
-    printLines(warnings);
+    printLines(console, warnings);
     try {
         saveFile(options.summaryPath, csv);
     } catch (const Error &error) {
-        printCliError(error.message());
+        console.error(error.message());
         return CliUsageError;
     }
     return CliSuccess;
 }
 
 // The values of the chosen station's series, with its quality summary on standard error.
-QStringList stationSeries(const CliOptions &options, StationDaysCollector &collector)
+QStringList stationSeries(const CliOptions &options, StationDaysCollector &collector, Console &console)
 {
     if (!collector.found())
         throw Error(stationtexts::unknownStation.arg(options.station));
     const StationSeries series =
         makeStationSeries(options.station, collector.takeDays(), options.years, options.separator);
-    printLines(qualityLines(series.quality));
+    printLines(console, qualityLines(series.quality));
     return series.values;
 }
 
-RainfallList readInput(const QString &input)
+// Writes one CSV output: "-" is standard output, anything else a file.
+bool writeOutput(Console &console, const QString &path, const QByteArray &bytes)
 {
-    if (input != QLatin1String("-"))
-        return readRainfallList(input);
-    QFile in;
-    if (!in.open(stdin, QIODevice::ReadOnly))
-        throw Error(QStringLiteral("Cannot read standard input. %1").arg(in.errorString()));
-    return rawListFromBytes(in.readAll());
+    if (path == QLatin1String("-"))
+        return console.out(bytes);
+    saveFile(path, bytes);
+    return true;
 }
 
 } // namespace
 
-void printCliError(const QString &message)
+void printUsageError(Console &console, const QString &error)
 {
-    const QByteArray bytes = QByteArrayLiteral("pluvex-cli: ") + message.toUtf8() + '\n';
-    std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stderr);
+    console.error(error + QLatin1Char('\n') + QLatin1Char('\n') + cliUsage().chopped(1));
 }
 
-void printUsageError(const QString &error)
-{
-    const QByteArray text = QByteArrayLiteral("pluvex-cli: ") + error.toUtf8() + "\n\n" + cliUsage().toUtf8();
-    std::fwrite(text.constData(), 1, std::size_t(text.size()), stderr);
-}
-
-std::optional<CliOptions> commandLineOptions(int &status)
+std::optional<CliOptions> commandLineOptions(Console &console, int &status)
 {
     QStringList arguments = QCoreApplication::arguments();
     arguments.removeFirst();
     QString error;
     std::optional<CliOptions> options = parseCliOptions(arguments, decimalSeparator(), error);
     if (!options) {
-        printUsageError(error);
+        printUsageError(console, error);
         status = CliUsageError;
         return std::nullopt;
     }
     if (options->help) {
-        const QByteArray text = cliUsage().toUtf8();
-        std::fwrite(text.constData(), 1, std::size_t(text.size()), stdout);
-        status = CliSuccess;
+        status = console.out(cliUsage().toUtf8()) ? CliSuccess : CliUsageError;
         return std::nullopt;
     }
     return options;
 }
 
-int runCli(const CliOptions &given, CliDocuments *documents)
+bool refuseOutputConflict(const CliOptions &options, Console &console)
 {
+    const QString conflict = outputConflict(options);
+    if (conflict.isEmpty())
+        return false;
+    console.error(conflict);
+    return true;
+}
+
+int runCli(const CliOptions &given, Console &console, CliDocuments *documents)
+{
+    if (refuseOutputConflict(given, console))
+        return CliUsageError;
     if (!given.summaryPath.isEmpty())
-        return runSummary(given);
+        return runSummary(given, console);
     CliOptions options = given;
     RainfallList raw;
     if (isStationRun(options)) {
         if (options.station.isEmpty()) {
-            printCliError(clitexts::stationNeeded.arg(options.inputs.constFirst()));
+            console.error(clitexts::stationNeeded.arg(options.inputs.constFirst()));
             return CliUsageError;
         }
         // A station's series is in millimetres, whatever --unit says.
@@ -152,30 +159,30 @@ int runCli(const CliOptions &given, CliDocuments *documents)
             CliProgress progress;
             readStations(options, collector, progress);
         } catch (const Error &error) {
-            printCliError(error.message());
+            console.error(error.message());
             return CliUsageError;
         }
         try {
-            raw = rawListFromLines(stationSeries(options, collector));
+            raw = rawListFromValues(stationSeries(options, collector, console));
         } catch (const Error &error) {
-            printCliError(error.message());
+            console.error(error.message());
             return CliDataError;
         }
     } else {
         try {
             raw = readInput(options.inputs.constFirst());
         } catch (const Error &error) {
-            printCliError(error.message());
+            console.error(error.message());
             return CliUsageError;
         }
     }
-    printLines(calculationWarnings(raw, options.unit, options.separator));
+    printLines(console, calculationWarnings(raw, options.unit, options.separator));
 
     try {
         if (documents)
             documents->prepare();
     } catch (const Error &error) {
-        printCliError(error.message());
+        console.error(error.message());
         return CliUsageError;
     }
 
@@ -189,28 +196,38 @@ int runCli(const CliOptions &given, CliDocuments *documents)
             runCalculation(raw, options.unit, options.separator, listener, data, table);
         }
     } catch (const Error &error) {
-        printCliError(error.message());
+        console.error(error.message());
         return CliDataError;
     }
     raw.clear(); // the results keep the texts they need
+    // No curve: nothing is written, so no output suggests that there was a result.
+    if (data.isEmpty()) {
+        console.error(noRainfallAboveThresholdMessage(options.unit));
+        return CliDataError;
+    }
+    if (table.size() <= 1)
+        console.warning(emptyStandardTableMessage());
 
     try {
-        if (!options.allDataPath.isEmpty())
-            saveFile(options.allDataPath, allDataCsv(data, options.unit));
-        if (!options.standardPath.isEmpty())
-            saveFile(options.standardPath, standardCsv(table));
+        if (!options.allDataPath.isEmpty() && !writeOutput(console, options.allDataPath, allDataCsv(data, options.unit)))
+            return CliUsageError;
+        if (!options.standardPath.isEmpty() && !writeOutput(console, options.standardPath, standardCsv(table)))
+            return CliUsageError;
         if (documents)
             documents->save(data, options.unit);
     } catch (const Error &error) {
-        printCliError(error.message());
+        console.error(error.message());
         return CliUsageError;
     }
 
-    QByteArray out;
-    for (const QString &line : table)
-        out += line.toUtf8() + '\n';
-    std::fwrite(out.constData(), 1, std::size_t(out.size()), stdout);
-    return std::fflush(stdout) == 0 ? CliSuccess : CliUsageError;
+    // Standard output carries the table unless a CSV file goes there instead.
+    if (options.allDataPath != QLatin1String("-") && options.standardPath != QLatin1String("-")) {
+        QByteArray out;
+        for (const QString &line : table)
+            out += line.toUtf8() + '\n';
+        console.out(out);
+    }
+    return console.failed() ? CliUsageError : CliSuccess;
 }
 
 } // namespace pluvex

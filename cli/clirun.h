@@ -10,6 +10,8 @@
 
 namespace pluvex {
 
+class Console;
+
 enum CliExit { CliSuccess = 0, CliDataError = 1, CliUsageError = 2 };
 
 // The report and the chart picture of a run, written by the program that links their
@@ -26,17 +28,19 @@ public:
     virtual void save(const RainfallList &data, quint8 unit) = 0;
 };
 
-// Prints "pluvex-cli: MESSAGE" to standard error.
-void printCliError(const QString &message);
-
 // The options of this process's command line. On bad usage or --help, prints what is due and
 // returns nothing, with the exit status in `status`.
-std::optional<CliOptions> commandLineOptions(int &status);
+std::optional<CliOptions> commandLineOptions(Console &console, int &status);
 // Prints a usage error and the usage text to standard error.
-void printUsageError(const QString &error);
+void printUsageError(Console &console, const QString &error);
 
-// Reads the input, computes, writes the requested files and prints the standard table;
-// `documents` writes the report and the picture when they are asked for.
-int runCli(const CliOptions &options, CliDocuments *documents);
+// Refuses outputs that would destroy the input or each other (see outputConflict): prints the
+// error and returns true. Checked before anything is read or handed on.
+bool refuseOutputConflict(const CliOptions &options, Console &console);
+
+// Refuses conflicting outputs, reads the input, computes, writes the requested files and
+// prints the standard table; `documents` writes the report and the picture when they are
+// asked for.
+int runCli(const CliOptions &options, Console &console, CliDocuments *documents);
 
 } // namespace pluvex

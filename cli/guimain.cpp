@@ -1,6 +1,7 @@
 // pluvex-cli-gui: the runs of pluvex-cli that write a report or a chart picture.
 #include "clidocuments.h"
 #include "clirun.h"
+#include "console.h"
 
 #include <QApplication>
 
@@ -30,15 +31,16 @@ std::unique_ptr<QCoreApplication> makeApplication(int &argc, char *argv[])
 int main(int argc, char *argv[])
 {
     const std::unique_ptr<QCoreApplication> app = makeApplication(argc, argv);
+    pluvex::Console console;
     int status = pluvex::CliSuccess;
-    const std::optional<pluvex::CliOptions> options = pluvex::commandLineOptions(status);
+    const std::optional<pluvex::CliOptions> options = pluvex::commandLineOptions(console, status);
     if (!options)
         return status;
     QString error;
     std::optional<pluvex::ReportAndChart> documents = pluvex::ReportAndChart::forOptions(*options, error);
     if (!documents) {
-        pluvex::printUsageError(error);
+        pluvex::printUsageError(console, error);
         return pluvex::CliUsageError;
     }
-    return pluvex::runCli(*options, &*documents);
+    return pluvex::runCli(*options, console, &*documents);
 }

@@ -2,6 +2,7 @@
 // run that asks for a report or a chart picture is handed whole to pluvex-cli-gui, which links
 // the report, chart and widget libraries.
 #include "clirun.h"
+#include "console.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -9,7 +10,7 @@
 
 namespace {
 
-int runGuiProgram()
+int runGuiProgram(pluvex::Console &console)
 {
     const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/pluvex-cli-gui");
     QStringList arguments = QCoreApplication::arguments();
@@ -19,7 +20,7 @@ int runGuiProgram()
     gui.setInputChannelMode(QProcess::ForwardedInputChannel);
     gui.start(program, arguments);
     if (!gui.waitForStarted(-1)) {
-        pluvex::printCliError(
+        console.error(
             QStringLiteral("Cannot start \"%1\". %2").arg(QDir::toNativeSeparators(program), gui.errorString()));
         return pluvex::CliUsageError;
     }
@@ -32,11 +33,16 @@ int runGuiProgram()
 int main(int argc, char *argv[])
 {
     const QCoreApplication app(argc, argv);
+    pluvex::Console console;
     int status = pluvex::CliSuccess;
-    const std::optional<pluvex::CliOptions> options = pluvex::commandLineOptions(status);
+    const std::optional<pluvex::CliOptions> options = pluvex::commandLineOptions(console, status);
     if (!options)
         return status;
-    if (!options->reportPath.isEmpty() || !options->chartPath.isEmpty())
-        return runGuiProgram();
-    return pluvex::runCli(*options, nullptr);
+    if (!options->reportPath.isEmpty() || !options->chartPath.isEmpty()) {
+        // The outputs are checked here, before the other program reads anything.
+        if (pluvex::refuseOutputConflict(*options, console))
+            return pluvex::CliUsageError;
+        return runGuiProgram(console);
+    }
+    return pluvex::runCli(*options, console, nullptr);
 }

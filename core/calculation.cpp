@@ -52,7 +52,7 @@ std::vector<Day> survivingDays(const RainfallList &raw, RainfallList &data, quin
                     rest.append(quint32(k));
             }
             data = raw.picked(rest);
-            toNumber(raw.name(i), separator);
+            throw Error(notANumberMessage(raw.name(i), raw.sourceLine(i)));
         }
         if (*value > threshold) {
             keep[std::size_t(i)] = true;

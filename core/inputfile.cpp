@@ -1,109 +1,63 @@
 #include "inputfile.h"
 
 #include "error.h"
-#include "textlines.h"
+#include "rainfallreader.h"
 
 #include <QDir>
 #include <QFile>
-#include <QStringDecoder>
+
+#include <cstdio>
 
 namespace pluvex {
 
 namespace {
 
-QString decodeUtf16(const QByteArray &bytes, QStringConverter::Encoding encoding)
+// Reads the device to its end in pieces; a read error throws `failure` followed by the reason.
+RainfallList readAll(QIODevice &device, const QString &failure)
 {
-    QStringDecoder decoder(encoding, QStringConverter::Flag::Stateless);
-    // An odd last byte is half a character: it becomes U+FFFD, so the line shows it and
-    // the calculation refuses it instead of losing it silently.
-    return decoder.decode(bytes.sliced(2));
-}
-
-QString decodeText(const QByteArray &bytes)
-{
-    if (bytes.startsWith("\xEF\xBB\xBF")) {
-        QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-        QString text = decoder.decode(bytes.sliced(3));
-        if (decoder.hasError())
-            throw Error(QStringLiteral("No mapping for the Unicode character exists in the target multi-byte code page"));
-        return text;
+    RainfallReader reader;
+    QByteArray buffer(64 * 1024, Qt::Uninitialized);
+    for (;;) {
+        const qint64 count = device.read(buffer.data(), buffer.size());
+        if (count < 0)
+            throw Error(failure + device.errorString());
+        if (count == 0)
+            break;
+        reader.feed(QByteArrayView(buffer.constData(), count));
     }
-    if (bytes.startsWith("\xFF\xFE"))
-        return decodeUtf16(bytes, QStringConverter::Utf16LE);
-    if (bytes.startsWith("\xFE\xFF"))
-        return decodeUtf16(bytes, QStringConverter::Utf16BE);
-
-    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-    QString text = utf8.decode(bytes);
-    if (!utf8.hasError())
-        return text;
-    QStringDecoder gbk("GBK", QStringConverter::Flag::Stateless);
-    if (gbk.isValid())
-        return gbk.decode(bytes);
-    return QString::fromLatin1(bytes);
+    return reader.finish();
 }
 
 } // namespace
 
-QStringList decodeRainfallText(const QByteArray &bytes)
+RainfallList readRainfallFile(const QString &path)
 {
-    const QString text = decodeText(bytes);
-    QStringList lines;
-    qsizetype start = 0;
-    const qsizetype size = text.size();
-    for (qsizetype i = 0; i < size; ++i) {
-        const QChar c = text.at(i);
-        if (c != QLatin1Char('\r') && c != QLatin1Char('\n'))
-            continue;
-        lines.append(text.sliced(start, i - start));
-        if (c == QLatin1Char('\r') && i + 1 < size && text.at(i + 1) == QLatin1Char('\n'))
-            ++i;
-        start = i + 1;
-    }
-    if (start < size)
-        lines.append(text.sliced(start));
-    return lines;
-}
-
-namespace {
-
-QByteArray readWholeFile(const QString &path)
-{
+    const QString failure = QStringLiteral("Cannot open file \"%1\". ").arg(QDir::toNativeSeparators(path));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw Error(QStringLiteral("Cannot open file \"%1\". %2").arg(QDir::toNativeSeparators(path), file.errorString()));
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw Error(QStringLiteral("Cannot open file \"%1\". %2").arg(QDir::toNativeSeparators(path), file.errorString()));
-    return bytes;
+        throw Error(failure + file.errorString());
+    return readAll(file, failure);
 }
 
-} // namespace
-
-QStringList readRainfallFile(const QString &path)
+RainfallList readRainfallStandardInput()
 {
-    return decodeRainfallText(readWholeFile(path));
+    const QString failure = QStringLiteral("Cannot read standard input. ");
+    QFile in;
+    if (!in.open(stdin, QIODevice::ReadOnly))
+        throw Error(failure + in.errorString());
+    return readAll(in, failure);
 }
 
-RainfallList rawListFromBytes(QByteArray bytes)
+RainfallList rawListFromBytes(QByteArrayView bytes)
 {
-    // Valid UTF-8, with or without its mark, is the list's own text: no decoding, no copy.
-    if (bytes.startsWith("\xEF\xBB\xBF") && QByteArrayView(bytes).sliced(3).isValidUtf8())
-        return RainfallList::fromUtf8Lines(std::move(bytes.remove(0, 3)));
-    if (!bytes.startsWith("\xFF\xFE") && !bytes.startsWith("\xFE\xFF") && !bytes.startsWith("\xEF\xBB\xBF")
-        && QByteArrayView(bytes).isValidUtf8())
-        return RainfallList::fromUtf8Lines(std::move(bytes));
-    return RainfallList::fromUtf8Lines(decodeText(bytes).toUtf8());
+    RainfallReader reader;
+    reader.feed(bytes);
+    return reader.finish();
 }
 
-RainfallList readRainfallList(const QString &path)
+RainfallList rawListFromValues(const QStringList &values)
 {
-    return rawListFromBytes(readWholeFile(path));
-}
-
-RainfallList rawListFromLines(const QStringList &lines)
-{
-    return RainfallList::fromUtf8Lines(lines.join(QLatin1Char('\n')).toUtf8());
+    return RainfallList::fromUtf8Lines(values.join(QLatin1Char('\n')).toUtf8());
 }
 
 } // namespace pluvex

@@ -1,6 +1,7 @@
 #include "numbers.h"
 
 #include "error.h"
+#include "messagequote.h"
 
 #include <QLocale>
 
@@ -180,7 +181,15 @@ double toNumber(QStringView text, QChar separator)
 {
     if (const std::optional<double> value = parseNumber(text, separator))
         return *value;
-    throw Error(QStringLiteral("'%1' is not a valid floating point value").arg(text));
+    throw Error(notANumberMessage(text));
+}
+
+QString notANumberMessage(QStringView text, qsizetype sourceLine)
+{
+    const QString message = QStringLiteral("'%1' is not a valid floating point value").arg(messageQuote(text));
+    if (sourceLine <= 0)
+        return message;
+    return QStringLiteral("第%1行：").arg(sourceLine) + message;
 }
 
 namespace {

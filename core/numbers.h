@@ -22,8 +22,12 @@ std::optional<double> parseNumber(QStringView text, QChar separator);
 // As parseNumber, for UTF-8 text (the names of a rainfall list).
 std::optional<double> parseNumberUtf8(QByteArrayView text, QChar separator);
 
-// As parseNumber, but throws Error("'TEXT' is not a valid floating point value").
+// As parseNumber, but throws Error(notANumberMessage(text)).
 double toNumber(QStringView text, QChar separator);
+
+// "'TEXT' is not a valid floating point value", TEXT shortened and escaped by messageQuote;
+// a line number above 0 puts "第N行：" in front.
+QString notANumberMessage(QStringView text, qsizetype sourceLine = 0);
 
 // The one rounding rule of every written number: take the value's 15-significant-digit
 // decimal form, then round it half away from zero to the places shown. A negative value

@@ -3,6 +3,7 @@
 #include "error.h"
 #include "numbers.h"
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
 
@@ -125,7 +126,26 @@ qint32 RainfallList::codeFor(const QString &value)
     return qint32(firstOtherCode - (m_otherValues.size() - 1));
 }
 
-void RainfallList::appendText(QByteArrayView utf8, qint32 code)
+qsizetype RainfallList::textLine(qsizetype k) const
+{
+    const auto run = std::upper_bound(m_lineRuns.cbegin(), m_lineRuns.cend(), quint32(k),
+                                      [](quint32 text, const LineRun &r) { return text < r.text; });
+    if (run == m_lineRuns.cbegin())
+        return 0;
+    const LineRun &start = *(run - 1);
+    return start.line == 0 ? 0 : qsizetype(start.line) + (k - qsizetype(start.text));
+}
+
+void RainfallList::noteLine(qsizetype sourceLine)
+{
+    // Called for the text just appended: a new run starts only where the line does not follow.
+    const qsizetype k = m_textEnds.size() - 1;
+    const quint32 line = quint32(std::clamp<qsizetype>(sourceLine, 0, std::numeric_limits<quint32>::max()));
+    if (textLine(k) != qsizetype(line))
+        m_lineRuns.append({quint32(k), line});
+}
+
+void RainfallList::appendText(QByteArrayView utf8, qint32 code, qsizetype sourceLine)
 {
     m_ascending = false;
     if (!m_order.isEmpty() || m_textEnds.size() != m_count) {
@@ -147,6 +167,7 @@ void RainfallList::appendText(QByteArrayView utf8, qint32 code)
     checkTextSize(m_texts.size() + utf8.size());
     m_texts.append(utf8.data(), utf8.size());
     m_textEnds.append(quint32(m_texts.size()));
+    noteLine(sourceLine);
     ++m_count;
 }
 
@@ -155,12 +176,12 @@ void RainfallList::append(const QString &entryText)
     appendText(entryText.toUtf8(), NoValue);
 }
 
-void RainfallList::append(const QString &name, const QString &value)
+void RainfallList::append(const QString &name, const QString &value, qsizetype sourceLine)
 {
     if (name.contains(QLatin1Char('=')))
-        append(name + QLatin1Char('=') + value);
+        appendText((name + QLatin1Char('=') + value).toUtf8(), NoValue, sourceLine);
     else
-        appendText(name.toUtf8(), codeFor(value));
+        appendText(name.toUtf8(), codeFor(value), sourceLine);
 }
 
 void RainfallList::appendAll(const RainfallList &other)
@@ -170,7 +191,7 @@ void RainfallList::appendAll(const RainfallList &other)
     for (qsizetype i = 0; i < other.count(); ++i) {
         const qint32 code = other.valueCode(i);
         const bool keepsCode = code == NoValue || (code >= 0 && other.m_rateSeparator == m_rateSeparator);
-        appendText(other.text(i), keepsCode ? code : codeFor(other.codeText(code)));
+        appendText(other.text(i), keepsCode ? code : codeFor(other.codeText(code)), other.sourceLine(i));
     }
 }
 
@@ -190,6 +211,7 @@ void RainfallList::keepNameAlone(qsizetype i)
         return;
     // The whole value is replaced: the entry keeps its name alone as its text.
     const QByteArray name = nameUtf8(i).toByteArray();
+    const qsizetype line = sourceLine(i);
     if (m_order.isEmpty()) {
         m_order.reserve(m_count);
         for (qsizetype k = 0; k < m_count; ++k)
@@ -198,6 +220,7 @@ void RainfallList::keepNameAlone(qsizetype i)
     checkTextSize(m_texts.size() + name.size());
     m_texts.append(name);
     m_textEnds.append(quint32(m_texts.size()));
+    noteLine(line);
     m_order[i] = quint32(m_textEnds.size() - 1);
 }
 
@@ -239,13 +262,13 @@ RainfallList RainfallList::picked(const QList<quint32> &picks) const
     result.m_count = picks.size();
     const qsizetype averageLength = m_textEnds.isEmpty() ? 0 : m_texts.size() / m_textEnds.size() + 1;
     result.m_texts.reserve(picks.size() * averageLength);
-    result.m_textEnds.resize(picks.size());
-    quint32 *ends = result.m_textEnds.data();
+    result.m_textEnds.reserve(picks.size());
     for (quint32 pick : picks) {
         const QByteArrayView picked = text(pick);
         checkTextSize(result.m_texts.size() + picked.size());
         result.m_texts.append(picked.data(), picked.size());
-        *ends++ = quint32(result.m_texts.size());
+        result.m_textEnds.append(quint32(result.m_texts.size()));
+        result.noteLine(sourceLine(pick));
     }
     result.m_texts.squeeze();
     if (!m_codes.isEmpty()) {

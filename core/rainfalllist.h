@@ -17,9 +17,15 @@ struct RainfallEntry
 {
     QString name;
     QString value;
+    // The line of the rainfall file that the entry came from (1 is the first line), 0 when it
+    // came from no file. Errors name it; it is not part of the entry's text or its equality.
+    qsizetype sourceLine = 0;
 
     QString text() const { return name + QLatin1Char('=') + value; }
-    friend bool operator==(const RainfallEntry &, const RainfallEntry &) = default;
+    friend bool operator==(const RainfallEntry &a, const RainfallEntry &b)
+    {
+        return a.name == b.name && a.value == b.value;
+    }
 };
 
 // An ordered list of rainfall entries: the raw data, the results and their working copies.
@@ -30,6 +36,8 @@ struct RainfallEntry
 // value ("0.00"), a rated entry's value is its rate in hundredths of a percent, formatted
 // when it is read. Only other values are kept as texts. An entry text that holds "=" keeps
 // the part after it in front of its raw value, as "name=value" splits at the first "=".
+// The file line of each text is kept as the runs of consecutive lines: a file with few blank
+// lines costs a few steps, not a number per entry.
 // Copies are cheap (implicitly shared), so a view can keep the list it shows. The texts of one
 // list are limited to 4 GB; a larger text throws Error.
 class RainfallList
@@ -53,15 +61,17 @@ public:
 
     // Appends an entry from its text, split at the first "=" (a text without "=" is all name).
     void append(const QString &entryText);
-    // Appends name=value; a name holding "=" is re-split as a whole entry text.
-    void append(const QString &name, const QString &value);
+    // Appends name=value, from file line sourceLine (0: from no file); a name holding "=" is
+    // re-split as a whole entry text.
+    void append(const QString &name, const QString &value, qsizetype sourceLine = 0);
     void appendAll(const RainfallList &other);
     void clear();
     void reserve(qsizetype n);
 
     QString name(qsizetype i) const;
     QString value(qsizetype i) const;
-    RainfallEntry at(qsizetype i) const { return {name(i), value(i)}; }
+    RainfallEntry at(qsizetype i) const { return {name(i), value(i), sourceLine(i)}; }
+    qsizetype sourceLine(qsizetype i) const { return textLine(textIndex(i)); }
     void setValue(qsizetype i, const QString &value);
 
     // The name of entry i as UTF-8 bytes, and as a rainfall value (nothing when it is not a number).
@@ -111,7 +121,9 @@ private:
         return QByteArrayView(m_texts.constData() + begin, m_textEnds.at(k) - begin);
     }
     qsizetype textIndex(qsizetype i) const { return m_order.isEmpty() ? i : qsizetype(m_order.at(i)); }
-    void appendText(QByteArrayView utf8, qint32 code);
+    void appendText(QByteArrayView utf8, qint32 code, qsizetype sourceLine = 0);
+    void noteLine(qsizetype sourceLine);
+    qsizetype textLine(qsizetype k) const;
     qint32 codeFor(const QString &value);
     void keepNameAlone(qsizetype i);
 
@@ -119,6 +131,14 @@ private:
     QList<quint32> m_textEnds;   // end of text k in m_texts; text k starts where text k-1 ends
     QList<quint32> m_order;      // text index of entry i; empty: entry i has text i
     QList<qint32> m_codes;       // value code of entry i; empty: every entry has RawValue
+    // A run of texts from consecutive file lines: text `text` came from `line` (0: no file),
+    // each later text up to the next run from the line after (or from no file).
+    struct LineRun
+    {
+        quint32 text;
+        quint32 line;
+    };
+    QList<LineRun> m_lineRuns;
     QStringList m_otherValues;   // the value texts that are neither common nor rates
     QString m_commonValue;
     QChar m_rateSeparator = QLatin1Char('.');

@@ -27,4 +27,10 @@ QString csvHeader(quint8 unit)
     return rainfallCaption(unit) + QLatin1Char(',') + controlRateCaption();
 }
 
+QString noRainfallAboveThresholdMessage(quint8 unit)
+{
+    const QString threshold = unit == RainUnitMillimetre ? QStringLiteral("2mm") : QStringLiteral("20(0.1mm)");
+    return QStringLiteral("没有大于%1的日降雨量，无法计算控制率曲线").arg(threshold);
+}
+
 } // namespace pluvex

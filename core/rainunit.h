@@ -19,5 +19,8 @@ QString designRainfallCaption(quint8 unit);
 QString controlRateCaption();
 // "日降雨量(mm),年径流总量控制率(%)": the first line of both CSV files.
 QString csvHeader(quint8 unit);
+// Why a run without days above the threshold has no curve: "没有大于2mm的日降雨量，无法计算控制率曲线"
+// or "没有大于20(0.1mm)的日降雨量，无法计算控制率曲线".
+QString noRainfallAboveThresholdMessage(quint8 unit);
 
 } // namespace pluvex

@@ -3,9 +3,63 @@
 #include "error.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QSaveFile>
 
 namespace pluvex {
+
+namespace {
+
+// Writes every byte, unbuffered: a short write is written on from where it stopped, so the
+// system's reason for the stop (a full disk) ends up in the file's error string. (A buffered
+// write would drop the rest of a short write unnoticed when the file is closed.)
+bool writeAll(QFileDevice &file, const QByteArray &bytes)
+{
+    qint64 written = 0;
+    while (written < bytes.size()) {
+        const qint64 count = file.write(bytes.constData() + written, bytes.size() - written);
+        if (count <= 0)
+            return false;
+        written += count;
+    }
+    return true;
+}
+
+// A device, a FIFO or a socket: written as it is, in one pass. Renaming a finished file over
+// it would replace the device itself.
+void writeToNonRegularFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        throw Error(cannotCreateMessage(path, file.errorString()));
+    if (!writeAll(file, bytes))
+        throw Error(cannotCreateMessage(path, file.errorString()));
+    file.close();
+    if (file.error() != QFileDevice::NoError)
+        throw Error(cannotCreateMessage(path, file.errorString()));
+}
+
+// An existing file in a folder that refuses new files: written in place. Its old contents are
+// kept in memory and put back when the write fails, so a full disk leaves the file as it was.
+void rewriteInPlace(const QString &path, const QByteArray &bytes, const QString &saveFileReason)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
+        throw Error(cannotCreateMessage(path, saveFileReason));
+    const QByteArray old = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw Error(cannotCreateMessage(path, file.errorString()));
+    if (file.seek(0) && writeAll(file, bytes) && file.resize(bytes.size()))
+        return;
+    const QString reason = file.errorString();
+    file.unsetError();
+    if (file.seek(0))
+        writeAll(file, old);
+    file.resize(old.size());
+    throw Error(cannotCreateMessage(path, reason));
+}
+
+} // namespace
 
 QString cannotCreateMessage(const QString &path, const QString &reason)
 {
@@ -14,10 +68,20 @@ QString cannotCreateMessage(const QString &path, const QString &reason)
 
 void saveFile(const QString &path, const QByteArray &bytes)
 {
+    const QFileInfo target(path);
+    if (target.exists() && !target.isFile() && !target.isDir()) {
+        writeToNonRegularFile(path, bytes);
+        return;
+    }
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        if (target.isFile()) {
+            rewriteInPlace(path, bytes, file.errorString());
+            return;
+        }
         throw Error(cannotCreateMessage(path, file.errorString()));
-    if (file.write(bytes) != bytes.size()) {
+    }
+    if (!writeAll(file, bytes)) {
         const QString reason = file.errorString();
         file.cancelWriting();
         throw Error(cannotCreateMessage(path, reason));

@@ -6,7 +6,9 @@
 namespace pluvex {
 
 // Writes a whole file through a temporary file that replaces the target only when complete:
-// a failed write leaves an existing file as it was. Throws Error with the text
+// a failed write leaves an existing file as it was. Where the folder refuses the temporary
+// file but the target exists, the target is written in place and, when that fails, given its
+// old contents back. A device or a FIFO is written directly. Throws Error with the text
 // Cannot create file "PATH". REASON
 void saveFile(const QString &path, const QByteArray &bytes);
 

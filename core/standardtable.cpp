@@ -21,4 +21,9 @@ QStringList makeStandardTable(const RainfallList &data, quint8 unit, QChar separ
     return table;
 }
 
+QString emptyStandardTableMessage()
+{
+    return QStringLiteral("标准数据表为空：控制率曲线上不同的控制率少于两个，无法插值推算设计降雨量");
+}
+
 } // namespace pluvex

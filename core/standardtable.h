@@ -14,4 +14,8 @@ namespace pluvex {
 // extrapolated beyond the ends. The rates are read from their two-decimal texts.
 QStringList makeStandardTable(const RainfallList &data, quint8 unit, QChar separator);
 
+// Why a table holds its header alone although the curve has points: no two of them have
+// different rates, so there is no line to read a rate from.
+QString emptyStandardTableMessage();
+
 } // namespace pluvex

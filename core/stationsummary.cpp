@@ -30,7 +30,7 @@ QStringList standardRainfalls(const QStringList &values)
 {
     RainfallList data;
     SilentListener silent;
-    calculateRates(rawListFromLines(values), data, RainUnitMillimetre, point, silent);
+    calculateRates(rawListFromValues(values), data, RainUnitMillimetre, point, silent);
     const QStringList table = makeStandardTable(data, RainUnitMillimetre, point);
     QStringList cells(19);
     bool any = false;

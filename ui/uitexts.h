@@ -30,6 +30,8 @@ inline const QString allFilesFilter = QStringLiteral("所有文件 (*)");
 inline const QString textFilesFilter = QStringLiteral("文本文件 (*.txt)");
 inline const QString csvFilesFilter = QStringLiteral("Excel文件 (*.csv)");
 inline const QString replaceQuestion = QStringLiteral("%1 已存在。\n要替换它吗？");
+inline const QString replaceLoadedDataQuestion =
+    QStringLiteral("%1 是当前载入的降雨量数据文件。\n替换后其中的降雨量数据将丢失。要替换它吗？");
 
 inline const QString inputCaption = QStringLiteral("输入");
 inline const QString randomMaximumPrompt = QStringLiteral("输入随机数据的最大降雨量，单位0.1mm");

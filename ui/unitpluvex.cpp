@@ -11,6 +11,7 @@
 #include "core/dataformat.h"
 #include "core/datawarnings.h"
 #include "core/error.h"
+#include "core/fileidentity.h"
 #include "core/inputfile.h"
 #include "core/numbers.h"
 #include "core/rainunit.h"
@@ -27,6 +28,7 @@
 #include "report/reporttexts.h"
 #include "rainfalltablemodel.h"
 #include "stationdialog.h"
+#include "savefiledialog.h"
 #include "uitexts.h"
 #include "unitinput.h"
 #include "unitloaddataoption.h"
@@ -198,10 +200,13 @@ void TFormPluvex::createControls()
     setTabOrder(m_calculateButton, m_reportBox);
 
     // The file dialogs are kept, so each offers the name chosen last time again.
+    // The save dialogs ask their own question before replacing the loaded rainfall file.
     const auto fileDialog = [this](const char *name, QFileDialog::AcceptMode mode, const QStringList &filters,
                                    QFileDialog *dialog = nullptr) {
         if (!dialog)
-            dialog = new QFileDialog(this);
+            dialog = mode == QFileDialog::AcceptSave
+                         ? new SaveFileDialog(this, [this](const QString &path) { return loadedDataQuestion(path); })
+                         : new QFileDialog(this);
         dialog->setObjectName(QLatin1String(name));
         dialog->setOption(QFileDialog::DontUseNativeDialog);
         dialog->setAcceptMode(mode);
@@ -380,7 +385,8 @@ bool TFormPluvex::loadDataPath(const QString &path)
         return loadStationData(path);
     if (!QFileInfo(path).isFile())
         return false;
-    showRawData(readRainfallList(path));
+    showRawData(readRainfallFile(path));
+    m_loadedDataFile = path;
     return true;
 }
 
@@ -408,7 +414,8 @@ bool TFormPluvex::loadStationData(const QString &path)
     }
     // Station data are in millimetres: the series sets the unit itself.
     m_unit = RainUnitMillimetre;
-    showRawData(rawListFromLines(series.values));
+    showRawData(rawListFromValues(series.values));
+    m_loadedDataFile = path;
     QMessageBox::information(this, texts::qualityCaption, qualityLines(series.quality).join(QLatin1Char('\n')));
     return true;
 }
@@ -441,6 +448,7 @@ void TFormPluvex::ButtonMakeRandomDataClick()
     m_haveCalculated = false;
     m_unit = RainUnitTenthMillimetre;
     MakeRandomData();
+    m_loadedDataFile.clear();
     UpdateButtons();
 }
 
@@ -498,6 +506,9 @@ void TFormPluvex::Calculate()
     // The read-out starts at the middle point of the curve; an empty curve reads nothing.
     m_chart->setHoverIndex(m_chart->points().size() / 2);
     updateReadout();
+    // A run without days above the threshold completes as any other, but says why it shows nothing.
+    if (m_results.isEmpty())
+        m_progress.AddProgressLog(noRainfallAboveThresholdMessage(m_unit), false);
     m_progress.Maxit();
 
     // The finished log stays in view for about two seconds, unless the window is closing.
@@ -542,8 +553,17 @@ bool TFormPluvex::mayReplace(const QString &target, const QString &chosen)
     // asked about here, so no file is replaced unasked.
     if (target == chosen || !QFileInfo::exists(target))
         return true;
-    const QString question = texts::replaceQuestion.arg(QDir::toNativeSeparators(target));
+    QString question = loadedDataQuestion(target);
+    if (question.isEmpty())
+        question = texts::replaceQuestion.arg(QDir::toNativeSeparators(target));
     return QMessageBox::question(this, windowTitle(), question) == QMessageBox::Yes;
+}
+
+QString TFormPluvex::loadedDataQuestion(const QString &target) const
+{
+    if (m_loadedDataFile.isEmpty() || fileIdentity(target) != fileIdentity(m_loadedDataFile))
+        return QString();
+    return texts::replaceLoadedDataQuestion.arg(QDir::toNativeSeparators(target));
 }
 
 void TFormPluvex::ButtonOutputAllDataClick()

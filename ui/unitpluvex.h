@@ -120,6 +120,9 @@ private:
     void ButtonOutputStandDataClick();
     QString chooseCsvTarget();
     bool mayReplace(const QString &target, const QString &chosen);
+    // The question to ask before replacing the loaded rainfall file, or an empty text for
+    // any other file.
+    QString loadedDataQuestion(const QString &target) const;
 
     void FillChart(QChar separator);
     void Chart1MouseMove();
@@ -169,6 +172,8 @@ private:
 
     RandomSource m_random = RandomSource::fromClock();
     QString m_lastOpened;
+    // The rainfall file that the raw list was loaded from; empty for generated data.
+    QString m_loadedDataFile;
     QString m_lastSaved;
     DocumentShell m_documentShell = desktopShell();
     bool m_firstShown = false;

@@ -1,3 +1,5 @@
+#include "clirunner.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -9,29 +11,6 @@
 #include <cmath>
 
 namespace {
-
-struct Run
-{
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-Run runCli(const QStringList &arguments, const QByteArray &input = QByteArray())
-{
-    QProcess process;
-    process.start(qEnvironmentVariable("PLUVEX_BUILD_DIR") + QStringLiteral("/pluvex-cli"), arguments);
-    process.write(input);
-    process.closeWriteChannel();
-    process.waitForFinished(60000);
-    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
-}
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
 
 // A rising curve of daily rainfall from 2.5 to 160 mm.
 QByteArray curveInput()
@@ -122,7 +101,7 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("message");
 
         QTest::newRow("not a number") << QStringList{"--decimal-separator", ".", "-"} << QByteArray("5\nabc\n") << 1
-                                      << QByteArray("'abc' is not a valid floating point value");
+                                      << QStringLiteral("第2行：'abc' is not a valid floating point value").toUtf8();
         QTest::newRow("too large") << QStringList{"-"} << QByteArray("1e308\n") << 1
                                    << QStringLiteral("降雨量数值过大，无法计算").toUtf8();
         QTest::newRow("missing file") << QStringList{"/nonexistent/rain.txt"} << QByteArray() << 2

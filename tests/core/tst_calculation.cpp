@@ -1,5 +1,6 @@
 #include "core/calculation.h"
 #include "core/error.h"
+#include "core/inputfile.h"
 #include "core/numbers.h"
 #include "core/rainunit.h"
 
@@ -261,6 +262,21 @@ private Q_SLOTS:
         }
         QCOMPARE(data.names(), (QStringList{"5", "x", "3", "y", "7"}));
         QVERIFY(listener.stages.isEmpty());
+    }
+
+    void notANumberNamesItsFileLine()
+    {
+        // A megabyte line: the message gives the line's number and its first 100 characters.
+        RainfallList data;
+        SilentListener listener;
+        const QByteArray file = "5\n\n" + QByteArray(1 << 20, 'x') + "\n3\n";
+        try {
+            calculateRates(rawListFromBytes(file), data, 0, QLatin1Char('.'), listener);
+            QFAIL("no error");
+        } catch (const Error &error) {
+            QCOMPARE(error.message(), QStringLiteral("第3行：'%1…' is not a valid floating point value")
+                                          .arg(QString(100, QLatin1Char('x'))));
+        }
     }
 
     void decimalCommaLocale()

@@ -1,9 +1,6 @@
 #include "core/csv.h"
-#include "core/error.h"
 #include "core/savefile.h"
 
-#include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 
 using namespace pluvex;
@@ -51,26 +48,6 @@ private Q_SLOTS:
         QFETCH(QString, chosen);
         QFETCH(QString, target);
         QCOMPARE(withExtension(chosen, QStringLiteral(".csv")), target);
-    }
-
-    void failedWriteKeepsFile()
-    {
-        QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("out.csv"));
-        saveFile(path, "old");
-        QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-        bool failed = false;
-        try {
-            saveFile(path, "new");
-        } catch (const Error &error) {
-            failed = true;
-            QVERIFY(error.message().startsWith(QStringLiteral("Cannot create file \"%1\". ").arg(path)));
-        }
-        QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        // Root may write anywhere; whoever can't must find the old file intact.
-        QCOMPARE(file.readAll(), failed ? QByteArray("old") : QByteArray("new"));
     }
 };
 

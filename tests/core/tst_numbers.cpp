@@ -1,4 +1,5 @@
 #include "core/error.h"
+#include "core/messagequote.h"
 #include "core/numbers.h"
 
 #include <QTest>
@@ -75,6 +76,33 @@ private Q_SLOTS:
         } catch (const Error &error) {
             QCOMPARE(error.message(), QStringLiteral("'12a' is not a valid floating point value"));
         }
+        QCOMPARE(notANumberMessage(u"12a", 7), QStringLiteral("第7行：'12a' is not a valid floating point value"));
+    }
+
+    void quote_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("quote");
+
+        const QString hundred = QString(99, QLatin1Char('9')) + QStringLiteral("日");
+        QTest::newRow("short") << "12a" << "12a";
+        QTest::newRow("100 characters whole") << hundred << hundred;
+        QTest::newRow("101 characters cut") << hundred + QLatin1Char('x') << hundred + QStringLiteral("…");
+        QTest::newRow("nul and escape") << QString::fromUtf8("5\0\x1B[2J", 6) << "5\\0\\x1B[2J";
+        QTest::newRow("delete and format character") << QStringLiteral("1\u007F2\u200B3") << "1\\x7F2\\u200B3";
+        QTest::newRow("pair is one character") << QString(99, QLatin1Char('1')) + QStringLiteral("\U0001F327x")
+                                               << QString(99, QLatin1Char('1')) + QStringLiteral("\U0001F327…");
+        QTest::newRow("lone surrogate") << QString(QChar(0xD800)) << "\\uD800";
+        QTest::newRow("escapes count as one character") << QString(100, QChar(0)) + QLatin1Char('x')
+                                                        << QStringLiteral("\\0").repeated(100) + QStringLiteral("…");
+    }
+
+    void quote()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, quote);
+        QCOMPARE(messageQuote(text), quote);
+        QCOMPARE(notANumberMessage(text), QStringLiteral("'%1' is not a valid floating point value").arg(quote));
     }
 
     void fixed_data()

@@ -3,10 +3,12 @@
 #include "core/inputfile.h"
 #include "core/numbers.h"
 #include "core/rainfalllist.h"
+#include "core/rainfallreader.h"
 #include "core/ratecurve.h"
 #include "core/rainunit.h"
 #include "core/standardtable.h"
 
+#include <QStringDecoder>
 #include <QTest>
 
 #include <algorithm>
@@ -172,26 +174,34 @@ private Q_SLOTS:
         QCOMPARE(list.count(), lines.size());
     }
 
-    // Bytes taken over as UTF-8 give the entries of the decoded lines.
-    void fromBytesMatchesDecodedLines_data()
+    // The reader, fed one byte at a time, gives the entries of the whole text decoded at once.
+    void readerMatchesDecodedLines_data()
     {
         QTest::addColumn<QByteArray>("bytes");
-        QTest::newRow("ascii, every line end") << QByteArray(" 1.5\r\n\r\n2\r3\n\t4=x \n\x01\n5");
-        QTest::newRow("utf-8 with mark") << QByteArray("\xEF\xBB\xBF" "12\n\xE6\x97\xA5\n");
-        QTest::newRow("utf-8 mark in the middle") << QByteArray("1\n\xEF\xBB\xBF" "2\n");
-        QTest::newRow("utf-16 le") << QByteArray("\xFF\xFE" "1\0\n\0" "2\0\r\0", 10);
-        QTest::newRow("utf-16 be") << QByteArray("\xFE\xFF\0" "1\0\n\0" "2\x4E\x2D", 10);
-        QTest::newRow("gbk") << QByteArray("\xC8\xD5 12\n3\n");
-        QTest::newRow("overlong utf-8") << QByteArray("\xC0\xAF" "1\n2");
-        QTest::newRow("encoded surrogate") << QByteArray("\xED\xA0\x80\n2");
-        QTest::newRow("beyond U+10FFFF") << QByteArray("\xF4\x90\x80\x80\n2");
-        QTest::newRow("nul inside") << QByteArray("1\0" "2\n3", 5);
+        QTest::addColumn<QByteArray>("encoding");
+        QTest::newRow("ascii, every line end") << QByteArray(" 1.5\r\n\r\n2\r3\n\t4=x \n\x01\n5") << QByteArray("UTF-8");
+        QTest::newRow("utf-8 with mark") << QByteArray("\xEF\xBB\xBF" "12\n\xE6\x97\xA5\n") << QByteArray("UTF-8");
+        QTest::newRow("utf-8 mark in the middle") << QByteArray("1\n\xEF\xBB\xBF" "2\n") << QByteArray("UTF-8");
+        QTest::newRow("utf-16 le") << QByteArray("\xFF\xFE" "1\0\n\0" "2\0\r\0", 10) << QByteArray("UTF-16LE");
+        QTest::newRow("utf-16 be") << QByteArray("\xFE\xFF\0" "1\0\n\0" "2\x4E\x2D", 10) << QByteArray("UTF-16BE");
+        QTest::newRow("gbk") << QByteArray("\xC8\xD5 12\n3\n") << QByteArray("GBK");
+        QTest::newRow("overlong utf-8") << QByteArray("\xC0\xAF" "1\n2") << QByteArray("GBK");
+        QTest::newRow("encoded surrogate") << QByteArray("\xED\xA0\x80\n2") << QByteArray("GBK");
+        QTest::newRow("beyond U+10FFFF") << QByteArray("\xF4\x90\x80\x80\n2") << QByteArray("GBK");
+        QTest::newRow("nul inside") << QByteArray("1\0" "2\n3", 5) << QByteArray("UTF-8");
     }
 
-    void fromBytesMatchesDecodedLines()
+    void readerMatchesDecodedLines()
     {
         QFETCH(QByteArray, bytes);
-        QCOMPARE(rawListFromBytes(bytes).lines(), rawListFromLines(decodeRainfallText(bytes)).lines());
+        QFETCH(QByteArray, encoding);
+        RainfallReader reader;
+        for (const char &byte : std::as_const(bytes))
+            reader.feed(QByteArrayView(&byte, 1));
+        QStringDecoder decoder(encoding.constData());
+        QVERIFY(decoder.isValid());
+        const QByteArray decoded = decoder.decode(bytes).operator QString().toUtf8();
+        QCOMPARE(reader.finish().lines(), RainfallList::fromUtf8Lines(decoded).lines());
     }
 
     void rateHundredthsMatchRateTexts()

@@ -4,6 +4,7 @@
 #include "core/csv.h"
 #include "core/error.h"
 #include "core/inputfile.h"
+#include "core/rainfallreader.h"
 #include "core/standardtable.h"
 
 #include <QByteArray>
@@ -18,9 +19,17 @@ void rainfallFile(const uint8_t *data, std::size_t size)
     const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
     RainfallList raw;
     try {
-        raw = rawListFromLines(decodeRainfallText(bytes));
+        raw = rawListFromBytes(bytes);
     } catch (const Error &) {
         return;
+    }
+    // Every entry is a line of the file, in order, trimmed and held to a bounded length.
+    qsizetype previousLine = 0;
+    for (const RainfallEntry &entry : raw.entries()) {
+        check(entry.sourceLine > previousLine);
+        previousLine = entry.sourceLine;
+        check(!entry.name.isEmpty() || !entry.value.isEmpty());
+        check(entry.name.size() + entry.value.size() <= MaxKeptLineUnits + 6);
     }
     for (quint8 unit : {quint8(0), quint8(1)}) {
         for (QChar separator : {QLatin1Char('.'), QLatin1Char(',')}) {
@@ -28,7 +37,9 @@ void rainfallFile(const uint8_t *data, std::size_t size)
             SilentListener listener;
             try {
                 calculateRates(raw, rated, unit, separator, listener);
-            } catch (const Error &) {
+            } catch (const Error &error) {
+                // A message quotes at most 100 characters, each escaped in at most 10.
+                check(error.message().size() < 1100);
                 continue;
             }
             // Every rate is a finite percentage written with two decimals, rising with the value.

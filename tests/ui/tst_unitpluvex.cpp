@@ -6,9 +6,11 @@
 #include "windowdriver.h"
 #include "progress/unitprogress.h"
 #include "chart/curvechart.h"
+#include "ui/uitexts.h"
 #include "ui/unitpluvex.h"
 
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -397,11 +399,52 @@ private slots:
             qobject_cast<QMessageBox *>(modal)->button(QMessageBox::Ok)->click();
         });
         calculate(window);
-        QCOMPARE(error, QString("'abc' is not a valid floating point value"));
+        QCOMPARE(error, QStringLiteral("第2行：'abc' is not a valid floating point value"));
         QVERIFY(!progressShown);
         CHECKED(verifyState(window, RunState::DataPresent));
         QCOMPARE(cell(window, 2, 0), QString("abc"));
         QVERIFY(window.standardTable().isEmpty());
+    }
+
+    void longLineGivesAShortError()
+    {
+        // 20 MB on one line: the error box quotes 100 characters of it.
+        TFormPluvex window(*progress);
+        QVERIFY(showAndWait(window));
+        QElapsedTimer clock;
+        clock.start();
+        loadRainfallFile(window, writeTestFile(dir, "long.txt", QByteArray(20 << 20, '7') + "x"));
+        const qint64 loaded = clock.restart();
+        QString error;
+        onErrorBox(&error);
+        calculate(window);
+        qInfo("20 MB line: loaded in %lld ms, error box answered %lld ms after 计算", loaded, clock.elapsed());
+        QCOMPARE(error, QStringLiteral("第1行：'%1…' is not a valid floating point value").arg(QString(100, QLatin1Char('7'))));
+    }
+
+    void runWithoutDaysAboveTheThreshold_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("unitItem");
+        QTest::addColumn<QString>("lastLine");
+        QTest::newRow("mm") << QByteArray("1\n2\n") << 0 << QStringLiteral("没有大于2mm的日降雨量，无法计算控制率曲线");
+        QTest::newRow("tenths") << QByteArray("20\n") << 1 << QStringLiteral("没有大于20(0.1mm)的日降雨量，无法计算控制率曲线");
+    }
+
+    void runWithoutDaysAboveTheThreshold()
+    {
+        // The run completes as any other and ends its log with the reason for the empty curve.
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, unitItem);
+        QFETCH(QString, lastLine);
+        TFormPluvex window(*progress);
+        QVERIFY(showAndWait(window));
+        loadRainfallFile(window, writeTestFile(dir, "small.txt", bytes), unitItem);
+        calculate(window);
+        verifyState(window, RunState::Calculated);
+        QCOMPARE(window.standardTable().size(), 1);
+        auto *log = progress->window()->findChild<QListWidget *>("ListBox1");
+        QCOMPARE(log->item(log->count() - 1)->text(), lastLine);
     }
 
     void csvExports_data()
@@ -435,6 +478,45 @@ private slots:
         QCOMPARE(standard, standardCsv(window.standardTable()));
         QVERIFY(standard.startsWith(gbk("日降雨量(mm),年径流总量控制率(%)\r\n")));
         QVERIFY(standard.endsWith("\r\n"));
+    }
+
+    void exportAsksBeforeReplacingTheLoadedFile_data()
+    {
+        QTest::addColumn<QString>("chosen");
+        QTest::newRow("named without its extension") << "loaded";
+    }
+
+    void exportAsksBeforeReplacingTheLoadedFile()
+    {
+        // "No" keeps the rainfall file (and returns to the dialog when it asked); "Yes" replaces it.
+        QFETCH(QString, chosen);
+        QTemporaryDir folder;
+        const QString loaded = writeTestFile(folder, "loaded.csv", "5\n8\n");
+        TFormPluvex window(*progress);
+        QVERIFY(showAndWait(window));
+        loadRainfallFile(window, loaded);
+        calculate(window);
+        for (const auto answer : {QMessageBox::No, QMessageBox::Yes}) {
+            // The dialog asks while it is open; a name it completes is asked about after it closed.
+            const bool returnsToDialog = answer == QMessageBox::No && chosen.endsWith(".csv");
+            QString question;
+            onNextModal([&, answer, returnsToDialog](QWidget *chooser) {
+                onNextModal([&, answer, returnsToDialog](QWidget *box) {
+                    question = qobject_cast<QMessageBox *>(box)->text();
+                    if (returnsToDialog)
+                        onNextModal([](QWidget *dialog) {
+                            QVERIFY(qobject_cast<QFileDialog *>(dialog));
+                            qobject_cast<QFileDialog *>(dialog)->reject();
+                        });
+                    qobject_cast<QMessageBox *>(box)->button(answer)->click();
+                });
+                acceptFile(chooser, folder.filePath(chosen));
+            });
+            child<QPushButton>(window, "ButtonOutputAllData")->click();
+            QCOMPARE(question, texts::replaceLoadedDataQuestion.arg(QDir::toNativeSeparators(loaded)));
+            QCOMPARE(readAll(loaded) == "5\n8\n", answer == QMessageBox::No);
+        }
+        QVERIFY(readAll(loaded).startsWith(gbk("日降雨量(mm),年径流总量控制率(%)\r\n")));
     }
 
     void exportAsksBeforeReplacingTheChangedName()

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QString>
+
+namespace pluvex {
+
+// Standard output and standard error of the command-line tool. Every write is flushed at once
+// and checked: a stream that refuses its bytes (a full disk, a closed pipe) is reported with the
+// system's reason on standard error where that still works, and marks the run as failed.
+class Console
+{
+public:
+    Console();
+
+    // Writes bytes to standard output; false when they could not be written.
+    bool out(QByteArrayView bytes);
+    // "pluvex-cli: MESSAGE" on a line of standard error.
+    void error(const QString &message);
+    // "警告：MESSAGE" on a line of standard error.
+    void warning(const QString &message);
+    // A line for the user on standard error, as it stands (the quality summary, warnings).
+    void note(const QString &line);
+
+    // True once any write to either stream failed.
+    bool failed() const { return m_failed; }
+
+private:
+    bool m_failed = false;
+};
+
+} // namespace pluvex

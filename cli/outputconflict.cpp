@@ -1,0 +1,75 @@
+#include "outputconflict.h"
+
+#include "clioptions.h"
+
+#include "core/error.h"
+#include "core/fileidentity.h"
+#include "core/stationreader.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QList>
+
+namespace pluvex {
+
+namespace {
+
+struct Output
+{
+    QString option;
+    QString path;
+};
+
+QString quoted(const QString &path)
+{
+    return QLatin1Char('"') + QDir::toNativeSeparators(path) + QLatin1Char('"');
+}
+
+} // namespace
+
+QString outputConflict(const CliOptions &options)
+{
+    QList<Output> outputs;
+    for (const Output &output : {Output{QStringLiteral("--all"), options.allDataPath},
+                                 Output{QStringLiteral("--standard"), options.standardPath},
+                                 Output{QStringLiteral("--report"), options.reportPath},
+                                 Output{QStringLiteral("--chart"), options.chartPath},
+                                 Output{QStringLiteral("--summary"), options.summaryPath}}) {
+        if (!output.path.isEmpty() && output.path != QLatin1String("-"))
+            outputs.append(output);
+    }
+
+    // A folder of station data stands for the files that would be read from it; a folder
+    // without any is reported by the read.
+    QStringList inputs;
+    for (const QString &input : options.inputs) {
+        try {
+            inputs += QFileInfo(input).isDir() ? stationDataFiles({input}) : QStringList{input};
+        } catch (const Error &) {
+        }
+    }
+    QStringList inputKeys;
+    for (const QString &input : inputs)
+        inputKeys.append(input == QLatin1String("-") ? standardInputIdentity() : fileIdentity(input));
+
+    QStringList keys;
+    for (const Output &output : outputs) {
+        const QString key = fileIdentity(output.path);
+        const qsizetype input = inputKeys.indexOf(key);
+        if (!key.isEmpty() && input >= 0) {
+            const QString name = inputs.at(input) == QLatin1String("-")
+                                     ? QStringLiteral("the standard input")
+                                     : QStringLiteral("the input file %1").arg(quoted(inputs.at(input)));
+            return QStringLiteral("the output file %1 (%2) is %3").arg(quoted(output.path), output.option, name);
+        }
+        const qsizetype earlier = keys.indexOf(key);
+        if (earlier >= 0) {
+            return QStringLiteral("the output files %1 (%2) and %3 (%4) are the same file")
+                .arg(quoted(outputs.at(earlier).path), outputs.at(earlier).option, quoted(output.path), output.option);
+        }
+        keys.append(key);
+    }
+    return QString();
+}
+
+} // namespace pluvex

@@ -1,0 +1,214 @@
+#include "rainfallreader.h"
+
+#include "error.h"
+#include "textlines.h"
+
+namespace pluvex {
+
+namespace {
+
+// The encoding is decided on this many first bytes (or the whole file when it is shorter).
+constexpr qsizetype HeadSize = 1024;
+
+// "Every other byte zero" over the whole pairs of the head: UTF-16 of the order whose high
+// bytes are the zeros. A head of zeros alone says nothing.
+std::optional<QStringConverter::Encoding> utf16WithoutMark(QByteArrayView head)
+{
+    const qsizetype size = std::min(head.size(), HeadSize) & ~qsizetype(1);
+    if (size < 2)
+        return std::nullopt;
+    bool evenZero = true;
+    bool oddZero = true;
+    for (qsizetype i = 0; i < size; i += 2) {
+        evenZero = evenZero && head.at(i) == 0;
+        oddZero = oddZero && head.at(i + 1) == 0;
+    }
+    if (oddZero && !evenZero)
+        return QStringConverter::Utf16LE;
+    if (evenZero && !oddZero)
+        return QStringConverter::Utf16BE;
+    return std::nullopt;
+}
+
+QStringDecoder eightBitDecoder(bool utf8, QStringConverter::Flags flags)
+{
+    if (utf8)
+        return QStringDecoder(QStringConverter::Utf8, flags);
+    QStringDecoder gbk("GBK", flags);
+    if (gbk.isValid())
+        return gbk;
+    return QStringDecoder(QStringConverter::Latin1, flags);
+}
+
+} // namespace
+
+RainfallReader::RainfallReader() : m_utf8Check(QStringConverter::Utf8) {}
+
+void RainfallReader::feed(QByteArrayView bytes)
+{
+    if (m_encoding != Encoding::Undecided) {
+        consume(bytes);
+        return;
+    }
+    m_head.append(bytes);
+    if (m_head.size() >= HeadSize)
+        decideEncoding();
+}
+
+void RainfallReader::decideEncoding()
+{
+    qsizetype mark = 0;
+    if (m_head.startsWith("\xEF\xBB\xBF")) {
+        m_encoding = Encoding::Utf8Mark;
+        mark = 3;
+    } else if (m_head.startsWith("\xFF\xFE")) {
+        m_encoding = Encoding::Utf16LE;
+        mark = 2;
+    } else if (m_head.startsWith("\xFE\xFF")) {
+        m_encoding = Encoding::Utf16BE;
+        mark = 2;
+    } else if (const auto utf16 = utf16WithoutMark(m_head)) {
+        m_encoding = *utf16 == QStringConverter::Utf16LE ? Encoding::Utf16LE : Encoding::Utf16BE;
+    } else {
+        m_encoding = Encoding::EightBit;
+    }
+    const QByteArray head = std::exchange(m_head, QByteArray());
+    consume(QByteArrayView(head).sliced(mark));
+}
+
+void RainfallReader::checkUtf8(QByteArrayView bytes)
+{
+    // The decoded text is not needed; decoding sets the error flag.
+    const QString decoded = m_utf8Check.decode(bytes);
+}
+
+void RainfallReader::consume(QByteArrayView bytes)
+{
+    if (m_encoding == Encoding::Utf16LE || m_encoding == Encoding::Utf16BE) {
+        const bool littleEndian = m_encoding == Encoding::Utf16LE;
+        for (const char c : bytes) {
+            const uchar b = uchar(c);
+            if (m_pendingByte < 0) {
+                m_pendingByte = b;
+                continue;
+            }
+            take(littleEndian ? char16_t(b << 8 | m_pendingByte) : char16_t(m_pendingByte << 8 | b));
+            m_pendingByte = -1;
+        }
+        return;
+    }
+    // An 8-bit file that has shown itself not to be UTF-8 needs no further checking.
+    if (m_encoding == Encoding::Utf8Mark || !m_utf8Check.hasError())
+        checkUtf8(bytes);
+    for (const char c : bytes)
+        take(char16_t(uchar(c)));
+}
+
+void RainfallReader::take(char16_t unit)
+{
+    if (unit == u'\n' && m_afterCr) {
+        m_afterCr = false;
+        return;
+    }
+    m_afterCr = unit == u'\r';
+    if (unit == u'\r' || unit == u'\n') {
+        endLine();
+        return;
+    }
+    if (m_cut)
+        return;
+    const qsizetype held = qsizetype(m_kept.size() + m_blanks.size());
+    if (unit <= u' ') {
+        // Blanks before the text are dropped; blanks after it are kept only if text follows.
+        if (m_kept.empty())
+            return;
+        if (m_blanksOverflow || held >= MaxKeptLineUnits)
+            m_blanksOverflow = true;
+        else
+            m_blanks += unit;
+        return;
+    }
+    if (m_blanksOverflow || held >= MaxKeptLineUnits) {
+        m_cut = true;
+        return;
+    }
+    m_kept += m_blanks;
+    m_blanks.clear();
+    m_kept += unit;
+}
+
+void RainfallReader::endLine()
+{
+    if (!m_kept.empty()) {
+        if (m_encoding == Encoding::Utf8Mark || m_encoding == Encoding::EightBit) {
+            // A whole line keeps a line end: it lets the decoder finish a character cut short
+            // (GBK's lone lead byte becomes U+FFFD instead of vanishing); trimming removes it.
+            QByteArray bytes(qsizetype(m_kept.size()) + (m_cut ? 0 : 1), '\n');
+            for (std::size_t i = 0; i < m_kept.size(); ++i)
+                bytes[qsizetype(i)] = char(m_kept[i]);
+            m_eightBitLines.push_back({m_lineNumber, std::move(bytes), m_cut});
+        } else {
+            // A cut between the halves of a surrogate pair drops the first half.
+            if (m_cut && QChar::isHighSurrogate(m_kept.back()))
+                m_kept.pop_back();
+            appendEntry(QString::fromUtf16(m_kept.data(), qsizetype(m_kept.size())), m_lineNumber, m_cut);
+        }
+    }
+    m_kept.clear();
+    m_blanks.clear();
+    m_blanksOverflow = false;
+    m_cut = false;
+    ++m_lineNumber;
+}
+
+void RainfallReader::appendEntry(QString text, qsizetype number, bool cut)
+{
+    // One shared value text for every entry: the placeholder that no computation reads.
+    static const QString placeholder = QStringLiteral("0.00");
+    // Decoding can turn bytes into characters of codes 32 and below (GBK's substitute), so the
+    // text is trimmed once more.
+    const QStringView trimmed = trimmedOfControls(text);
+    if (trimmed.isEmpty())
+        return;
+    if (trimmed.size() < text.size())
+        text = trimmed.toString();
+    if (cut)
+        text += QChar(0x2026);
+    m_list.append(text, placeholder, number);
+}
+
+RainfallList RainfallReader::finish()
+{
+    if (m_encoding == Encoding::Undecided)
+        decideEncoding();
+    // An odd last byte of UTF-16 is half a character: it becomes U+FFFD, so the line shows it
+    // and the calculation refuses it instead of losing it silently.
+    if (m_pendingByte >= 0) {
+        m_pendingByte = -1;
+        take(u'\uFFFD');
+    }
+    endLine();
+
+    if (m_encoding == Encoding::Utf8Mark || m_encoding == Encoding::EightBit) {
+        // A line end after the last byte ends any character cut short at the end of the file.
+        checkUtf8("\n");
+        const bool utf8 = !m_utf8Check.hasError();
+        if (m_encoding == Encoding::Utf8Mark && !utf8)
+            throw Error(QStringLiteral("No mapping for the Unicode character exists in the target multi-byte code page"));
+        QStringDecoder whole = eightBitDecoder(utf8, QStringConverter::Flag::Stateless);
+        // A cut line's last character may be incomplete: a decoder that keeps state holds it back.
+        QStringDecoder partial = eightBitDecoder(utf8, QStringConverter::Flag::Default);
+        for (const EightBitLine &line : m_eightBitLines) {
+            if (line.cut) {
+                partial.resetState();
+                appendEntry(partial.decode(line.bytes), line.number, true);
+            } else {
+                appendEntry(whole.decode(line.bytes), line.number, false);
+            }
+        }
+        m_eightBitLines.clear();
+    }
+    return std::exchange(m_list, RainfallList());
+}
+
+} // namespace pluvex

@@ -1,0 +1,33 @@
+#include "savefiledialog.h"
+
+#include <QFileInfo>
+#include <QMessageBox>
+
+namespace pluvex {
+
+SaveFileDialog::SaveFileDialog(QWidget *parent, std::function<QString(const QString &)> specialQuestion)
+    : QFileDialog(parent), m_specialQuestion(std::move(specialQuestion))
+{
+    setAcceptMode(QFileDialog::AcceptSave);
+}
+
+void SaveFileDialog::accept()
+{
+    const QStringList files = selectedFiles();
+    const QString question = files.isEmpty() || !QFileInfo::exists(files.constFirst())
+                                 ? QString()
+                                 : m_specialQuestion(files.constFirst());
+    if (question.isEmpty()) {
+        QFileDialog::accept();
+        return;
+    }
+    // As with the usual question, "No" returns to the dialog.
+    if (QMessageBox::warning(this, windowTitle(), question, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) !=
+        QMessageBox::Yes)
+        return;
+    setOption(QFileDialog::DontConfirmOverwrite, true);
+    QFileDialog::accept();
+    setOption(QFileDialog::DontConfirmOverwrite, false);
+}
+
+} // namespace pluvex
