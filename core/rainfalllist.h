@@ -64,6 +64,9 @@ public:
     // Appends name=value, from file line sourceLine (0: from no file); a name holding "=" is
     // re-split as a whole entry text.
     void append(const QString &name, const QString &value, qsizetype sourceLine = 0);
+    // Appends the entry text given in UTF-8 with the common value, as append(QString) would
+    // split it, from file line sourceLine.
+    void appendUtf8(QByteArrayView entryText, qsizetype sourceLine) { appendText(entryText, RawValue, sourceLine); }
     void appendAll(const RainfallList &other);
     void clear();
     void reserve(qsizetype n);
@@ -84,6 +87,8 @@ public:
         return separator < 0 ? whole : whole.first(separator);
     }
     std::optional<double> number(qsizetype i, QChar separator) const;
+    // The stored text of entry i: its whole entry text as appended by appendUtf8.
+    QByteArrayView utf8Text(qsizetype i) const { return text(i); }
 
     // Rated entries: the rate in hundredths of a percent, formatted as "0.00%" with the
     // list's rate separator; -1 when entry i holds no rate.

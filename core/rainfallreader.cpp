@@ -3,6 +3,8 @@
 #include "error.h"
 #include "textlines.h"
 
+#include <algorithm>
+
 namespace pluvex {
 
 namespace {
@@ -141,12 +143,11 @@ void RainfallReader::endLine()
 {
     if (!m_kept.empty()) {
         if (m_encoding == Encoding::Utf8Mark || m_encoding == Encoding::EightBit) {
-            // A whole line keeps a line end: it lets the decoder finish a character cut short
-            // (GBK's lone lead byte becomes U+FFFD instead of vanishing); trimming removes it.
-            QByteArray bytes(qsizetype(m_kept.size()) + (m_cut ? 0 : 1), '\n');
-            for (std::size_t i = 0; i < m_kept.size(); ++i)
-                bytes[qsizetype(i)] = char(m_kept[i]);
-            m_eightBitLines.push_back({m_lineNumber, std::move(bytes), m_cut});
+            m_lineBytes.resize(qsizetype(m_kept.size()));
+            std::copy(m_kept.begin(), m_kept.end(), m_lineBytes.begin());
+            if (m_cut)
+                m_cutEntries.append(m_list.count());
+            m_list.appendUtf8(m_lineBytes, m_lineNumber);
         } else {
             // A cut between the halves of a surrogate pair drops the first half.
             if (m_cut && QChar::isHighSurrogate(m_kept.back()))
@@ -177,6 +178,29 @@ void RainfallReader::appendEntry(QString text, qsizetype number, bool cut)
     m_list.append(text, placeholder, number);
 }
 
+RainfallList RainfallReader::decodedEightBitLines(bool utf8)
+{
+    const RainfallList lines = std::exchange(m_list, RainfallList());
+    QStringDecoder whole = eightBitDecoder(utf8, QStringConverter::Flag::Stateless);
+    // A cut line's last character may be incomplete: a decoder that keeps state holds it back.
+    QStringDecoder partial = eightBitDecoder(utf8, QStringConverter::Flag::Default);
+    qsizetype nextCut = 0;
+    for (qsizetype i = 0; i < lines.count(); ++i) {
+        const QByteArrayView bytes = lines.utf8Text(i);
+        if (nextCut < m_cutEntries.size() && m_cutEntries.at(nextCut) == i) {
+            ++nextCut;
+            partial.resetState();
+            appendEntry(partial.decode(bytes), lines.sourceLine(i), true);
+        } else {
+            // A whole line keeps a line end: it lets the decoder finish a character cut short
+            // (GBK's lone lead byte becomes U+FFFD instead of vanishing); trimming removes it.
+            appendEntry(whole.decode(bytes.toByteArray() + '\n'), lines.sourceLine(i), false);
+        }
+    }
+    m_cutEntries.clear();
+    return std::exchange(m_list, RainfallList());
+}
+
 RainfallList RainfallReader::finish()
 {
     if (m_encoding == Encoding::Undecided)
@@ -195,18 +219,8 @@ RainfallList RainfallReader::finish()
         const bool utf8 = !m_utf8Check.hasError();
         if (m_encoding == Encoding::Utf8Mark && !utf8)
             throw Error(QStringLiteral("No mapping for the Unicode character exists in the target multi-byte code page"));
-        QStringDecoder whole = eightBitDecoder(utf8, QStringConverter::Flag::Stateless);
-        // A cut line's last character may be incomplete: a decoder that keeps state holds it back.
-        QStringDecoder partial = eightBitDecoder(utf8, QStringConverter::Flag::Default);
-        for (const EightBitLine &line : m_eightBitLines) {
-            if (line.cut) {
-                partial.resetState();
-                appendEntry(partial.decode(line.bytes), line.number, true);
-            } else {
-                appendEntry(whole.decode(line.bytes), line.number, false);
-            }
-        }
-        m_eightBitLines.clear();
+        if (!utf8 || !m_cutEntries.isEmpty())
+            m_list = decodedEightBitLines(utf8);
     }
     return std::exchange(m_list, RainfallList());
 }

@@ -8,7 +8,6 @@
 
 #include <optional>
 #include <string>
-#include <vector>
 
 namespace pluvex {
 
@@ -39,20 +38,13 @@ public:
 private:
     enum class Encoding { Undecided, Utf8Mark, EightBit, Utf16LE, Utf16BE };
 
-    // A kept line of a file in an 8-bit encoding, decoded once the encoding is known.
-    struct EightBitLine
-    {
-        qsizetype number;
-        QByteArray bytes;
-        bool cut;
-    };
-
     void decideEncoding();
     void consume(QByteArrayView bytes);
     void checkUtf8(QByteArrayView bytes);
     void take(char16_t unit);
     void endLine();
     void appendEntry(QString text, qsizetype number, bool cut);
+    RainfallList decodedEightBitLines(bool utf8);
 
     Encoding m_encoding = Encoding::Undecided;
     QByteArray m_head;               // the first bytes, held until the encoding is known
@@ -68,7 +60,10 @@ private:
     bool m_cut = false;
     qsizetype m_lineNumber = 1;
 
-    std::vector<EightBitLine> m_eightBitLines;
+    // An 8-bit file's lines go into the list as their bytes: as they are when the file is
+    // UTF-8, decoded anew when it is not, or when lines were cut (their entries listed here).
+    QList<qsizetype> m_cutEntries;
+    QByteArray m_lineBytes;          // the line being appended, as bytes
     RainfallList m_list;
 };
 
