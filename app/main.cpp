@@ -1,15 +1,25 @@
 #include "progress/unitprogress.h"
+#include "ui/qtchinese.h"
 #include "ui/unitpluvex.h"
 
 #include <QApplication>
+#include <QTimer>
 
-// Start-up: the progress controller with its hidden window, then the main window. Closing the
-// main window ends the program; the controller goes after the main window.
+// Start-up: Qt's own texts in Chinese, the progress controller with its hidden window, then
+// the main window; a file named on the command line is loaded once the window is up.
+// Closing the main window ends the program; the controller goes after the main window.
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("pluvex"));
+    pluvex::installQtChineseTexts(app);
     pluvex::TMyProgress progress;
     pluvex::TFormPluvex FormPluvex(progress);
     FormPluvex.show();
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() > 1) {
+        const QString path = arguments.at(1);
+        QTimer::singleShot(0, &FormPluvex, [&FormPluvex, path] { FormPluvex.openDataFile(path); });
+    }
     return app.exec();
 }

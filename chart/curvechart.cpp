@@ -114,6 +114,9 @@ CurveChart::CurveChart(QWidget *parent)
     m_chart->addAxis(m_leftAxis, Qt::AlignLeft);
     Series1->attachAxis(m_bottomAxis);
     Series1->attachAxis(m_leftAxis);
+    // The plot area moves after a resize, once the chart's layout has run; the series maps
+    // its points anew only after that signal, so the read-out follows a moment later.
+    connect(m_chart, &QChart::plotAreaChanged, this, &CurveChart::followReadout, Qt::QueuedConnection);
 }
 
 void CurveChart::setBottomAxisTitle(const QString &title)
@@ -153,16 +156,22 @@ void CurveChart::setHoverIndex(qsizetype index)
     if (valid == m_hoverIndex)
         return;
     m_hoverIndex = valid;
-    setMarker(-1);
+    setMarker(std::nullopt);
 }
 
 void CurveChart::showReadout(const QString &text)
 {
     if (m_hoverIndex < 0)
         return;
-    setMarker(m_hoverIndex);
-    const QPoint position = readoutPanelPosition(pointPosition(m_hoverIndex), Panel_Hint->panelWidth(), width());
-    Panel_Hint->showText(text, position);
+    Panel_Hint->setText(text);
+    placeReadout(m_points.at(m_hoverIndex));
+}
+
+void CurveChart::showReadoutAt(QPointF point, const QString &text)
+{
+    setHoverIndex(-1);
+    Panel_Hint->setText(text);
+    placeReadout(point);
 }
 
 void CurveChart::hideReadout()
@@ -170,9 +179,37 @@ void CurveChart::hideReadout()
     Panel_Hint->hide();
 }
 
+// The diamond on the point and the panel beside it, or neither when the point lies outside
+// the plot area.
+void CurveChart::placeReadout(QPointF point)
+{
+    m_readoutPoint = point;
+    const QRectF plot = m_chart->plotArea().adjusted(-1, -1, 1, 1);
+    if (!plot.contains(m_chart->mapToPosition(point, Series1))) {
+        setMarker(std::nullopt);
+        Panel_Hint->hide();
+        return;
+    }
+    setMarker(point);
+    Panel_Hint->showAt(readoutPanelPosition(positionOf(point), Panel_Hint->panelWidth(), width()));
+}
+
+void CurveChart::followReadout()
+{
+    if (m_readoutPoint && Panel_Hint->isVisible())
+        placeReadout(*m_readoutPoint);
+    else if (m_marker)
+        viewport()->update();
+}
+
 QPoint CurveChart::pointPosition(qsizetype index) const
 {
-    const QPointF inChart = m_chart->mapToPosition(m_points.at(index), Series1);
+    return positionOf(m_points.at(index));
+}
+
+QPoint CurveChart::positionOf(QPointF point) const
+{
+    const QPointF inChart = m_chart->mapToPosition(point, Series1);
     return mapFromScene(m_chart->mapToScene(inChart));
 }
 
@@ -212,15 +249,14 @@ void CurveChart::resizeEvent(QResizeEvent *event)
     margins.setBottom(height() * bottomMarginPercent / 100);
     m_chart->setMargins(margins);
     QChartView::resizeEvent(event);
-    setMarker(-1);
 }
 
 void CurveChart::drawForeground(QPainter *painter, const QRectF &rect)
 {
     QChartView::drawForeground(painter, rect);
-    if (m_marker < 0)
+    if (!m_marker)
         return;
-    const QPointF centre = mapToScene(pointPosition(m_marker));
+    const QPointF centre = mapToScene(positionOf(*m_marker));
     const QPolygonF diamond{centre + QPointF(0, -diamondRadius), centre + QPointF(diamondRadius, 0),
                             centre + QPointF(0, diamondRadius), centre + QPointF(-diamondRadius, 0)};
     painter->save();
@@ -230,22 +266,22 @@ void CurveChart::drawForeground(QPainter *painter, const QRectF &rect)
     painter->restore();
 }
 
-QRect CurveChart::diamondRect(qsizetype index) const
+QRect CurveChart::diamondRect(QPointF point) const
 {
-    const QPoint centre = pointPosition(index);
+    const QPoint centre = positionOf(point);
     const int reach = diamondRadius + 2;
     return QRect(centre - QPoint(reach, reach), centre + QPoint(reach, reach));
 }
 
-void CurveChart::setMarker(qsizetype index)
+void CurveChart::setMarker(std::optional<QPointF> point)
 {
-    if (index == m_marker)
+    if (point == m_marker)
         return;
-    if (m_marker >= 0)
-        viewport()->update(diamondRect(m_marker));
-    m_marker = index;
-    if (m_marker >= 0)
-        viewport()->update(diamondRect(m_marker));
+    if (m_marker)
+        viewport()->update(diamondRect(*m_marker));
+    m_marker = point;
+    if (m_marker)
+        viewport()->update(diamondRect(*m_marker));
 }
 
 } // namespace pluvex

@@ -6,6 +6,8 @@
 #include <QList>
 #include <QPointF>
 
+#include <optional>
+
 class QChart;
 class QLineSeries;
 class QMenu;
@@ -19,7 +21,7 @@ class ReadoutPanel;
 // (left), on white, without title or legend, zoom or pan. Beside the series it keeps the
 // hover index, the point being read out: always -1 or the index of a point. A mouse move
 // sets it from our own hit test and then signals `mouseMoved`; the read-out itself (panel
-// and red diamond) is shown on request.
+// and red diamond) is shown on request, and follows its point when the chart is resized.
 class CurveChart : public QChartView
 {
     Q_OBJECT
@@ -51,11 +53,17 @@ public:
     // The read-out of the hovered point: `text` in the panel placed beside the point, and the
     // red diamond on it. Does nothing without a hovered point.
     void showReadout(const QString &text);
+    // The read-out of any point of the plot, on the curve's points or between them (a
+    // read-off); the hover index becomes -1. A point outside the plot area shows nothing.
+    void showReadoutAt(QPointF point, const QString &text);
     void hideReadout();
+    // The point that the read-out panel and the diamond stand at, if any.
+    std::optional<QPointF> readoutPoint() const { return m_readoutPoint; }
     ReadoutPanel *readoutPanel() const { return Panel_Hint; }
 
-    // Where point `index` is drawn, in the chart's pixels.
+    // Where point `index`, or any point of the plot, is drawn, in the chart's pixels.
     QPoint pointPosition(qsizetype index) const;
+    QPoint positionOf(QPointF point) const;
     // The index of the point under `position` (on it or on the line drawn to it), or -1.
     qsizetype pointAt(QPointF position) const;
 
@@ -76,8 +84,10 @@ protected:
     void drawForeground(QPainter *painter, const QRectF &rect) override;
 
 private:
-    QRect diamondRect(qsizetype index) const;
-    void setMarker(qsizetype index);
+    QRect diamondRect(QPointF point) const;
+    void setMarker(std::optional<QPointF> point);
+    void placeReadout(QPointF point);
+    void followReadout();
 
     QChart *m_chart;
     QLineSeries *Series1;
@@ -87,8 +97,10 @@ private:
     QMenu *m_popupMenu = nullptr;
     QList<QPointF> m_points;
     qsizetype m_hoverIndex = -1;
-    // The point marked with the diamond, or -1; cleared by the chart's next redraw.
-    qsizetype m_marker = -1;
+    // The point marked with the diamond; cleared when the hover index changes.
+    std::optional<QPointF> m_marker;
+    // The point of the read-out shown last, which the panel and the diamond follow.
+    std::optional<QPointF> m_readoutPoint;
 };
 
 } // namespace pluvex

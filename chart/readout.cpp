@@ -5,10 +5,24 @@
 
 namespace pluvex {
 
+namespace {
+
+QString readoutLines(const QString &rainfall, double rate, quint8 unit, QChar separator)
+{
+    return rainfallCaption(unit) + QLatin1Char(':') + rainfall + QLatin1Char('\n') + QStringLiteral("年径流总量控制率: ")
+        + formatFixed(rate, 2, separator) + QLatin1Char('%');
+}
+
+} // namespace
+
 QString readoutText(QPointF point, quint8 unit, QChar separator)
 {
-    return rainfallCaption(unit) + QLatin1Char(':') + formatGeneral(point.x(), separator) + QLatin1Char('\n')
-        + QStringLiteral("年径流总量控制率: ") + formatFixed(point.y(), 2, separator) + QLatin1Char('%');
+    return readoutLines(formatGeneral(point.x(), separator), point.y(), unit, separator);
+}
+
+QString readOffText(QPointF point, quint8 unit, QChar separator)
+{
+    return readoutLines(formatFixed(point.x(), 2, separator), point.y(), unit, separator);
 }
 
 QString readoutWidthText()

@@ -10,6 +10,9 @@ namespace pluvex {
 // The read-out of one curve point: "日降雨量(mm):25.4", a line break, "年径流总量控制率: 85.23%".
 QString readoutText(QPointF point, quint8 unit, QChar separator);
 
+// The read-out of a read-off point: as readoutText, with the rainfall to two decimals.
+QString readOffText(QPointF point, quint8 unit, QChar separator);
+
 // The fixed text whose width, plus 8 pixels, is the read-out panel's width.
 QString readoutWidthText();
 

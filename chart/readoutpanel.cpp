@@ -36,13 +36,17 @@ ReadoutPanel::ReadoutPanel(QWidget *parent)
     hide();
 }
 
-void ReadoutPanel::showText(const QString &text, QPoint topLeft)
+void ReadoutPanel::setText(const QString &text)
+{
+    Label_Hint->setText(text);
+}
+
+void ReadoutPanel::showAt(QPoint topLeft)
 {
     const int width = panelWidth();
     setGeometry(QRect(topLeft, QSize(width, ReadoutPanelHeight)));
     Shape1->setGeometry(rect());
     Label_Hint->setGeometry(4, 0, width - 4, ReadoutPanelHeight);
-    Label_Hint->setText(text);
     show();
     raise();
 }

@@ -16,9 +16,10 @@ class ReadoutPanel : public QFrame
 public:
     explicit ReadoutPanel(QWidget *parent = nullptr);
 
-    // Shows `text` with the panel's top-left corner at `topLeft`.
-    void showText(const QString &text, QPoint topLeft);
+    void setText(const QString &text);
     QString text() const;
+    // Shows the panel with its top-left corner at `topLeft`.
+    void showAt(QPoint topLeft);
 
     // Width of the panel: the fixed width text in the panel's font, plus 8 pixels.
     int panelWidth() const;

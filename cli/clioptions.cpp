@@ -1,5 +1,6 @@
 #include "clioptions.h"
 
+#include "core/error.h"
 #include "core/rainunit.h"
 
 #include <QRegularExpression>
@@ -67,6 +68,11 @@ QString cliUsage()
         "  --chart FILE               save the chart of the curve as a picture; the extension of\n"
         "                             FILE picks the format: .emf, .wmf, .bmp, .png or .svg\n"
         "  --size WxH                 size of the chart picture in pixels (default 513x472)\n"
+        "  --rate R                   print the design rainfall at the control rate R (0 to 100),\n"
+        "                             such as 17.83, instead of the standard table\n"
+        "  --depth D                  print the control rate of the daily rainfall D, such as\n"
+        "                             86.41%, instead of the standard table\n"
+        "                             (--rate and --depth may be repeated; printed in order)\n"
         "  --help                     show this text\n"
         "\n"
         "An output may be neither the input file nor another output.\n"
@@ -81,6 +87,8 @@ std::optional<CliOptions> parseCliOptions(const QStringList &arguments, QChar de
     CliOptions options;
     options.separator = defaultSeparator;
     QStringList inputs;
+    // The typed read-offs, read once the decimal separator is known.
+    std::vector<std::pair<ReadOffKind, QString>> readOffTexts;
     bool sizeGiven = false;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString &argument = arguments.at(i);
@@ -163,6 +171,13 @@ std::optional<CliOptions> parseCliOptions(const QStringList &arguments, QChar de
             }
             options.chartSize = *parsed;
             sizeGiven = true;
+        } else if (argument == QLatin1String("--rate") || argument == QLatin1String("--depth")) {
+            QString typed;
+            if (!value(typed))
+                return std::nullopt;
+            readOffTexts.emplace_back(argument == QLatin1String("--rate") ? ReadOffKind::DesignRainfall
+                                                                          : ReadOffKind::ControlRate,
+                                      typed);
         } else if (argument.startsWith(QLatin1String("--"))) {
             error = QStringLiteral("unknown option %1").arg(argument);
             return std::nullopt;
@@ -194,6 +209,16 @@ std::optional<CliOptions> parseCliOptions(const QStringList &arguments, QChar de
         return std::nullopt;
     }
     options.inputs = inputs;
+    for (const auto &[kind, typed] : readOffTexts) {
+        try {
+            options.readOffs.emplace_back(kind, readOffInput(typed, kind, options.separator));
+        } catch (const Error &bad) {
+            error = QStringLiteral("%1: %2").arg(kind == ReadOffKind::DesignRainfall ? QStringLiteral("--rate")
+                                                                                     : QStringLiteral("--depth"),
+                                                 bad.message());
+            return std::nullopt;
+        }
+    }
     return options;
 }
 

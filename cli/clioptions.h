@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/dataformat.h"
+#include "core/ratecurve.h"
 #include "core/stationseries.h"
 
 #include <QChar>
@@ -9,6 +10,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <vector>
 
 namespace pluvex {
 
@@ -26,6 +28,8 @@ struct CliOptions
     QString reportPath;     // --report: a .docx or .dotx file
     QString chartPath;      // --chart: a picture of the curve
     QSize chartSize{513, 472}; // --size WxH, in pixels
+    // --rate and --depth in the order given; with any, they are printed instead of the table.
+    std::vector<std::pair<ReadOffKind, double>> readOffs;
     bool help = false;
 };
 

@@ -1,20 +1,12 @@
 #include "cliprogress.h"
 
-#include <cstdio>
+#include "core/platform.h"
 
-#ifdef Q_OS_WIN
-#include <io.h>
-#define PLUVEX_ISATTY _isatty
-#define PLUVEX_FILENO _fileno
-#else
-#include <unistd.h>
-#define PLUVEX_ISATTY isatty
-#define PLUVEX_FILENO fileno
-#endif
+#include <cstdio>
 
 namespace pluvex {
 
-CliProgress::CliProgress() : m_terminal(PLUVEX_ISATTY(PLUVEX_FILENO(stderr)) != 0) {}
+CliProgress::CliProgress() : m_terminal(standardErrorIsTerminal()) {}
 
 CliProgress::~CliProgress()
 {

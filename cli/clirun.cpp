@@ -11,6 +11,7 @@
 #include "core/inputfile.h"
 #include "core/numbers.h"
 #include "core/rainunit.h"
+#include "core/ratecurve.h"
 #include "core/runcalculation.h"
 #include "core/savefile.h"
 #include "core/stationcollectors.h"
@@ -103,6 +104,16 @@ bool writeOutput(Console &console, const QString &path, const QByteArray &bytes)
         return console.out(bytes);
     saveFile(path, bytes);
     return true;
+}
+
+// One line per read-off, in the order given: "17.83" for a rate, "86.41%" for a rainfall.
+QStringList readOffLines(const RainfallList &data, const CliOptions &options)
+{
+    const std::vector<RatePoint> curve = readRateCurve(data, options.separator).value_or(std::vector<RatePoint>());
+    QStringList lines;
+    for (const auto &[kind, input] : options.readOffs)
+        lines.append(readOffResultText(kind, readOff(curve, kind, input), options.separator));
+    return lines;
 }
 
 } // namespace
@@ -220,10 +231,19 @@ int runCli(const CliOptions &given, Console &console, CliDocuments *documents)
         return CliUsageError;
     }
 
-    // Standard output carries the table unless a CSV file goes there instead.
+    // Standard output carries the table, or the read-offs, unless a CSV file goes there instead.
     if (options.allDataPath != QLatin1String("-") && options.standardPath != QLatin1String("-")) {
+        QStringList printed = table;
+        if (!options.readOffs.empty()) {
+            try {
+                printed = readOffLines(data, options);
+            } catch (const Error &error) {
+                console.error(error.message());
+                return CliDataError;
+            }
+        }
         QByteArray out;
-        for (const QString &line : table)
+        for (const QString &line : printed)
             out += line.toUtf8() + '\n';
         console.out(out);
     }

@@ -1,15 +1,12 @@
 #include "console.h"
 
+#include "core/platform.h"
+
 #include <QtGlobal>
 
 #include <cerrno>
 #include <cstdio>
 #include <optional>
-
-#ifdef Q_OS_WIN
-#include <fcntl.h>
-#include <io.h>
-#endif
 
 namespace pluvex {
 
@@ -31,10 +28,8 @@ std::optional<QString> writeAll(std::FILE *stream, QByteArrayView bytes)
 
 Console::Console()
 {
-#ifdef Q_OS_WIN
     // The CSV files keep their CR LF as they are.
-    _setmode(_fileno(stdout), _O_BINARY);
-#endif
+    setBinaryStandardOutput();
 }
 
 bool Console::out(QByteArrayView bytes)

@@ -2,6 +2,7 @@
 #include "clidocuments.h"
 #include "clirun.h"
 #include "console.h"
+#include "core/platform.h"
 
 #include <QApplication>
 
@@ -20,8 +21,7 @@ std::unique_ptr<QCoreApplication> makeApplication(int &argc, char *argv[])
     });
     if (!chart)
         return std::make_unique<QCoreApplication>(argc, argv);
-    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
-        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    if (!pluvex::hasWindowSystem() && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     return std::make_unique<QApplication>(argc, argv);
 }

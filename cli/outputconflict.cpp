@@ -3,7 +3,7 @@
 #include "clioptions.h"
 
 #include "core/error.h"
-#include "core/fileidentity.h"
+#include "core/platform.h"
 #include "core/stationreader.h"
 
 #include <QDir>

@@ -183,4 +183,9 @@ CalculationOutcome calculateRates(const RainfallList &raw, RainfallList &data, q
     return CalculationOutcome::Completed;
 }
 
+int calculationStepCount(qsizetype kept)
+{
+    return int(3 + (kept + 199) / 200);
+}
+
 } // namespace pluvex

@@ -71,4 +71,8 @@ enum class CalculationOutcome { Completed, Stopped };
 CalculationOutcome calculateRates(const RainfallList &raw, RainfallList &data, quint8 unit, QChar separator,
                                   CalculationListener &listener);
 
+// How many steps calculateRates reports to its listener for `kept` days above the threshold:
+// one each for the filter, the sort and the total, and one per 200 rated entries.
+int calculationStepCount(qsizetype kept);
+
 } // namespace pluvex

@@ -1,43 +1,10 @@
 #include "csv.h"
 
+#include "platform.h"
 #include "rainunit.h"
 #include "textlines.h"
 
-#include <QStringEncoder>
-
 namespace pluvex {
-
-QByteArray encodeAnsi(const QString &text)
-{
-    QStringEncoder encoder("GBK", QStringConverter::Flag::Stateless);
-    if (!encoder.isValid())
-        return text.toLatin1();
-    // Encode piecewise: a character GBK cannot hold becomes "?".
-    QByteArray bytes;
-    bytes.reserve(text.size() + text.size() / 2);
-    qsizetype runStart = 0;
-    const qsizetype size = text.size();
-    for (qsizetype i = 0; i < size; ++i) {
-        const char16_t c = text.at(i).unicode();
-        if (c < 0x80)
-            continue;
-        // Non-ASCII characters go one by one (a surrogate pair as one character).
-        bytes += QByteArray(encoder.encode(QStringView(text).sliced(runStart, i - runStart)));
-        qsizetype length = 1;
-        if (QChar::isHighSurrogate(c) && i + 1 < size && QChar::isLowSurrogate(text.at(i + 1).unicode()))
-            length = 2;
-        QStringEncoder single("GBK", QStringConverter::Flag::Stateless);
-        const QByteArray encoded = single.encode(QStringView(text).sliced(i, length));
-        if (single.hasError() || encoded.isEmpty() || (encoded.size() == 1 && uchar(encoded.at(0)) < 0x80))
-            bytes += '?';
-        else
-            bytes += encoded;
-        i += length - 1;
-        runStart = i + 1;
-    }
-    bytes += QByteArray(encoder.encode(QStringView(text).sliced(runStart)));
-    return bytes;
-}
 
 namespace {
 

@@ -15,8 +15,4 @@ QByteArray allDataCsv(const RainfallList &data, quint8 unit);
 // (an empty table gives an empty file).
 QByteArray standardCsv(const QStringList &table);
 
-// Text in the ANSI code page: GBK where the system has none (Linux), a character that it
-// cannot represent written as "?".
-QByteArray encodeAnsi(const QString &text);
-
 } // namespace pluvex

@@ -1,6 +1,7 @@
 #include "rainfallreader.h"
 
 #include "error.h"
+#include "platform.h"
 #include "textlines.h"
 
 #include <algorithm>
@@ -30,16 +31,6 @@ std::optional<QStringConverter::Encoding> utf16WithoutMark(QByteArrayView head)
     if (evenZero && !oddZero)
         return QStringConverter::Utf16BE;
     return std::nullopt;
-}
-
-QStringDecoder eightBitDecoder(bool utf8, QStringConverter::Flags flags)
-{
-    if (utf8)
-        return QStringDecoder(QStringConverter::Utf8, flags);
-    QStringDecoder gbk("GBK", flags);
-    if (gbk.isValid())
-        return gbk;
-    return QStringDecoder(QStringConverter::Latin1, flags);
 }
 
 } // namespace
@@ -181,9 +172,13 @@ void RainfallReader::appendEntry(QString text, qsizetype number, bool cut)
 RainfallList RainfallReader::decodedEightBitLines(bool utf8)
 {
     const RainfallList lines = std::exchange(m_list, RainfallList());
-    QStringDecoder whole = eightBitDecoder(utf8, QStringConverter::Flag::Stateless);
+    const auto eightBitDecoder = [this, utf8](QStringConverter::Flags flags) {
+        return m_encoding == Encoding::Utf8Mark ? QStringDecoder(QStringConverter::Utf8, flags)
+                                                : unmarkedTextDecoder(utf8, flags);
+    };
+    QStringDecoder whole = eightBitDecoder(QStringConverter::Flag::Stateless);
     // A cut line's last character may be incomplete: a decoder that keeps state holds it back.
-    QStringDecoder partial = eightBitDecoder(utf8, QStringConverter::Flag::Default);
+    QStringDecoder partial = eightBitDecoder(QStringConverter::Flag::Default);
     qsizetype nextCut = 0;
     for (qsizetype i = 0; i < lines.count(); ++i) {
         const QByteArrayView bytes = lines.utf8Text(i);
@@ -219,7 +214,10 @@ RainfallList RainfallReader::finish()
         const bool utf8 = !m_utf8Check.hasError();
         if (m_encoding == Encoding::Utf8Mark && !utf8)
             throw Error(QStringLiteral("No mapping for the Unicode character exists in the target multi-byte code page"));
-        if (!utf8 || !m_cutEntries.isEmpty())
+        // Lines already in the list as their bytes stay so when those bytes are the UTF-8 the
+        // list keeps; otherwise they are decoded anew.
+        const bool keptAsRead = utf8 && (m_encoding == Encoding::Utf8Mark || readsValidUtf8AsUtf8());
+        if (!keptAsRead || !m_cutEntries.isEmpty())
             m_list = decodedEightBitLines(utf8);
     }
     return std::exchange(m_list, RainfallList());

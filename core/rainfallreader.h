@@ -23,7 +23,7 @@ constexpr qsizetype MaxKeptLineUnits = 4096;
 //
 // Encodings: a byte-order mark picks UTF-8, UTF-16 LE or BE. Without one, a file whose first
 // kilobyte has a zero in every other byte is UTF-16 of that order; otherwise the bytes are
-// UTF-8 when all of them are valid UTF-8, else GBK, decoded without error checking.
+// read through the platform's unmarked-text decoder (core/platform.h), without error checking.
 // CR LF, LF and CR each end a line.
 class RainfallReader
 {

@@ -1,6 +1,7 @@
 #include "savefile.h"
 
 #include "error.h"
+#include "platform.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -92,10 +93,7 @@ void saveFile(const QString &path, const QByteArray &bytes)
 
 QString withExtension(const QString &path, const QString &extension)
 {
-    qsizetype componentStart = path.lastIndexOf(QLatin1Char('/')) + 1;
-#ifdef Q_OS_WIN
-    componentStart = std::max({componentStart, path.lastIndexOf(QLatin1Char('\\')) + 1, path.lastIndexOf(QLatin1Char(':')) + 1});
-#endif
+    const qsizetype componentStart = fileNameStart(path);
     const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
     if (dot >= componentStart)
         return path.left(dot) + extension;

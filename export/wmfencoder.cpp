@@ -1,6 +1,6 @@
 #include "wmfencoder.h"
 
-#include "core/csv.h"
+#include "core/platform.h"
 
 #include <algorithm>
 
@@ -146,7 +146,7 @@ void WmfEncoder::createFont(int, const MetafileFont &font)
     body.u8(0);
     body.u8(GB2312_CHARSET); // the face name may be Chinese, written in GBK
     body.zeros(4); // precisions, quality, pitch and family: the defaults
-    const QByteArray face = encodeAnsi(font.family).left(faceNameBytes - 1);
+    const QByteArray face = encodeGbk(font.family).left(faceNameBytes - 1);
     body.bytes(face);
     body.zeros(faceNameBytes - face.size());
     record(META_CREATEFONTINDIRECT, body);

@@ -11,6 +11,8 @@
 #include <QScreen>
 #include <QStyledItemDelegate>
 
+#include <algorithm>
+
 namespace pluvex {
 
 namespace {
@@ -127,10 +129,16 @@ void TMyProgress::AddProgressLog(const QString &log, bool isOverWrite)
     QCoreApplication::processEvents();
 }
 
+void TMyProgress::setStepCount(int steps)
+{
+    FormProgress->bar()->setMaximum(steps);
+}
+
 void TMyProgress::Stepit()
 {
     QProgressBar *bar = FormProgress->bar();
-    bar->setValue(bar->value() < bar->maximum() ? bar->value() + 1 : bar->minimum());
+    // The bar shows the share of the whole operation done, so it never starts again.
+    bar->setValue(std::min(bar->value() + 1, bar->maximum()));
     QCoreApplication::processEvents();
 }
 

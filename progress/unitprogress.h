@@ -53,7 +53,9 @@ public:
     void InitProcess(int max);
     // Appends a log line, or with isOverWrite replaces the last one.
     void AddProgressLog(const QString &log, bool isOverWrite);
-    // Advances the bar by one; past its maximum it starts again at 0.
+    // The bar's maximum, once the operation knows how many steps it makes.
+    void setStepCount(int steps);
+    // Advances the bar by one, up to its maximum.
     void Stepit();
     void Maxit();
     void CloseProgress();

@@ -1,33 +1,13 @@
 #include "desktopshell.h"
 
+#include "core/platform.h"
+
 #include <QDesktopServices>
-#include <QMimeDatabase>
-#include <QProcess>
 #include <QUrl>
 
 namespace pluvex {
 
 namespace {
-
-bool hasDefaultProgram(const QString &path)
-{
-#ifdef Q_OS_WIN
-    // The shell reports a type without a program when the file is opened.
-    Q_UNUSED(path);
-    return true;
-#else
-    const QString type = QMimeDatabase().mimeTypeForFile(path, QMimeDatabase::MatchExtension).name();
-    QProcess query;
-    query.start(QStringLiteral("xdg-mime"), {QStringLiteral("query"), QStringLiteral("default"), type});
-    if (!query.waitForFinished(10000)) {
-        query.kill();
-        query.waitForFinished();
-        return false;
-    }
-    return query.exitStatus() == QProcess::NormalExit && query.exitCode() == 0
-        && !query.readAllStandardOutput().trimmed().isEmpty();
-#endif
-}
 
 bool openWithDesktop(const QString &path)
 {
@@ -38,7 +18,7 @@ bool openWithDesktop(const QString &path)
 
 DocumentShell desktopShell()
 {
-    return {hasDefaultProgram, openWithDesktop};
+    return {hasDefaultProgramFor, openWithDesktop};
 }
 
 } // namespace pluvex

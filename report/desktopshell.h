@@ -15,8 +15,8 @@ struct DocumentShell
     std::function<bool(const QString &path)> open;
 };
 
-// The desktop's own: on Linux the program is the one `xdg-mime query default` names for the
-// file's type; the file opens through QDesktopServices.
+// The desktop's own: the program is the one the platform names (hasDefaultProgramFor); the
+// file opens through QDesktopServices.
 DocumentShell desktopShell();
 
 } // namespace pluvex

@@ -6,8 +6,9 @@
 
 namespace pluvex {
 
-CalculationFeedback::CalculationFeedback(TMyProgress &progress, std::function<void()> showResults)
-    : m_progress(progress), m_showResults(std::move(showResults))
+CalculationFeedback::CalculationFeedback(TMyProgress &progress, const RainfallList &results, int stepsAfter,
+                                         std::function<void()> showResults)
+    : m_progress(progress), m_results(results), m_stepsAfter(stepsAfter), m_showResults(std::move(showResults))
 {
 }
 
@@ -34,6 +35,7 @@ void CalculationFeedback::keepAlive()
 
 void CalculationFeedback::filtered()
 {
+    m_progress.setStepCount(calculationStepCount(m_results.count()) + m_stepsAfter);
     m_showResults();
 }
 

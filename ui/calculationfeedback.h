@@ -10,11 +10,13 @@ class TMyProgress;
 
 // Connects a calculation to the progress window and to the grid: log lines and steps go to
 // the progress window, a stop comes from it, and the grid shows the result list once the
-// small days are gone and again once it is sorted.
+// small days are gone and again once it is sorted. Once the days above the threshold are
+// known, the bar's maximum becomes the calculation's steps plus `stepsAfter` of the caller.
 class CalculationFeedback : public CalculationListener
 {
 public:
-    CalculationFeedback(TMyProgress &progress, std::function<void()> showResults);
+    CalculationFeedback(TMyProgress &progress, const RainfallList &results, int stepsAfter,
+                        std::function<void()> showResults);
 
     void log(const QString &line, bool overwrite) override;
     void step() override;
@@ -25,6 +27,8 @@ public:
 
 private:
     TMyProgress &m_progress;
+    const RainfallList &m_results;
+    int m_stepsAfter;
     std::function<void()> m_showResults;
 };
 

@@ -61,6 +61,23 @@ inline const QString savePng = QStringLiteral("保存图片（PNG格式）");
 inline const QString saveSvg = QStringLiteral("保存图片（SVG格式）");
 inline const QString notAMenuItem = QStringLiteral("保存图片的命令不是来自菜单项");
 
+// Keyboard shortcuts of the commands, shown on their own line in the buttons' hints.
+inline const QString shortcutHint = QStringLiteral("\n快捷键：%1");
+// The names the CSV exports propose, after the data file's name ("雨量-全部数据.csv").
+inline const QString allDataName = QStringLiteral("全部数据");
+inline const QString standDataName = QStringLiteral("标准数据");
+inline const QString noPictureViewer = QStringLiteral("图片已保存到：\n%1\n\n系统中没有能打开%2格式图片的程序。");
+inline const QString infoCaption = QStringLiteral("提示");
+
+inline const QString readOffCaption = QStringLiteral("读取：");
+inline const QString readOffByRate = QStringLiteral("控制率(%)→设计降雨量");
+inline const QString readOffByRainfall = QStringLiteral("日降雨量→控制率");
+inline const QString readOffButton = QStringLiteral("读取");
+inline const QString readOffHint =
+    QStringLiteral("输入任意控制率，读取设计降雨量；或输入日降雨量，读取控制率\n插值方法与标准数据相同，并在曲线图中标出");
+inline const QString readOffRateAnswer = QStringLiteral("年径流总量控制率：%1");
+inline const QString readOffRainfallAnswer = QStringLiteral("%1：%2");
+
 inline const QString addedToGrid = QStringLiteral("√添加进表格");
 inline const QString addedToChart = QStringLiteral("√添加进年径流总量控制率曲线图");
 

@@ -43,6 +43,8 @@ bool ShowInputDialog(QWidget *owner, const QString &caption, const QString &prom
     FormInput.setWindowTitle(caption);
     FormInput.setPrompt(prompt);
     FormInput.edit()->setText(text);
+    // Typing replaces the preset.
+    FormInput.edit()->selectAll();
     if (FormInput.exec() != QDialog::Accepted)
         return false;
     text = FormInput.edit()->text();

@@ -59,6 +59,14 @@ std::optional<quint8> TFormLoadDataOption::selectedUnit() const
     return quint8(item);
 }
 
+void TFormLoadDataOption::selectUnit(quint8 unit)
+{
+    if (QAbstractButton *item = RainUnitButtons->button(unit)) {
+        item->setChecked(true);
+        item->setFocus();
+    }
+}
+
 void TFormLoadDataOption::keyPressEvent(QKeyEvent *event)
 {
     // No default button: Enter confirms only while "确定" has the focus.

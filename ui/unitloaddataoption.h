@@ -22,6 +22,7 @@ public:
 
     // The chosen rainfall unit, or none when no item is selected.
     std::optional<quint8> selectedUnit() const;
+    void selectUnit(quint8 unit);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

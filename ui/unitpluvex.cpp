@@ -11,10 +11,11 @@
 #include "core/dataformat.h"
 #include "core/datawarnings.h"
 #include "core/error.h"
-#include "core/fileidentity.h"
 #include "core/inputfile.h"
 #include "core/numbers.h"
+#include "core/platform.h"
 #include "core/rainunit.h"
+#include "core/ratecurve.h"
 #include "core/savefile.h"
 #include "core/stationcollectors.h"
 #include "core/stationseries.h"
@@ -26,12 +27,15 @@
 #include "progress/unitprogress.h"
 #include "report/reportedcalculation.h"
 #include "report/reporttexts.h"
+#include "rainfallgrid.h"
+#include "readoffbar.h"
 #include "rainfalltablemodel.h"
 #include "stationdialog.h"
 #include "savefiledialog.h"
 #include "uitexts.h"
 #include "unitinput.h"
 #include "unitloaddataoption.h"
+#include "usersettings.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -39,6 +43,10 @@
 #include <QDate>
 #include <QDesktopServices>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -46,6 +54,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
+#include <QMimeData>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -57,6 +66,7 @@
 #include <QThread>
 #include <QTimer>
 #include <QUrl>
+#include <QVBoxLayout>
 
 namespace pluvex {
 
@@ -66,6 +76,8 @@ using Anchor = AnchoredPanel::Anchor;
 
 constexpr QSize panelDesignSize(258, 472);
 constexpr int rowHeight = 24;
+// The least time one step of the demo walk is shown, so the eye can follow it.
+constexpr int demoStepMilliseconds = 30;
 
 // The wait cursor while station files are read.
 class WaitCursor
@@ -83,6 +95,21 @@ QPushButton *makeButton(const QString &name, const QString &caption, const QStri
     button->setObjectName(name);
     button->setToolTip(hint);
     return button;
+}
+
+// The button's keyboard shortcut, named on the last line of its hint.
+void setShortcut(QPushButton *button, const QKeySequence &key)
+{
+    button->setShortcut(key);
+    button->setToolTip(button->toolTip() + texts::shortcutHint.arg(key.toString(QKeySequence::NativeText)));
+}
+
+// The one local file of a drag, or nothing.
+QString draggedFile(const QMimeData *data)
+{
+    if (!data || data->urls().size() != 1 || !data->urls().constFirst().isLocalFile())
+        return {};
+    return data->urls().constFirst().toLocalFile();
 }
 
 } // namespace
@@ -111,10 +138,14 @@ TFormPluvex::TFormPluvex(TMyProgress &progress) : m_progress(progress)
     setObjectName(QStringLiteral("FormPluvex"));
     setWindowTitle(texts::windowTitle + QStringLiteral("（") + homepageAddress() + QStringLiteral("）"));
     setFont(formFont());
-    resize(774, 472);
-    move(screen()->availableGeometry().center() - rect().center());
+    setWindowIcon(QIcon(QStringLiteral(":/pluvex.svg")));
+    setAcceptDrops(true);
     createControls();
     FormCreate();
+    if (!restoreGeometry(usersettings::windowGeometry())) {
+        resize(774, 472);
+        move(screen()->availableGeometry().center() - rect().center());
+    }
 }
 
 void TFormPluvex::createControls()
@@ -127,16 +158,29 @@ void TFormPluvex::createControls()
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_splitter);
 
-    m_chart = new CurveChart(m_splitter);
+    // Left of the splitter: the chart over the read-off bar.
+    auto *chartPanel = new QWidget(m_splitter);
+    chartPanel->setObjectName(QStringLiteral("PanelLeft"));
+    m_chart = new CurveChart(chartPanel);
+    m_readOffBar = new ReadOffBar(chartPanel);
+    auto *chartLayout = new QVBoxLayout(chartPanel);
+    chartLayout->setContentsMargins(0, 0, 0, 0);
+    chartLayout->setSpacing(0);
+    chartLayout->addWidget(m_chart, 1);
+    chartLayout->addWidget(m_readOffBar);
     m_commandPanel = new AnchoredPanel(panelDesignSize, m_splitter);
     m_commandPanel->setObjectName(QStringLiteral("PanelRight"));
-    m_splitter->addWidget(m_chart);
+    m_splitter->addWidget(chartPanel);
     m_splitter->addWidget(m_commandPanel);
     m_splitter->setStretchFactor(0, 1);
     m_splitter->setStretchFactor(1, 0);
     m_splitter->setSizes({513, panelDesignSize.width()});
+    // The smallest window whose controls do not overlap: the panel at its designed width with
+    // a few grid rows above the buttons, and room for the curve.
+    m_commandPanel->setMinimumSize(panelDesignSize.width(), 300);
+    m_chart->setMinimumSize(300, 260);
 
-    m_grid = new QTableView(m_commandPanel);
+    m_grid = new RainfallGrid(m_commandPanel);
     m_grid->setObjectName(QStringLiteral("StringGrid1"));
     m_gridModel = new RainfallTableModel(m_grid);
     m_grid->setModel(m_gridModel);
@@ -176,17 +220,25 @@ void TFormPluvex::createControls()
     m_webLabel->setToolTip(texts::visitHint);
     m_webLabel->setCursor(Qt::PointingHandCursor);
     m_webLabel->installEventFilter(this);
-    // Sized to its text, as the address is set at build time.
-    m_commandPanel->place(m_webLabel, {6, 454, std::max(174, m_webLabel->sizeHint().width()), 12}, Anchor::LeftBottom);
+    // Sized to its text, as the address is set at build time, and tall enough for the
+    // underline and the descenders of the address.
+    const QSize webLabelSize(std::max(174, m_webLabel->sizeHint().width()), std::max(12, m_webLabel->sizeHint().height()));
+    m_commandPanel->place(m_webLabel, {6, 466 - webLabelSize.height(), webLabelSize.width(), webLabelSize.height()},
+                          Anchor::LeftBottom);
     m_versionLabel = new QLabel(m_commandPanel);
     m_versionLabel->setObjectName(QStringLiteral("LabelVersion"));
     QFont bold = m_versionLabel->font();
     bold.setBold(true);
     m_versionLabel->setFont(bold);
-    m_commandPanel->place(m_versionLabel, {190, 454, 56, 12}, Anchor::LeftBottom);
+    m_commandPanel->place(m_versionLabel, {190, 466 - webLabelSize.height(), 56, webLabelSize.height()},
+                          Anchor::LeftBottom);
+
+    setShortcut(m_loadButton, QKeySequence(Qt::CTRL | Qt::Key_O));
+    setShortcut(m_calculateButton, QKeySequence(Qt::Key_F5));
+    setShortcut(m_exportAllButton, QKeySequence(Qt::CTRL | Qt::Key_S));
 
     const QList<QWidget *> disabledAtStart{m_exportAllButton, m_exportStandardButton, m_demoButton, m_calculateButton,
-                                           m_reportBox};
+                                           m_reportBox, m_readOffBar};
     for (QWidget *control : disabledAtStart)
         control->setEnabled(false);
 
@@ -208,7 +260,7 @@ void TFormPluvex::createControls()
                          ? new SaveFileDialog(this, [this](const QString &path) { return loadedDataQuestion(path); })
                          : new QFileDialog(this);
         dialog->setObjectName(QLatin1String(name));
-        dialog->setOption(QFileDialog::DontUseNativeDialog);
+        dialog->setOption(QFileDialog::DontUseNativeDialog, !usesNativeFileDialogs());
         dialog->setAcceptMode(mode);
         dialog->setNameFilters(filters);
         return dialog;
@@ -225,7 +277,9 @@ void TFormPluvex::createControls()
     bindClick(m_exportStandardButton, &TFormPluvex::ButtonOutputStandDataClick);
     bindClick(m_demoButton, &TFormPluvex::ButtonDemoClick);
     connect(m_grid, &QAbstractItemView::clicked, this, [this] { runHandler([this] { StringGrid1Click(); }); });
+    connect(m_grid, &RainfallGrid::currentRowMovedByKey, this, [this] { runHandler([this] { StringGrid1Click(); }); });
     connect(m_chart, &CurveChart::mouseMoved, this, &TFormPluvex::Chart1MouseMove);
+    connect(m_readOffBar, &ReadOffBar::readOffRequested, this, [this] { runHandler([this] { readOffClick(); }); });
     createPopupMenu();
 }
 
@@ -301,7 +355,24 @@ void TFormPluvex::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
+    usersettings::setWindowGeometry(saveGeometry());
     QWidget::closeEvent(event);
+}
+
+void TFormPluvex::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (!draggedFile(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void TFormPluvex::dropEvent(QDropEvent *event)
+{
+    const QString path = draggedFile(event->mimeData());
+    if (path.isEmpty())
+        return;
+    event->acceptProposedAction();
+    // The unit dialog waits until the drop has finished, so the dragging program is free.
+    QTimer::singleShot(0, this, [this, path] { openDataFile(path); });
 }
 
 void TFormPluvex::changeEvent(QEvent *event)
@@ -341,6 +412,7 @@ void TFormPluvex::UpdateButtons()
     m_exportAllButton->setEnabled(m_haveCalculated);
     m_exportStandardButton->setEnabled(m_haveCalculated);
     m_demoButton->setEnabled(m_haveCalculated);
+    m_readOffBar->setEnabled(m_haveCalculated);
 }
 
 void TFormPluvex::FillGrid(const RainfallList &list)
@@ -351,26 +423,61 @@ void TFormPluvex::FillGrid(const RainfallList &list)
     m_grid->setColumnWidth(0, std::max(100, metrics.horizontalAdvance(rainfallCaption(m_unit)) + 8));
     m_grid->setColumnWidth(1, std::max(120, metrics.horizontalAdvance(controlRateCaption()) + 8));
     m_chart->setBottomAxisTitle(designRainfallCaption(m_unit));
+    m_grid->scrollToTop();
 }
 
 void TFormPluvex::buttonLoadDataClick()
 {
     if (m_calculating)
         return;
-    if (!m_unitDialog)
-        m_unitDialog = new TFormLoadDataOption(this);
-    if (m_unitDialog->exec() != QDialog::Accepted)
-        return;
     const quint8 unitBefore = m_unit;
-    if (const std::optional<quint8> unit = m_unitDialog->selectedUnit())
-        m_unit = *unit;
-
+    if (!askRainUnit())
+        return;
     if (!m_lastOpened.isEmpty())
         m_openDialog->selectFile(m_lastOpened);
+    else if (const QString folder = usersettings::lastFolder(); !folder.isEmpty())
+        m_openDialog->setDirectory(folder);
     if (m_openDialog->exec() != QDialog::Accepted || m_openDialog->selectedFiles().isEmpty())
         return;
     const QString path = m_openDialog->selectedFiles().constFirst();
     m_lastOpened = path;
+    loadChosenPath(path, unitBefore);
+}
+
+void TFormPluvex::openDataFile(const QString &path)
+{
+    runHandler([this, path] {
+        if (m_calculating)
+            return;
+        const quint8 unitBefore = m_unit;
+        if (!askRainUnit())
+            return;
+        // No chooser checked the name: one that is not there gets the file error.
+        if (!QFileInfo::exists(path))
+            readRainfallFile(path);
+        m_lastOpened = path;
+        loadChosenPath(path, unitBefore);
+    });
+}
+
+bool TFormPluvex::askRainUnit()
+{
+    if (!m_unitDialog) {
+        m_unitDialog = new TFormLoadDataOption(this);
+        if (const std::optional<quint8> unit = usersettings::lastRainUnit())
+            m_unitDialog->selectUnit(*unit);
+    }
+    if (m_unitDialog->exec() != QDialog::Accepted)
+        return false;
+    if (const std::optional<quint8> unit = m_unitDialog->selectedUnit()) {
+        m_unit = *unit;
+        usersettings::setLastRainUnit(*unit);
+    }
+    return true;
+}
+
+void TFormPluvex::loadChosenPath(const QString &path, quint8 unitBefore)
+{
     // Station data set the unit themselves: a station load that ends without data leaves the
     // unit of the data shown as it was.
     const bool station = isStationData(path);
@@ -379,6 +486,8 @@ void TFormPluvex::buttonLoadDataClick()
         keepUnit.dismiss();
 }
 
+// The one way in for data, whether chosen in 载入数据, named on the command line or dropped on
+// the window; the unit is already set.
 bool TFormPluvex::loadDataPath(const QString &path)
 {
     if (isStationData(path))
@@ -386,7 +495,11 @@ bool TFormPluvex::loadDataPath(const QString &path)
     if (!QFileInfo(path).isFile())
         return false;
     showRawData(readRainfallFile(path));
-    m_loadedDataFile = path;
+    m_dataFile = path;
+    const QString folder = QFileInfo(path).absolutePath();
+    usersettings::setLastFolder(folder);
+    m_pictureDialog->setDirectory(folder);
+    m_csvDialog->setDirectory(folder);
     return true;
 }
 
@@ -415,15 +528,20 @@ bool TFormPluvex::loadStationData(const QString &path)
     // Station data are in millimetres: the series sets the unit itself.
     m_unit = RainUnitMillimetre;
     showRawData(rawListFromValues(series.values));
-    m_loadedDataFile = path;
+    m_dataFile = path;
     QMessageBox::information(this, texts::qualityCaption, qualityLines(series.quality).join(QLatin1Char('\n')));
     return true;
 }
 
+// New raw data in the grid; the curve of the earlier data goes, so it cannot be read under
+// the new unit's axis title.
 void TFormPluvex::showRawData(const RainfallList &raw)
 {
     m_rawData = raw;
     FillGrid(m_rawData);
+    m_chart->fill(RainfallList(), decimalSeparator());
+    m_chart->hideReadout();
+    m_readOffBar->showAnswer(QString());
     m_haveCalculated = false;
     UpdateButtons();
 }
@@ -448,7 +566,6 @@ void TFormPluvex::ButtonMakeRandomDataClick()
     m_haveCalculated = false;
     m_unit = RainUnitTenthMillimetre;
     MakeRandomData();
-    m_loadedDataFile.clear();
     UpdateButtons();
 }
 
@@ -458,8 +575,8 @@ void TFormPluvex::MakeRandomData()
     if (!ShowInputDialog(this, texts::inputCaption, texts::randomMaximumPrompt, text))
         return;
     const quint32 maximum = randomMaximum(text);
-    m_rawData = makeRandomRainfall(maximum, randomDayCount(QDate::currentDate()), m_random);
-    FillGrid(m_rawData);
+    m_dataFile.clear();
+    showRawData(makeRandomRainfall(maximum, randomDayCount(QDate::currentDate()), m_random));
 }
 
 void TFormPluvex::ButtonStartCalcClick()
@@ -482,7 +599,8 @@ void TFormPluvex::Calculate()
     const auto closeProgress = qScopeGuard([this] { m_progress.CloseProgress(); });
     // One separator for the whole run, so the rate texts read back as they were written.
     const QChar separator = decimalSeparator();
-    CalculationFeedback feedback(m_progress, [this] { FillGrid(m_results); });
+    // The window's own step after the calculation's: the grid of the results.
+    CalculationFeedback feedback(m_progress, m_results, 1, [this] { FillGrid(m_results); });
 
     // The detail box selects the calculation report; it is read once, here at the start.
     std::optional<CalculationReport> report;
@@ -503,6 +621,7 @@ void TFormPluvex::Calculate()
     m_progress.Stepit();
     m_progress.AddProgressLog(texts::addedToChart, false);
     FillChart(separator);
+    m_readOffBar->showAnswer(QString());
     // The read-out starts at the middle point of the curve; an empty curve reads nothing.
     m_chart->setHoverIndex(m_chart->points().size() / 2);
     updateReadout();
@@ -535,14 +654,20 @@ void TFormPluvex::reportFailed(CalculationListener &listener)
     reportOpenFailed([this] { QMessageBox::information(this, openFailedCaption(), openFailedMessage()); }, listener);
 }
 
-QString TFormPluvex::chooseCsvTarget()
+QString TFormPluvex::proposedCsvName(const QString &what) const
 {
-    if (!m_lastSaved.isEmpty())
-        m_csvDialog->selectFile(m_lastSaved);
+    const QString csv = QStringLiteral(".csv");
+    if (m_dataFile.isEmpty())
+        return what + csv;
+    return QFileInfo(m_dataFile).completeBaseName() + QLatin1Char('-') + what + csv;
+}
+
+QString TFormPluvex::chooseCsvTarget(const QString &proposedName)
+{
+    m_csvDialog->selectFile(proposedName);
     if (m_csvDialog->exec() != QDialog::Accepted || m_csvDialog->selectedFiles().isEmpty())
         return {};
     const QString chosen = m_csvDialog->selectedFiles().constFirst();
-    m_lastSaved = chosen;
     const QString target = withExtension(chosen, QStringLiteral(".csv"));
     return mayReplace(target, chosen) ? target : QString();
 }
@@ -561,21 +686,21 @@ bool TFormPluvex::mayReplace(const QString &target, const QString &chosen)
 
 QString TFormPluvex::loadedDataQuestion(const QString &target) const
 {
-    if (m_loadedDataFile.isEmpty() || fileIdentity(target) != fileIdentity(m_loadedDataFile))
+    if (m_dataFile.isEmpty() || fileIdentity(target) != fileIdentity(m_dataFile))
         return QString();
     return texts::replaceLoadedDataQuestion.arg(QDir::toNativeSeparators(target));
 }
 
 void TFormPluvex::ButtonOutputAllDataClick()
 {
-    const QString target = chooseCsvTarget();
+    const QString target = chooseCsvTarget(proposedCsvName(texts::allDataName));
     if (!target.isEmpty())
         saveFile(target, allDataCsv(m_results, m_unit));
 }
 
 void TFormPluvex::ButtonOutputStandDataClick()
 {
-    const QString target = chooseCsvTarget();
+    const QString target = chooseCsvTarget(proposedCsvName(texts::standDataName));
     if (!target.isEmpty())
         saveFile(target, standardCsv(m_standardTable));
 }
@@ -613,6 +738,22 @@ void TFormPluvex::StringGrid1Click()
     updateReadout();
 }
 
+// The read-off: the design rainfall of a typed rate or the rate of a typed rainfall, by the
+// standard table's rule, answered in the bar and marked on the chart.
+void TFormPluvex::readOffClick()
+{
+    const QChar separator = decimalSeparator();
+    const ReadOffKind kind = m_readOffBar->kind();
+    const double typed = readOffInput(m_readOffBar->typedText(), kind, separator);
+    const double result = readOff(readRateCurve(m_results, separator).value_or(std::vector<RatePoint>()), kind, typed);
+    const QString answer = readOffResultText(kind, result, separator);
+    const bool byRate = kind == ReadOffKind::DesignRainfall;
+    m_readOffBar->showAnswer(byRate ? texts::readOffRainfallAnswer.arg(designRainfallCaption(m_unit), answer)
+                                    : texts::readOffRateAnswer.arg(answer));
+    const QPointF point = byRate ? QPointF(result, typed) : QPointF(typed, result);
+    m_chart->showReadoutAt(point, readOffText(point, m_unit, separator));
+}
+
 void TFormPluvex::ButtonDemoClick()
 {
     MenuDemoClick();
@@ -637,9 +778,18 @@ void TFormPluvex::MenuDemoClick()
                 const qsizetype i = m_chart->locateX(rainfall);
                 if (i < 0)
                     break;
+                QElapsedTimer step;
+                step.start();
                 m_chart->setHoverIndex(i);
                 updateReadout();
                 QCoreApplication::processEvents();
+                // Each point stays in view for a moment; the window stays live meanwhile and a
+                // second press or a calculation ends the wait.
+                while (!m_demoStopRequested && step.elapsed() < demoStepMilliseconds) {
+                    QEventLoop pause;
+                    QTimer::singleShot(int(demoStepMilliseconds - step.elapsed()), &pause, &QEventLoop::quit);
+                    pause.exec();
+                }
             }
         } catch (const std::exception &) {
             // A text that is not a number ends the walk without a message.
@@ -673,7 +823,16 @@ void TFormPluvex::SaveChartPicture(int kind)
         return;
     writePicture(path, picture->format, m_chart->size(),
                  [this](QPainter &painter) { m_chart->renderPicture(painter); });
-    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    openPicture(path);
+}
+
+void TFormPluvex::openPicture(const QString &path)
+{
+    // EMF and WMF often have no viewer on a desktop; saying so beats doing nothing.
+    if (m_documentShell.hasProgramFor(path) && m_documentShell.open(path))
+        return;
+    QMessageBox::information(this, texts::infoCaption,
+                             texts::noPictureViewer.arg(QDir::toNativeSeparators(path), QFileInfo(path).suffix().toUpper()));
 }
 
 void TFormPluvex::LabelVIsitWebsiteClick()

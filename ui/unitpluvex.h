@@ -19,11 +19,15 @@ class QMenu;
 class QPushButton;
 class QSplitter;
 class QTableView;
+class QDragEnterEvent;
+class QDropEvent;
 
 namespace pluvex {
 
 class AnchoredPanel;
 class CurveChart;
+class RainfallGrid;
+class ReadOffBar;
 class RainfallTableModel;
 class TFormLoadDataOption;
 class TMyProgress;
@@ -82,11 +86,17 @@ public:
     const QString &reportTemplateFile() const { return m_reportFile; }
     bool demoStopSign() const { return m_demoStopRequested; }
 
+    // Loads a data file named on the command line or dropped on the window as 载入数据 does:
+    // the unit dialog, then the file.
+    void openDataFile(const QString &path);
+
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     void createControls();
@@ -102,6 +112,8 @@ private:
     void FillGrid(const RainfallList &list);
 
     void buttonLoadDataClick();
+    bool askRainUnit();
+    void loadChosenPath(const QString &path, quint8 unitBefore);
     // Loads a file or a folder chosen for 载入数据: station data through the station dialog,
     // any other file as one value per line in the unit chosen before. False when nothing
     // was loaded.
@@ -118,7 +130,8 @@ private:
     void reportFailed(CalculationListener &listener);
     void ButtonOutputAllDataClick();
     void ButtonOutputStandDataClick();
-    QString chooseCsvTarget();
+    QString chooseCsvTarget(const QString &proposedName);
+    QString proposedCsvName(const QString &what) const;
     bool mayReplace(const QString &target, const QString &chosen);
     // The question to ask before replacing the loaded rainfall file, or an empty text for
     // any other file.
@@ -129,10 +142,12 @@ private:
     // Shows the read-out of the hovered point, or hides it when no point is hovered.
     void updateReadout();
     void StringGrid1Click();
+    void readOffClick();
     void MenuDemoClick();
     void ButtonDemoClick();
     void Menu_SaveasClick(QObject *Sender);
     void SaveChartPicture(int kind);
+    void openPicture(const QString &path);
 
     void LabelVIsitWebsiteClick();
     void LabelVIsitWebsiteMouseEnter();
@@ -142,8 +157,9 @@ private:
     CurveChart *m_chart = nullptr;
     QSplitter *m_splitter = nullptr;
     AnchoredPanel *m_commandPanel = nullptr;
-    QTableView *m_grid = nullptr;
+    RainfallGrid *m_grid = nullptr;
     RainfallTableModel *m_gridModel = nullptr;
+    ReadOffBar *m_readOffBar = nullptr;
     QPushButton *m_randomDataButton = nullptr;
     QPushButton *m_loadButton = nullptr;
     QPushButton *m_exportAllButton = nullptr;
@@ -172,9 +188,9 @@ private:
 
     RandomSource m_random = RandomSource::fromClock();
     QString m_lastOpened;
-    // The rainfall file that the raw list was loaded from; empty for generated data.
-    QString m_loadedDataFile;
-    QString m_lastSaved;
+    // The data file loaded last; empty for generated data. Its folder and name lead the save
+    // dialogs.
+    QString m_dataFile;
     DocumentShell m_documentShell = desktopShell();
     bool m_firstShown = false;
     // A calculation is under way (its message processing may run other handlers).

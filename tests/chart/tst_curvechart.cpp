@@ -228,6 +228,41 @@ private Q_SLOTS:
         QCoreApplication::processEvents();
         QVERIFY(!isRed(chart.grab().toImage().pixel((point + QPoint(0, 2)) * ratio)));
     }
+
+    // After a resize the panel and the diamond stand at their point's new place; a read-off
+    // point between the curve's points is marked the same way, one outside the plot not at all.
+    void readoutFollowsItsPoint()
+    {
+        CurveChart chart;
+        chart.fill(risingCurve(), '.');
+        QVERIFY(show(chart));
+        const QPointF between((chart.points().at(60).x() + chart.points().at(61).x()) / 2,
+                              (chart.points().at(60).y() + chart.points().at(61).y()) / 2);
+        for (const bool onCurve : {true, false}) {
+            chart.resize(513, 472);
+            QCoreApplication::processEvents();
+            if (onCurve) {
+                chart.setHoverIndex(60);
+                chart.showReadout("read-out");
+            } else {
+                chart.showReadoutAt(between, "read-off");
+                QCOMPARE(chart.hoverIndex(), -1);
+            }
+            const QPointF point = onCurve ? chart.points().at(60) : between;
+            const QPoint before = chart.positionOf(point);
+            chart.resize(700, 300);
+            QTRY_VERIFY(chart.positionOf(point) != before);
+            QCoreApplication::processEvents();
+            const QPoint after = chart.positionOf(point);
+            ReadoutPanel *panel = chart.readoutPanel();
+            QVERIFY(panel->isVisible());
+            QCOMPARE(panel->pos(), readoutPanelPosition(after, panel->panelWidth(), chart.width()));
+            const QImage screen = chart.grab().toImage();
+            QVERIFY(isRed(screen.pixel((after + QPoint(0, 2)) * screen.devicePixelRatio())));
+        }
+        chart.showReadoutAt(QPointF(-5, 50), "read-off");
+        QVERIFY(!chart.readoutPanel()->isVisible());
+    }
 };
 
 QTEST_MAIN(TestCurveChart)

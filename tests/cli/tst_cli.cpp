@@ -84,6 +84,17 @@ private Q_SLOTS:
         QVERIFY(readAll(standard).endsWith("19.35,90%\r\n24.35,95%\r\n"));
     }
 
+    // Read-offs replace the table, in the order given; at a standard rate they equal its line.
+    void readOffs()
+    {
+        const Run run = runCli({QStringLiteral("--decimal-separator"), QStringLiteral("."), QStringLiteral("--rate"),
+                                QStringLiteral("78"), QStringLiteral("--depth"), QStringLiteral("11"),
+                                QStringLiteral("--rate"), QStringLiteral("95"), QStringLiteral("-")},
+                               "30\n3\n20\n4\n15\n5\n12\n6\n10\n8\n1.5\n");
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.out, QByteArray("13.38\n70.80%\n24.35\n"));
+    }
+
     void standardInputAndUnit()
     {
         const Run run = runCli({QStringLiteral("--unit"), QStringLiteral("0.1mm"), QStringLiteral("--decimal-separator"),
@@ -127,6 +138,12 @@ private Q_SLOTS:
                                             << QByteArray("--size needs --chart");
         QTest::newRow("unwritable chart") << QStringList{"--chart", "/nonexistent/chart.svg", "-"} << QByteArray("5\n")
                                           << 2 << QByteArray("Cannot create file \"/nonexistent/chart.svg\"");
+        QTest::newRow("rate above 100") << QStringList{"--rate", "101", "-"} << QByteArray("5\n") << 2
+                                        << QStringLiteral("--rate: 控制率须在0到100之间：101").toUtf8();
+        QTest::newRow("depth not a number") << QStringList{"--depth", "abc", "-"} << QByteArray("5\n") << 2
+                                            << QByteArray("--depth: 'abc' is not a valid floating point value");
+        QTest::newRow("read-off of a one-point curve") << QStringList{"--rate", "85", "-"} << QByteArray("5\n") << 1
+                                                       << QStringLiteral("无法读取").toUtf8();
     }
 
     void failures()

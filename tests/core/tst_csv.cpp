@@ -27,11 +27,6 @@ private Q_SLOTS:
         QCOMPARE(standardCsv({QStringLiteral("a"), QStringLiteral("0.33,5%")}), QByteArray("a\r\n0.33,5%\r\n"));
     }
 
-    void unrepresentable()
-    {
-        QCOMPARE(encodeAnsi(QStringLiteral("1\u0E012\U0001F600\u65E5\u20AC")), QByteArray("1?2?\xC8\xD5\x80"));
-    }
-
     void extension_data()
     {
         QTest::addColumn<QString>("chosen");

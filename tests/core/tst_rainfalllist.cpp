@@ -2,6 +2,7 @@
 #include "core/csv.h"
 #include "core/inputfile.h"
 #include "core/numbers.h"
+#include "core/platform.h"
 #include "core/rainfalllist.h"
 #include "core/rainfallreader.h"
 #include "core/ratecurve.h"

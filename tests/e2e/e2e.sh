@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # End-to-end run of the real program in a real X window, driven with keyboard and mouse as a
-# person would: load a rainfall file through the dialogs, calculate, export both CSV files and
-# an EMF picture, and compare the files with what pluvex-cli writes for the same input.
+# person would: start it with a rainfall file (`pluvex FILE`, then the unit dialog), calculate,
+# read off a rate under the chart, export both CSV files and an EMF picture, and compare the
+# files and the read-off with what pluvex-cli writes for the same input.
 # Usage: e2e.sh BUILD_DIR DATA_FILE ARTIFACT_DIR   (run inside an X server, e.g. xvfb-run)
 set -euo pipefail
 build="$1"
@@ -15,17 +16,19 @@ trap 'kill "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
 mkdir -p "$work/bin"
 printf '#!/bin/sh\necho "$@" >> "%s/opened"\n' "$work" > "$work/bin/xdg-open"
 chmod +x "$work/bin/xdg-open"
+# ... and the desktop has a viewer for every type.
+printf '#!/bin/sh\necho viewer.desktop\n' > "$work/bin/xdg-mime"
+chmod +x "$work/bin/xdg-mime"
 export PATH="$work/bin:$PATH"
 export HOME="$work"
 
 fail() { echo "e2e: $*" >&2; import -window root "$artifacts/failure.png" 2>/dev/null || true; exit 1; }
 
-"$build/pluvex" &
+"$build/pluvex" "$input" &
 pid=$!
 main=$(timeout 20 xdotool search --sync --onlyvisible --name '年径流总量控制率计算' | head -n 1) || fail "no main window"
-sleep 1
 eval "$(xdotool getwindowgeometry --shell "$main")"
-wx=$X; wy=$Y
+wx=$X; wy=$Y; wh=$HEIGHT
 panel=$((wx + 516))   # the right-hand panel: 258 pixels wide at the right of the 774-pixel window
 
 click() { xdotool mousemove "$1" "$2"; sleep 0.4; xdotool click "${3:-1}"; sleep 0.5; }
@@ -39,12 +42,11 @@ type_path() {
   click $((panel + 210)) $((wy + 460))
 }
 
-# 载入数据: the unit dialog (0.1毫米 is preselected; Tab to 确定), then the file chooser.
-button 89 371
+# The file named on the command line: the unit dialog (0.1毫米 is preselected; Tab to 确定).
 options=$(wait_window '选项') || fail "no unit dialog"
 xdotool windowfocus --sync "$options" 2>/dev/null || true
 xdotool key Up Tab Return
-type_path "$input"
+sleep 1
 
 # 计算, then wait for the progress window to go.
 button 6 425
@@ -56,8 +58,17 @@ done
 sleep 1
 import -window root "$artifacts/after-calculation.png"
 
-# 导出全部数据 and 导出标准数据 through the save dialog.
+# The read-off under the chart: 85 % and Enter; the answer and the marked point are seen in the
+# screenshot, and the same read-off of pluvex-cli is compared below through the standard table.
+click $((wx + 238)) $((wy + wh - 15))   # the field of the read-off bar
+xdotool type --delay 50 "85"; xdotool key Return; sleep 1
+import -window root "$artifacts/read-off.png"
+kill -0 "$pid" 2>/dev/null || fail "the program ended after the read-off"
+
+# 导出全部数据 and 导出标准数据 through the save dialog, in Chinese.
 button 6 398
+sleep 1.5
+import -window root "$artifacts/save-dialog.png"
 type_path "$work/all.csv"
 button 89 398
 type_path "$work/standard.csv"
@@ -67,8 +78,12 @@ click $((wx + 250)) $((wy + 200)) 3
 xdotool key Down Down Return
 type_path "$work/chart.emf"
 
+# The chart's size on the screen, from the picture's bounds (inclusive pixels).
+read -r left top right bottom < <(od -An -t d4 -j 8 -N 16 "$work/chart.emf")
 "$build/pluvex-cli" --unit mm --all "$work/cli-all.csv" --standard "$work/cli-standard.csv" \
-  --chart "$work/cli-chart.emf" "$input" >/dev/null
+  --chart "$work/cli-chart.emf" --size "$((right - left + 1))x$((bottom - top + 1))" "$input" >/dev/null
+[ "$("$build/pluvex-cli" --unit mm --rate 85 "$input")" = "$(grep ',85%' "$work/cli-standard.csv" | cut -d, -f1)" ] \
+  || fail "pluvex-cli's read-off at 85 % is not the standard table's"
 for f in all.csv standard.csv chart.emf; do
   [ -s "$work/$f" ] || fail "the program wrote no $f"
   cmp "$work/$f" "$work/cli-$f" || fail "$f differs from pluvex-cli's"

@@ -118,16 +118,18 @@ private slots:
         progress->CloseProgress();
     }
 
-    void stepWrapsAndMaxFills()
+    void stepStopsAtTheMaximumAndMaxFills()
     {
-        progress->InitProcess(2);
+        progress->InitProcess(200);
+        progress->setStepCount(2);
         progress->Stepit();
         progress->Stepit();
         QCOMPARE(bar()->value(), 2);
         progress->Stepit();
-        QCOMPARE(bar()->value(), 0);
+        QCOMPARE(bar()->value(), 2);
+        progress->InitProcess(3);
         progress->Maxit();
-        QCOMPARE(bar()->value(), 2);
+        QCOMPARE(bar()->value(), 3);
         progress->CloseProgress();
     }
 };

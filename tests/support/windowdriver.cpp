@@ -10,8 +10,27 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+
+namespace {
+
+void isolateSettings()
+{
+    static QTemporaryDir folder;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
+    QCoreApplication::setOrganizationName(QStringLiteral("pluvex-tests"));
+}
+
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(isolateSettings)
+
+void forgetSettings()
+{
+    QSettings().clear();
+}
 
 QString writeTestFile(const QTemporaryDir &dir, const QString &name, const QByteArray &bytes)
 {

@@ -13,6 +13,10 @@ class QWidget;
 // Writes a file into `dir` and returns its path; a test that cannot write it stops.
 QString writeTestFile(const QTemporaryDir &dir, const QString &name, const QByteArray &bytes);
 
+// Forgets what the program remembers between runs (last folder, unit, geometry). Window
+// tests keep these settings in a temporary folder of their own, never in the user's.
+void forgetSettings();
+
 // Shows the window and waits until it is on screen and active; false (with the test failed)
 // when it does not get there. Modal dialogs are watched from here on (onNextModal).
 [[nodiscard]] bool showAndWait(QWidget &window);

@@ -8,7 +8,8 @@
 #include "ui/unitpluvex.h"
 
 #include <QAction>
-#include <QDesktopServices>
+#include <QComboBox>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QImage>
 #include <QLabel>
@@ -26,16 +27,21 @@ using namespace pluvex;
 
 namespace {
 
-// Stands in for the desktop: notes the files it is asked to open instead of opening them.
-class OpenedFiles : public QObject
+// Stands in for the desktop: notes the files it is asked to open instead of opening them,
+// and has a program for every type unless told otherwise.
+struct FakeDesktop
 {
-    Q_OBJECT
-
-public:
     QStringList paths;
+    bool hasPrograms = true;
 
-public Q_SLOTS:
-    void open(const QUrl &url) { paths.append(url.toLocalFile()); }
+    DocumentShell shell()
+    {
+        return {[this](const QString &) { return hasPrograms; },
+                [this](const QString &path) {
+                    paths.append(path);
+                    return true;
+                }};
+    }
 };
 
 } // namespace
@@ -47,7 +53,7 @@ class TestChartCommands : public QObject
 private:
     TMyProgress *progress = nullptr;
     QTemporaryDir dir;
-    OpenedFiles opened;
+    FakeDesktop opened;
 
     static void calculate(TFormPluvex &window) { child<QPushButton>(window, "ButtonStartCalc")->click(); }
 
@@ -87,16 +93,18 @@ private Q_SLOTS:
     {
         QVERIFY(dir.isValid());
         progress = new TMyProgress;
-        QDesktopServices::setUrlHandler("file", &opened, "open");
     }
 
     void cleanupTestCase()
     {
-        QDesktopServices::unsetUrlHandler("file");
         delete progress;
     }
 
-    void init() { opened.paths.clear(); }
+    void init()
+    {
+        opened = FakeDesktop();
+        forgetSettings();
+    }
 
     void menuItems()
     {
@@ -143,13 +151,14 @@ private Q_SLOTS:
         QTRY_VERIFY(readout(window).isEmpty());
         clickRow(window, 5);
 
+        // New data clear the curve and its read-out.
         loadRainfallFile(window, writeTestFile(dir, "words.txt", "3\nabc\n"));
+        QVERIFY(qIsNaN(readRainfall(window)));
+        QVERIFY(readout(window).isEmpty());
         QString error;
         onErrorBox(&error);
         clickRow(window, 2);
         QCOMPARE(error, QString("'abc' is not a valid floating point value"));
-        QCOMPARE(readRainfall(window), 8.0);
-        QVERIFY(!readout(window).isEmpty());
     }
 
     void emptyCurveReadsNothing()
@@ -250,6 +259,7 @@ private Q_SLOTS:
         QTemporaryDir target;
         QVERIFY(QDir(target.path()).mkdir("data.old"));
         TFormPluvex window(*progress);
+        window.setDocumentShell(opened.shell());
         QVERIFY(showAndWait(window));
         QAction *action = child<QAction>(window, qPrintable(item));
 
@@ -284,6 +294,7 @@ private Q_SLOTS:
     {
         QTemporaryDir target;
         TFormPluvex window(*progress);
+        window.setDocumentShell(opened.shell());
         QVERIFY(showAndWait(window));
         onNextModal([&](QWidget *modal) {
             qobject_cast<QFileDialog *>(modal)->setDirectory(target.path());
@@ -297,6 +308,7 @@ private Q_SLOTS:
     void failedSaveShowsTheErrorAndOpensNothing()
     {
         TFormPluvex window(*progress);
+        window.setDocumentShell(opened.shell());
         QVERIFY(showAndWait(window));
         QString error;
         onNextModal([&error](QWidget *chooser) {
@@ -306,6 +318,104 @@ private Q_SLOTS:
         child<QAction>(window, "Menu_Saveas")->trigger();
         QVERIFY2(error.startsWith("Cannot create file \"/nonexistent-folder/chart.emf\". "), qPrintable(error));
         QVERIFY(opened.paths.isEmpty());
+    }
+
+    // A saved picture that the desktop has no program for is announced, not silently kept.
+    void pictureWithoutAViewer()
+    {
+        QTemporaryDir target;
+        opened.hasPrograms = false;
+        TFormPluvex window(*progress);
+        window.setDocumentShell(opened.shell());
+        QVERIFY(showAndWait(window));
+        QString message;
+        onNextModal([&](QWidget *chooser) {
+            onNextModal([&message](QWidget *box) {
+                auto *information = qobject_cast<QMessageBox *>(box);
+                QVERIFY(information);
+                QCOMPARE(information->icon(), QMessageBox::Information);
+                message = information->text();
+                information->button(QMessageBox::Ok)->click();
+            });
+            acceptFile(chooser, target.filePath("曲线"));
+        });
+        child<QAction>(window, "WMF1")->trigger();
+        QVERIFY2(message.contains(target.filePath("曲线.wmf")) && message.contains("WMF"), qPrintable(message));
+        QVERIFY(QFileInfo::exists(target.filePath("曲线.wmf")));
+        QVERIFY(opened.paths.isEmpty());
+    }
+
+    // Each step of the walk stays in view for about 30 ms; a press still stops it at once.
+    void demoStepsCanBeWatched()
+    {
+        TFormPluvex window(*progress);
+        QVERIFY(showAndWait(window));
+        QString rain;
+        for (int mm = 3; mm <= 42; ++mm)
+            rain += QString::number(mm) + '\n';
+        loadRainfallFile(window, writeTestFile(dir, "rain.txt", rain.toUtf8()));
+        calculate(window);
+        auto *demo = child<QPushButton>(window, "ButtonDemo");
+        QElapsedTimer walk;
+        walk.start();
+        demo->click();
+        // 40 points: at least 1.2 s, with room for a coarse clock.
+        QVERIFY2(walk.elapsed() >= 40 * 30 * 9 / 10, qPrintable(QString::number(walk.elapsed())));
+        QCOMPARE(readRainfall(window), 42.0);
+
+        QTimer::singleShot(200, demo, &QPushButton::click);
+        demo->click();
+        QVERIFY(readRainfall(window) < 42);
+        QVERIFY(window.demoStopSign());
+    }
+
+    // A typed rate reads off the standard table's rainfall, a typed rainfall its rate; the
+    // point is marked on the chart.
+    void readOff()
+    {
+        TFormPluvex window(*progress);
+        QVERIFY(showAndWait(window));
+        auto *edit = child<QLineEdit>(window, "EditReadOff");
+        auto *kind = child<QComboBox>(window, "ComboReadOff");
+        auto *answer = child<QLabel>(window, "LabelReadOff");
+        QVERIFY(!edit->isEnabled());
+        onNextModal([](QWidget *input) {
+            child<QPushButton>(*input, "ButtonOK")->click();
+        });
+        child<QPushButton>(window, "ButtonMakeRandomData")->click();
+        calculate(window);
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        edit->setFocus();
+        QTRY_VERIFY(edit->hasFocus());
+        const auto readOff = [edit](const QString &typed) {
+            edit->selectAll();
+            QTest::keyClicks(edit, typed);
+            QTest::keyClick(edit, Qt::Key_Return);
+        };
+
+        const QStringList table = window.standardTable();
+        QCOMPARE(table.size(), 20);
+        for (int rate = 5; rate <= 95; rate += 5) {
+            readOff(QString::number(rate));
+            QCOMPARE(answer->text(), "设计降雨量(0.1mm)：" + table.at(rate / 5).section(',', 0, 0));
+        }
+        auto *chart = child<CurveChart>(window, "Chart1");
+        QCOMPARE(chart->hoverIndex(), -1);
+        QCOMPARE(chart->readoutPoint()->y(), 95.0);
+        QVERIFY(chart->readoutPanel()->isVisible());
+
+        kind->setCurrentIndex(1);
+        QVERIFY(answer->text().isEmpty());
+        readOff("200");
+        QVERIFY2(answer->text().startsWith("年径流总量控制率：") && answer->text().endsWith('%'), qPrintable(answer->text()));
+        QCOMPARE(chart->readoutPoint()->x(), 200.0);
+        QCOMPARE(chart->readoutPanel()->text().section('\n', 0, 0), QString("日降雨量(0.1mm):200.00"));
+
+        QString error;
+        onErrorBox(&error);
+        readOff("-5");
+        QCOMPARE(error, QString("日降雨量不能为负数：-5"));
     }
 };
 

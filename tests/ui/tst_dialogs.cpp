@@ -1,9 +1,14 @@
 #include "core/rainunit.h"
 #include "modalanswer.h"
+#include "ui/qtchinese.h"
 #include "ui/unitinput.h"
 #include "ui/unitloaddataoption.h"
 
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
@@ -36,7 +41,10 @@ private slots:
             QCOMPARE(modal->size(), QSize(259, 86));
             auto *edit = modal->findChild<QLineEdit *>("EditInput");
             QCOMPARE(edit->text(), QString("2000"));
-            edit->setText(" 500 ");
+            // The preset is selected, so typing replaces it.
+            QTRY_VERIFY(edit->hasFocus());
+            QCOMPARE(edit->selectedText(), QString("2000"));
+            QTest::keyClicks(edit, " 500 ");
             // Esc does nothing.
             QTest::keyClick(edit, Qt::Key_Escape);
             QVERIFY(modal->isVisible());
@@ -52,6 +60,25 @@ private slots:
         QString value = "2000";
         QCOMPARE(ShowInputDialog(nullptr, "标题", "提示", value), confirmed);
         QCOMPARE(value, text);
+    }
+
+    // Qt's own dialogs and buttons speak Chinese whatever the system's language.
+    void qtTextsInChinese()
+    {
+        QVERIFY(installQtChineseTexts(*QCoreApplication::instance()));
+        QMessageBox box(QMessageBox::Question, "标题", "问题", QMessageBox::Yes | QMessageBox::No | QMessageBox::Ok);
+        QCOMPARE(box.button(QMessageBox::Yes)->text(), QString("是(&Y)"));
+        QCOMPARE(box.button(QMessageBox::No)->text(), QString("否(&N)"));
+        QCOMPARE(box.button(QMessageBox::Ok)->text(), QString("确定"));
+
+        QFileDialog chooser;
+        chooser.setOption(QFileDialog::DontUseNativeDialog);
+        chooser.setAcceptMode(QFileDialog::AcceptSave);
+        const QDialogButtonBox *buttons = chooser.findChild<QDialogButtonBox *>("buttonBox");
+        QCOMPARE(buttons->button(QDialogButtonBox::Save)->text(), QString("保存(&S)"));
+        QCOMPARE(buttons->button(QDialogButtonBox::Cancel)->text(), QString("取消"));
+        QCOMPARE(chooser.findChild<QLabel *>("lookInLabel")->text(), QString("查找范围："));
+        QCOMPARE(chooser.findChild<QLabel *>("fileNameLabel")->text(), QString("文件名称(&N)："));
     }
 
     void loadOptionDialog()

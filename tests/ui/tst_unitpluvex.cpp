@@ -1,3 +1,4 @@
+#include "core/calculation.h"
 #include "core/csv.h"
 #include "core/rainunit.h"
 #include "core/randomrainfall.h"
@@ -6,6 +7,7 @@
 #include "windowdriver.h"
 #include "progress/unitprogress.h"
 #include "chart/curvechart.h"
+#include "chart/readoutpanel.h"
 #include "ui/uitexts.h"
 #include "ui/unitpluvex.h"
 
@@ -15,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -120,6 +123,8 @@ private slots:
 
     void cleanupTestCase() { delete progress; }
 
+    void init() { forgetSettings(); }
+
     void startUp()
     {
         TFormPluvex window(*progress);
@@ -151,7 +156,31 @@ private slots:
         QCOMPARE(child<QPushButton>(window, "buttonLoadData")->geometry(), QRect(89, 371, 83, 25));
         QCOMPARE(child<QPushButton>(window, "ButtonDemo")->geometry(), QRect(172, 398, 83, 25));
         QCOMPARE(child<QCheckBox>(window, "CheckBoxOutputDetail")->geometry(), QRect(95, 429, 154, 17));
-        QCOMPARE(child<QPushButton>(window, "buttonLoadData")->toolTip(), QString("数据要求是30年的每日降雨量\n每日一行"));
+        QCOMPARE(child<QPushButton>(window, "buttonLoadData")->toolTip(),
+                 QString("数据要求是30年的每日降雨量\n每日一行\n快捷键：Ctrl+O"));
+        QVERIFY(!window.windowIcon().isNull());
+    }
+
+    // No window size lets one control cover another, and the web label fits its underline.
+    void smallestWindow()
+    {
+        TFormPluvex window(*progress);
+        QVERIFY(showAndWait(window));
+        window.resize(100, 100);
+        QCoreApplication::processEvents();
+        QVERIFY(window.width() > 500 && window.height() >= 300);
+        QList<QWidget *> controls;
+        for (QWidget *control : child<QWidget>(window, "PanelRight")->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            if (control->isVisible())
+                controls.append(control);
+        }
+        QVERIFY(controls.size() >= 9);
+        for (QWidget *a : controls) {
+            for (QWidget *b : controls)
+                QVERIFY2(a == b || !a->geometry().intersects(b->geometry()), qPrintable(a->objectName() + " " + b->objectName()));
+        }
+        auto *label = child<QLabel>(window, "LabelVIsitWebsite");
+        QVERIFY(label->height() >= label->sizeHint().height());
     }
 
     void anchoringWhenSplitterMovesOrWindowGrows()
@@ -171,7 +200,8 @@ private slots:
             const QRect place = child<QPushButton>(window, centred)->geometry();
             QVERIFY2(qAbs(place.center().x() + 0.5 - 130.5 * 358 / 258) <= 1, centred);
         }
-        QCOMPARE(child<QLabel>(window, "LabelVersion")->geometry().topLeft(), QPoint(190, 554));
+        // The labels keep their bottom edge 6 pixels above the panel's, however tall their font.
+        QCOMPARE(child<QLabel>(window, "LabelVersion")->geometry().bottomLeft(), QPoint(190, 565));
     }
 
     void runStatesAndTransitions()
@@ -589,6 +619,127 @@ private slots:
         QVERIFY(!window.isVisible());
         QVERIFY(!progress->window()->isVisible());
         QVERIFY(progress->BoolUserCancle);
+    }
+
+    // Arrows, Page Up/Down, Home and End move the read-out as a click does; Tab leaves the grid.
+    void keyboard()
+    {
+        TFormPluvex window(*progress);
+        QVERIFY(showAndWait(window));
+        QString rain;
+        for (int day = 3; day < 80; ++day)
+            rain += QString::number(day) + '\n';
+        loadRainfallFile(window, writeTestFile(dir, "rain.txt", rain.toUtf8()));
+        calculate(window);
+        auto *grid = child<QTableView>(window, "StringGrid1");
+        auto *chart = child<CurveChart>(window, "Chart1");
+        // The progress window had the focus while it was shown.
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        grid->setFocus();
+        QTRY_VERIFY(grid->hasFocus());
+        grid->setCurrentIndex(grid->model()->index(1, 0));
+        const auto readOut = [&] { return chart->points().at(chart->hoverIndex()).x(); };
+        // Home and End go to the first (header) and the last row; the header reads nothing out.
+        const QList<QPair<Qt::Key, int>> moves{{Qt::Key_Down, 2}, {Qt::Key_End, 77}, {Qt::Key_Up, 76},
+                                               {Qt::Key_PageUp, -1}, {Qt::Key_PageDown, -1}, {Qt::Key_Home, 0}};
+        for (const auto &[key, row] : moves) {
+            chart->setHoverIndex(-1);
+            QTest::keyClick(grid, key);
+            const int current = grid->currentIndex().row();
+            if (row >= 0)
+                QCOMPARE(current, row);
+            if (current == 0) {
+                QCOMPARE(chart->hoverIndex(), -1);
+                continue;
+            }
+            QCOMPARE(readOut(), cell(window, current, 0).toDouble());
+            QVERIFY(chart->readoutPanel()->isVisible());
+        }
+        QTest::keyClick(grid, Qt::Key_Tab);
+        QVERIFY(child<QPushButton>(window, "ButtonMakeRandomData")->hasFocus());
+    }
+
+    void shortcuts_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QKeySequence>("key");
+        QTest::newRow("载入数据") << "buttonLoadData" << QKeySequence("Ctrl+O");
+        QTest::newRow("计算") << "ButtonStartCalc" << QKeySequence("F5");
+        QTest::newRow("导出全部数据") << "ButtonOutputAllData" << QKeySequence("Ctrl+S");
+    }
+
+    void shortcuts()
+    {
+        QFETCH(QString, button);
+        QFETCH(QKeySequence, key);
+        TFormPluvex window(*progress);
+        QVERIFY(showAndWait(window));
+        loadRainfallFile(window, writeTestFile(dir, "rain.txt", "5\n8\n"));
+        calculate(window);
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        auto *target = child<QPushButton>(window, qPrintable(button));
+        QVERIFY(target->toolTip().endsWith("\n快捷键：" + key.toString(QKeySequence::NativeText)));
+        QSignalSpy clicks(target, &QPushButton::clicked);
+        // Each command opens a dialog or runs a calculation; a dialog is closed unanswered.
+        onNextModal([](QWidget *modal) { modal->close(); });
+        QTest::keySequence(&window, key);
+        QTRY_COMPARE(clicks.count(), 1);
+        if (button == "ButtonStartCalc") {
+            onNextModal([](QWidget *) {});
+            QTRY_VERIFY(!window.calculating());
+            QVERIFY(!QApplication::activeModalWidget());
+        }
+    }
+
+    // New data clears the curve and the read-out, and shows the grid from its header row.
+    void newDataStartsAFreshView()
+    {
+        TFormPluvex window(*progress);
+        QVERIFY(showAndWait(window));
+        QString rain;
+        for (int day = 3; day < 200; ++day)
+            rain += QString::number(day) + '\n';
+        loadRainfallFile(window, writeTestFile(dir, "rain.txt", rain.toUtf8()));
+        calculate(window);
+        auto *grid = child<QTableView>(window, "StringGrid1");
+        auto *chart = child<CurveChart>(window, "Chart1");
+        QVERIFY(chart->readoutPanel()->isVisible());
+        for (const bool load : {true, false}) {
+            grid->scrollToBottom();
+            QVERIFY(grid->rowAt(0) > 0);
+            if (load) {
+                loadRainfallFile(window, writeTestFile(dir, "tenths.txt", rain.toUtf8()), 1);
+            } else {
+                calculate(window);
+                generate(window, "2000");
+            }
+            QVERIFY(chart->points().isEmpty());
+            QCOMPARE(chart->hoverIndex(), -1);
+            QVERIFY(!chart->readoutPanel()->isVisible());
+            QCOMPARE(chart->bottomAxisTitle(), QString("设计降雨量(0.1mm)"));
+            QCOMPARE(grid->rowAt(0), 0);
+        }
+    }
+
+    // The bar shows the share of the whole calculation: it only rises, and ends full.
+    void progressBarRisesOnce()
+    {
+        TFormPluvex window(*progress);
+        QVERIFY(showAndWait(window));
+        generate(window, "2000");
+        auto *bar = progress->window()->findChild<QProgressBar *>();
+        QList<int> values;
+        connect(bar, &QProgressBar::valueChanged, this, [&values](int value) { values.append(value); });
+        calculate(window);
+        QVERIFY(values.size() > 40);
+        QVERIFY(std::is_sorted(values.begin(), values.end()));
+        const qsizetype kept = window.resultData().count();
+        QCOMPARE(bar->maximum(), calculationStepCount(kept) + 1);
+        QCOMPARE(values.last(), bar->maximum());
+        // Every step but the last was a real one: the bar was not filled early.
+        QCOMPARE(values.at(values.size() - 2), bar->maximum() - 1);
     }
 
     void webLabelHover()

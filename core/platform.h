@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringDecoder>
+
+// Everything that differs between Windows and the other systems. Each system has its own
+// implementation file (platform_windows.cpp, platform_unix.cpp); nothing else asks which
+// system it runs on.
+namespace pluvex {
+
+// The decoder of a file that has no byte-order mark, without error checking: the system's ANSI
+// code page on Windows; on systems without one, UTF-8 when the whole file is valid UTF-8
+// (`fileIsUtf8`), otherwise GBK (code page 936).
+QStringDecoder unmarkedTextDecoder(bool fileIsUtf8, QStringConverter::Flags flags);
+
+// Whether that decoder reads a file of valid UTF-8 as UTF-8: always on systems without an ANSI
+// code page; on Windows only when the ANSI code page is UTF-8.
+bool readsValidUtf8AsUtf8();
+
+// Text in the system's ANSI code page, GBK where the system has none. A character that the
+// code page cannot represent is written as "?".
+QByteArray encodeAnsi(const QString &text);
+
+// Text in GBK on every system, a character that GBK cannot represent written as "?".
+QByteArray encodeGbk(const QString &text);
+
+// Where the last component of a path starts: after the last "/", and on Windows also after
+// the last "\\" or drive colon.
+qsizetype fileNameStart(const QString &path);
+
+// Whether the desktop names a program that opens the file's type. On Windows the shell
+// answers only when the file is opened, so this is always true there.
+bool hasDefaultProgramFor(const QString &path);
+
+// Whether standard error is a terminal (a console window on Windows).
+bool standardErrorIsTerminal();
+
+// Whether windows can be shown: always on Windows; elsewhere when an X11 or Wayland display
+// is named in the environment.
+bool hasWindowSystem();
+
+// One text per file, however its path is spelled: the device and inode where the file exists
+// (on Windows its canonical path), otherwise the resolved folder and the name. Two paths name
+// the same file when their identities are equal.
+QString fileIdentity(const QString &path);
+
+// The identity of the file behind standard input, or an empty text when it is no file.
+QString standardInputIdentity();
+
+// Standard output passes bytes as they are (no CR added before LF on Windows).
+void setBinaryStandardOutput();
+
+// Whether file dialogs are the system's own: on Windows they are; elsewhere Qt's dialog keeps
+// the same look and behaviour on every desktop.
+bool usesNativeFileDialogs();
+
+} // namespace pluvex

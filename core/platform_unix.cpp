@@ -1,0 +1,137 @@
+#include "platform.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMimeDatabase>
+#include <QProcess>
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+#include <cstdio>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+// Systems without an ANSI code page: GBK stands in for it, through Qt's ICU converters.
+namespace pluvex {
+
+QStringDecoder unmarkedTextDecoder(bool fileIsUtf8, QStringConverter::Flags flags)
+{
+    if (fileIsUtf8)
+        return QStringDecoder(QStringConverter::Utf8, flags);
+    QStringDecoder gbk("GBK", flags);
+    if (gbk.isValid())
+        return gbk;
+    return QStringDecoder(QStringConverter::Latin1, flags);
+}
+
+bool readsValidUtf8AsUtf8()
+{
+    return true;
+}
+
+QByteArray encodeGbk(const QString &text)
+{
+    QStringEncoder encoder("GBK", QStringConverter::Flag::Stateless);
+    if (!encoder.isValid())
+        return text.toLatin1();
+    // Encode piecewise: a character GBK cannot hold becomes "?".
+    QByteArray bytes;
+    bytes.reserve(text.size() + text.size() / 2);
+    qsizetype runStart = 0;
+    const qsizetype size = text.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        const char16_t c = text.at(i).unicode();
+        if (c < 0x80)
+            continue;
+        // Non-ASCII characters go one by one (a surrogate pair as one character).
+        bytes += QByteArray(encoder.encode(QStringView(text).sliced(runStart, i - runStart)));
+        qsizetype length = 1;
+        if (QChar::isHighSurrogate(c) && i + 1 < size && QChar::isLowSurrogate(text.at(i + 1).unicode()))
+            length = 2;
+        QStringEncoder single("GBK", QStringConverter::Flag::Stateless);
+        const QByteArray encoded = single.encode(QStringView(text).sliced(i, length));
+        if (single.hasError() || encoded.isEmpty() || (encoded.size() == 1 && uchar(encoded.at(0)) < 0x80))
+            bytes += '?';
+        else
+            bytes += encoded;
+        i += length - 1;
+        runStart = i + 1;
+    }
+    bytes += QByteArray(encoder.encode(QStringView(text).sliced(runStart)));
+    return bytes;
+}
+
+QByteArray encodeAnsi(const QString &text)
+{
+    return encodeGbk(text);
+}
+
+qsizetype fileNameStart(const QString &path)
+{
+    return path.lastIndexOf(QLatin1Char('/')) + 1;
+}
+
+// The program that `xdg-mime query default` names for the file's type.
+bool hasDefaultProgramFor(const QString &path)
+{
+    const QString type = QMimeDatabase().mimeTypeForFile(path, QMimeDatabase::MatchExtension).name();
+    QProcess query;
+    query.start(QStringLiteral("xdg-mime"), {QStringLiteral("query"), QStringLiteral("default"), type});
+    if (!query.waitForFinished(10000)) {
+        query.kill();
+        query.waitForFinished();
+        return false;
+    }
+    return query.exitStatus() == QProcess::NormalExit && query.exitCode() == 0
+        && !query.readAllStandardOutput().trimmed().isEmpty();
+}
+
+bool standardErrorIsTerminal()
+{
+    return isatty(fileno(stderr)) != 0;
+}
+
+bool hasWindowSystem()
+{
+    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+bool usesNativeFileDialogs()
+{
+    return false;
+}
+
+namespace {
+
+QString identity(const struct stat &status)
+{
+    return QStringLiteral("%1:%2").arg(quint64(status.st_dev)).arg(quint64(status.st_ino));
+}
+
+} // namespace
+
+QString fileIdentity(const QString &path)
+{
+    struct stat status;
+    if (::stat(QFile::encodeName(path).constData(), &status) == 0)
+        return identity(status);
+    const QFileInfo info(path);
+    const QString folder = info.absoluteDir().canonicalPath();
+    if (folder.isEmpty())
+        return info.absoluteFilePath();
+    return folder + QLatin1Char('/') + info.fileName();
+}
+
+QString standardInputIdentity()
+{
+    struct stat status;
+    if (::fstat(STDIN_FILENO, &status) == 0 && S_ISREG(status.st_mode))
+        return identity(status);
+    return QString();
+}
+
+void setBinaryStandardOutput() {}
+
+} // namespace pluvex

@@ -1,0 +1,167 @@
+#include "platform.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdio>
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <fcntl.h>
+#include <io.h>
+
+#include <windows.h>
+
+// Windows: the ANSI code page is the system's own (GetACP); conversions go through Win32.
+namespace pluvex {
+
+namespace {
+
+constexpr UINT gbkCodePage = 936;
+
+// Win32 conversions take int lengths: a longer text goes in pieces, each ending after a line
+// feed where there is one (a line feed is never part of a multi-byte character).
+constexpr qsizetype pieceLimit = INT_MAX / 4;
+
+template <typename Char>
+int pieceLength(const Char *data, qsizetype size)
+{
+    if (size <= pieceLimit)
+        return int(size);
+    for (qsizetype i = pieceLimit; i > 0; --i) {
+        if (data[i - 1] == Char('\n'))
+            return int(i);
+    }
+    return int(pieceLimit);
+}
+
+QString decode(UINT codePage, const QByteArray &bytes)
+{
+    QString text;
+    const char *data = bytes.constData();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const int length = pieceLength(data, left);
+        const int units = MultiByteToWideChar(codePage, 0, data, length, nullptr, 0);
+        const qsizetype start = text.size();
+        text.resize(start + units);
+        MultiByteToWideChar(codePage, 0, data, length, reinterpret_cast<wchar_t *>(text.data() + start), units);
+        data += length;
+        left -= length;
+    }
+    return text;
+}
+
+// A character outside the Basic Multilingual Plane becomes one "?", as any other character
+// that an ANSI code page lacks; Win32 would write one for each half of its surrogate pair.
+QString withSupplementaryAsQuestionMarks(const QString &text)
+{
+    QString result;
+    result.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            result += QLatin1Char('?');
+            ++i;
+        } else {
+            result += c;
+        }
+    }
+    return result;
+}
+
+QByteArray encode(UINT codePage, const QString &text)
+{
+    const bool utf8 = codePage == CP_UTF8;
+    const QString source = utf8 ? text : withSupplementaryAsQuestionMarks(text);
+    // Without WC_NO_BEST_FIT_CHARS Win32 writes a look-alike ("8" for "∞"): a silent change.
+    const DWORD flags = utf8 ? 0 : WC_NO_BEST_FIT_CHARS;
+    const char *questionMark = utf8 ? nullptr : "?";
+    QByteArray bytes;
+    const wchar_t *data = reinterpret_cast<const wchar_t *>(source.utf16());
+    qsizetype left = source.size();
+    while (left > 0) {
+        int length = pieceLength(data, left);
+        if (length < left && QChar::isHighSurrogate(char16_t(data[length - 1])))
+            --length;
+        const int size = WideCharToMultiByte(codePage, flags, data, length, nullptr, 0, questionMark, nullptr);
+        const qsizetype start = bytes.size();
+        bytes.resize(start + size);
+        WideCharToMultiByte(codePage, flags, data, length, bytes.data() + start, size, questionMark, nullptr);
+        data += length;
+        left -= length;
+    }
+    return bytes;
+}
+
+} // namespace
+
+QStringDecoder unmarkedTextDecoder(bool, QStringConverter::Flags flags)
+{
+    // Qt's System converter is the ANSI code page (CP_ACP) on Windows.
+    return QStringDecoder(QStringConverter::System, flags);
+}
+
+bool readsValidUtf8AsUtf8()
+{
+    return GetACP() == CP_UTF8;
+}
+
+QByteArray encodeAnsi(const QString &text)
+{
+    return encode(GetACP(), text);
+}
+
+QByteArray encodeGbk(const QString &text)
+{
+    return encode(gbkCodePage, text);
+}
+
+qsizetype fileNameStart(const QString &path)
+{
+    return std::max({path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')),
+                     path.lastIndexOf(QLatin1Char(':'))}) + 1;
+}
+
+bool hasDefaultProgramFor(const QString &)
+{
+    return true;
+}
+
+bool standardErrorIsTerminal()
+{
+    return _isatty(_fileno(stderr)) != 0;
+}
+
+bool hasWindowSystem()
+{
+    return true;
+}
+
+bool usesNativeFileDialogs()
+{
+    return true;
+}
+
+QString fileIdentity(const QString &path)
+{
+    const QFileInfo info(path);
+    if (info.exists())
+        return info.canonicalFilePath();
+    const QString folder = info.absoluteDir().canonicalPath();
+    if (folder.isEmpty())
+        return info.absoluteFilePath();
+    return folder + QLatin1Char('/') + info.fileName();
+}
+
+QString standardInputIdentity()
+{
+    return QString();
+}
+
+void setBinaryStandardOutput()
+{
+    _setmode(_fileno(stdout), _O_BINARY);
+}
+
+} // namespace pluvex

@@ -1,0 +1,83 @@
+#include "core/platform.h"
+#include "core/savefile.h"
+#include "gbkcases.h"
+
+#include <QTest>
+
+#include <windows.h>
+
+using namespace pluvex;
+
+// Windows: GBK is the same as on every system; files without a byte-order mark and the CSV
+// files follow the system's ANSI code page. scripts/test-windows runs this under Wine with
+// the Chinese (936) and the Western (1252) code page.
+class TestPlatformWindows : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void gbk_data() { addGbkCases(); }
+
+    void gbk()
+    {
+        QFETCH(QString, text);
+        QFETCH(QByteArray, bytes);
+        QCOMPARE(encodeGbk(text), bytes);
+    }
+
+    void ansiCodePage_data()
+    {
+        QTest::addColumn<uint>("codePage");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("936") << 936u << QStringLiteral("日降雨量1\u00E9") << QByteArray("\xC8\xD5\xBD\xB5\xD3\xEA\xC1\xBF" "1\xA8\xA6");
+        // No look-alikes: "∞" would be "8" and "ő" would be "o" in Windows' best fit.
+        QTest::newRow("1252") << 1252u << QStringLiteral("\u00E9\u00B0\u20AC") << QByteArray("\xE9\xB0\x80");
+        QTest::newRow("1252 lacking") << 1252u << QStringLiteral("\u221E\u0151\u65E5") << QByteArray("???");
+    }
+
+    void ansiCodePage()
+    {
+        QFETCH(uint, codePage);
+        QFETCH(QString, text);
+        QFETCH(QByteArray, bytes);
+        if (GetACP() != codePage)
+            QSKIP("another ANSI code page");
+        QCOMPARE(encodeAnsi(text), bytes);
+        if (!bytes.contains('?'))
+            QCOMPARE(unmarkedTextDecoder(false, QStringConverter::Flag::Stateless).decode(bytes), text);
+    }
+
+    void unmarkedTextIsNeverUtf8()
+    {
+        if (GetACP() == CP_UTF8)
+            QSKIP("the ANSI code page is UTF-8");
+        QVERIFY(unmarkedTextDecoder(true, QStringConverter::Flag::Stateless).decode(QByteArray("\xE6\x97\xA5")) != QStringLiteral("\u65E5"));
+    }
+
+    void extensionAfterBackslashOrDrive_data()
+    {
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("target");
+        QTest::newRow("dot in folder") << "C:\\data.old\\result" << "C:\\data.old\\result.csv";
+        QTest::newRow("number") << "C:\\rain\\rain.2020" << "C:\\rain\\rain.csv";
+        QTest::newRow("drive only") << "D:rain" << "D:rain.csv";
+        QTest::newRow("chinese") << QStringLiteral("C:\\降雨.数据\\结果") << QStringLiteral("C:\\降雨.数据\\结果.csv");
+    }
+
+    void extensionAfterBackslashOrDrive()
+    {
+        QFETCH(QString, chosen);
+        QFETCH(QString, target);
+        QCOMPARE(withExtension(chosen, QStringLiteral(".csv")), target);
+    }
+
+    void windowsAndDialogs()
+    {
+        QVERIFY(hasWindowSystem());
+        QVERIFY(usesNativeFileDialogs());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPlatformWindows)
+#include "tst_platform_windows.moc"

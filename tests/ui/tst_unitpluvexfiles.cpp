@@ -1,0 +1,158 @@
+#include "core/rainunit.h"
+#include "controls.h"
+#include "modalanswer.h"
+#include "windowdriver.h"
+#include "progress/unitprogress.h"
+#include "chart/curvechart.h"
+#include "ui/unitpluvex.h"
+
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <QtTest>
+
+using namespace pluvex;
+
+namespace {
+
+// Answers the unit dialog with item `unitItem` (0 mm, 1 tenths of a mm).
+void answerUnit(int unitItem)
+{
+    onNextModal([unitItem](QWidget *options) {
+        options->findChildren<QRadioButton *>().at(unitItem)->click();
+        child<QPushButton>(*options, "Button1")->click();
+    });
+}
+
+// Drags `path` over the window and drops it, as a file manager does.
+void dropFile(QWidget &window, const QString &path)
+{
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(path)});
+    const QPoint where = window.rect().center();
+    QDragEnterEvent enter(where, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&window, &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(where, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&window, &drop);
+    QVERIFY(drop.isAccepted());
+}
+
+// The folder and the proposed name that the save dialog of `button` shows; it is cancelled.
+QPair<QString, QString> saveDialogProposal(QWidget &window, const char *button)
+{
+    QPair<QString, QString> proposal;
+    onNextModal([&proposal](QWidget *modal) {
+        auto *chooser = qobject_cast<QFileDialog *>(modal);
+        proposal = {chooser->directory().absolutePath(), child<QLineEdit>(*chooser, "fileNameEdit")->text()};
+        chooser->reject();
+    });
+    child<QPushButton>(window, button)->click();
+    return proposal;
+}
+
+} // namespace
+
+class TstUnitPluvexFiles : public QObject
+{
+    Q_OBJECT
+
+private:
+    TMyProgress *progress = nullptr;
+    QTemporaryDir dir;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(dir.isValid());
+        progress = new TMyProgress;
+    }
+
+    void cleanupTestCase() { delete progress; }
+
+    void init() { forgetSettings(); }
+
+    // `pluvex FILE` and a dropped file both ask for the unit, then load as 载入数据 does.
+    void fileFromOutside_data()
+    {
+        QTest::addColumn<bool>("dropped");
+        QTest::newRow("command line") << false;
+        QTest::newRow("dropped") << true;
+    }
+
+    void fileFromOutside()
+    {
+        QFETCH(bool, dropped);
+        TFormPluvex window(*progress);
+        QVERIFY(showAndWait(window));
+        const QString path = writeTestFile(dir, "站点.txt", "25\n31\n");
+        answerUnit(1);
+        if (dropped) {
+            dropFile(window, path);
+            QTRY_COMPARE(window.rawData().count(), 2);
+        } else {
+            window.openDataFile(path);
+        }
+        QCOMPARE(window.rawData().lines(), (QStringList{"25=0.00", "31=0.00"}));
+        QCOMPARE(window.rainUnit(), quint8(RainUnitTenthMillimetre));
+        QVERIFY(child<QPushButton>(window, "ButtonStartCalc")->isEnabled());
+
+        // Cancelling the unit dialog loads nothing; a file that is not there says so.
+        onNextModal([](QWidget *options) { options->close(); });
+        window.openDataFile(writeTestFile(dir, "other.txt", "7\n"));
+        QCOMPARE(window.rawData().count(), 2);
+        QString error;
+        onNextModal([&error](QWidget *options) {
+            onErrorBox(&error);
+            child<QPushButton>(*options, "Button1")->click();
+        });
+        window.openDataFile(dir.filePath("missing.txt"));
+        QVERIFY2(error.startsWith("Cannot open file"), qPrintable(error));
+        QCOMPARE(window.rawData().count(), 2);
+    }
+
+    // The last folder, the last unit and the window's place carry over to the next run.
+    void rememberedBetweenRuns()
+    {
+        const QString path = writeTestFile(dir, "mm.txt", "12.5\n");
+        {
+            TFormPluvex first(*progress);
+            QVERIFY(showAndWait(first));
+            loadRainfallFile(first, path, 0);
+            first.setGeometry(40, 50, 700, 500);
+            QVERIFY(first.close());
+        }
+        TFormPluvex second(*progress);
+        QCOMPARE(second.size(), QSize(700, 500));
+        QVERIFY(showAndWait(second));
+        onNextModal([this](QWidget *options) {
+            QVERIFY(options->findChildren<QRadioButton *>().at(0)->isChecked());
+            onNextModal([this](QWidget *chooser) {
+                QCOMPARE(qobject_cast<QFileDialog *>(chooser)->directory().absolutePath(), QDir(dir.path()).absolutePath());
+                qobject_cast<QDialog *>(chooser)->reject();
+            });
+            child<QPushButton>(*options, "Button1")->click();
+        });
+        child<QPushButton>(second, "buttonLoadData")->click();
+    }
+
+    // Saving starts in the data file's folder; the exports propose names made from its name.
+    void saveDialogsFollowTheDataFile()
+    {
+        QTemporaryDir elsewhere;
+        TFormPluvex window(*progress);
+        QVERIFY(showAndWait(window));
+        loadRainfallFile(window, writeTestFile(elsewhere, "雨量.txt", "3\n5\n8\n"), 0);
+        child<QPushButton>(window, "ButtonStartCalc")->click();
+        const QString folder = QDir(elsewhere.path()).absolutePath();
+        QCOMPARE(saveDialogProposal(window, "ButtonOutputAllData"), qMakePair(folder, QString("雨量-全部数据.csv")));
+        QCOMPARE(saveDialogProposal(window, "ButtonOutputStandData"), qMakePair(folder, QString("雨量-标准数据.csv")));
+    }
+};
+
+QTEST_MAIN(TstUnitPluvexFiles)
+#include "tst_unitpluvexfiles.moc"

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "core/ratecurve.h"
+
+#include <QWidget>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace pluvex {
+
+// The read-off under the chart: the user picks what is typed (a control rate or a daily
+// rainfall), types it and presses Enter or "读取"; the window answers in the bar and marks
+// the point on the chart.
+class ReadOffBar : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit ReadOffBar(QWidget *parent);
+
+    ReadOffKind kind() const;
+    QString typedText() const;
+    // "设计降雨量(mm)：17.83" or "年径流总量控制率：86.41%"; an empty text clears the answer.
+    void showAnswer(const QString &answer);
+
+Q_SIGNALS:
+    void readOffRequested();
+
+private:
+    QLabel *m_caption;
+    QComboBox *m_kind;
+    QLineEdit *m_input;
+    QPushButton *m_button;
+    QLabel *m_answer;
+};
+
+} // namespace pluvex

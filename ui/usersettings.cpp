@@ -1,0 +1,52 @@
+#include "usersettings.h"
+
+#include "core/rainunit.h"
+
+#include <QSettings>
+
+namespace pluvex::usersettings {
+
+namespace {
+
+const QString folderKey = QStringLiteral("lastFolder");
+const QString unitKey = QStringLiteral("rainUnit");
+const QString geometryKey = QStringLiteral("windowGeometry");
+
+} // namespace
+
+QString lastFolder()
+{
+    return QSettings().value(folderKey).toString();
+}
+
+void setLastFolder(const QString &folder)
+{
+    QSettings().setValue(folderKey, folder);
+}
+
+std::optional<quint8> lastRainUnit()
+{
+    bool ok = false;
+    const int unit = QSettings().value(unitKey).toInt(&ok);
+    // A value written by hand that names no unit is not a choice the user made.
+    if (!ok || (unit != RainUnitMillimetre && unit != RainUnitTenthMillimetre))
+        return std::nullopt;
+    return quint8(unit);
+}
+
+void setLastRainUnit(quint8 unit)
+{
+    QSettings().setValue(unitKey, int(unit));
+}
+
+QByteArray windowGeometry()
+{
+    return QSettings().value(geometryKey).toByteArray();
+}
+
+void setWindowGeometry(const QByteArray &geometry)
+{
+    QSettings().setValue(geometryKey, geometry);
+}
+
+} // namespace pluvex::usersettings

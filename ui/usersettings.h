@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+namespace pluvex {
+
+// What the window remembers between runs, in the user's settings (QSettings under the
+// organisation and application names that main sets).
+namespace usersettings {
+
+// The folder of the last data file loaded; empty on a first run.
+QString lastFolder();
+void setLastFolder(const QString &folder);
+
+// The unit last chosen in the unit dialog; none on a first run.
+std::optional<quint8> lastRainUnit();
+void setLastRainUnit(quint8 unit);
+
+// The main window's geometry as QWidget::saveGeometry() wrote it; empty on a first run.
+QByteArray windowGeometry();
+void setWindowGeometry(const QByteArray &geometry);
+
+} // namespace usersettings
+
+} // namespace pluvex
