@@ -210,7 +210,6 @@ int runCli(const CliOptions &given, Console &console, CliDocuments *documents)
         console.error(error.message());
         return CliDataError;
     }
-    raw.clear(); // the results keep the texts they need
     // No curve: nothing is written, so no output suggests that there was a result.
     if (data.isEmpty()) {
         console.error(noRainfallAboveThresholdMessage(options.unit));

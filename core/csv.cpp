@@ -4,6 +4,8 @@
 #include "rainunit.h"
 #include "textlines.h"
 
+#include <algorithm>
+
 namespace pluvex {
 
 namespace {
@@ -60,18 +62,34 @@ struct CountingSink
     void append(QByteArrayView bytes) { size += bytes.size(); }
 };
 
+// The size of all lines, line ends included, estimated from evenly spaced entries with a
+// margin of one tenth. The entries' texts may lie anywhere in memory (a sorted list reads
+// them out of order), so a sample costs little where a measure of every line would cost a
+// second pass through all of them.
+qsizetype estimatedLinesSize(const RainfallList &data)
+{
+    constexpr qsizetype sampleSize = 4096;
+    const qsizetype n = data.count();
+    if (n == 0)
+        return 0;
+    const qsizetype stride = std::max<qsizetype>(1, n / sampleSize);
+    CountingSink counter;
+    LineEncoder measure(data);
+    qsizetype sampled = 0;
+    for (qsizetype i = 0; i < n; i += stride, ++sampled)
+        measure.write(i, counter);
+    const double perLine = double(counter.size) / double(sampled) + 2;
+    return qsizetype(perLine * double(n) * 1.1) + 64;
+}
+
 } // namespace
 
 QByteArray allDataCsv(const RainfallList &data, quint8 unit)
 {
-    // Measured first, then written into one buffer of the exact size.
+    // One pass into a buffer reserved from a sample; should the sample fall short, the buffer grows.
     const QByteArray header = encodeAnsi(csvHeader(unit) + QStringLiteral("\r\n"));
-    CountingSink counter;
-    LineEncoder measure(data);
-    for (qsizetype i = 0; i < data.count(); ++i)
-        measure.write(i, counter);
     QByteArray bytes;
-    bytes.reserve(header.size() + counter.size + 2 * data.count());
+    bytes.reserve(header.size() + estimatedLinesSize(data));
     bytes += header;
     LineEncoder encoder(data);
     for (qsizetype i = 0; i < data.count(); ++i) {

@@ -114,6 +114,23 @@ std::optional<double> parseDecimal(const Char *text, qsizetype size, char16_t se
     if (i != end)
         return std::nullopt;
 
+    double value = 0;
+    // Up to 15 digits without an exponent: the digits as a whole number and the power of ten
+    // are both exact doubles, so one division gives the correctly rounded value, as
+    // std::from_chars would.
+    const qsizetype digitCount = (integerEnd - integerStart) + (fractionEnd - fractionStart);
+    if (!hasExponent && digitCount <= 15) {
+        static constexpr double powersOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7,
+                                                 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+        qint64 whole = 0;
+        for (qsizetype k = integerStart; k < integerEnd; ++k)
+            whole = whole * 10 + (at(k) - u'0');
+        for (qsizetype k = fractionStart; k < fractionEnd; ++k)
+            whole = whole * 10 + (at(k) - u'0');
+        value = double(whole) / powersOfTen[fractionEnd - fractionStart];
+        return negative ? -value : value;
+    }
+
     // The number in the form std::from_chars reads: digits, ".", digits, "e", exponent.
     std::string ascii;
     if (integerStart == integerEnd)
@@ -132,7 +149,6 @@ std::optional<double> parseDecimal(const Char *text, qsizetype size, char16_t se
         ascii.append(buffer, written.ptr);
     }
 
-    double value = 0;
     const auto result = std::from_chars(ascii.data(), ascii.data() + ascii.size(), value, std::chars_format::general);
     if (result.ptr != ascii.data() + ascii.size())
         return std::nullopt;

@@ -253,24 +253,16 @@ qint32 RainfallList::rate(qsizetype i) const
 
 RainfallList RainfallList::picked(const QList<quint32> &picks) const
 {
-    // The texts are copied in the new order: whoever reads the result reads them in sequence,
-    // and the source's texts can go.
-    RainfallList result(m_commonValue);
-    result.m_otherValues = m_otherValues;
-    result.m_rateSeparator = m_rateSeparator;
-    result.m_hasSplitText = m_hasSplitText;
+    // The result shares this list's texts and maps its entries onto them: picking copies
+    // one index per entry, however long the texts.
+    RainfallList result = *this;
+    result.m_ascending = false;
     result.m_count = picks.size();
-    const qsizetype averageLength = m_textEnds.isEmpty() ? 0 : m_texts.size() / m_textEnds.size() + 1;
-    result.m_texts.reserve(picks.size() * averageLength);
-    result.m_textEnds.reserve(picks.size());
-    for (quint32 pick : picks) {
-        const QByteArrayView picked = text(pick);
-        checkTextSize(result.m_texts.size() + picked.size());
-        result.m_texts.append(picked.data(), picked.size());
-        result.m_textEnds.append(quint32(result.m_texts.size()));
-        result.noteLine(sourceLine(pick));
-    }
-    result.m_texts.squeeze();
+    result.m_order.clear();
+    result.m_order.reserve(picks.size());
+    for (quint32 pick : picks)
+        result.m_order.append(quint32(textIndex(pick)));
+    result.m_codes.clear();
     if (!m_codes.isEmpty()) {
         result.m_codes.reserve(picks.size());
         for (quint32 pick : picks)

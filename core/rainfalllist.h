@@ -107,7 +107,7 @@ public:
     void markAscending() { m_ascending = true; }
     bool isAscending() const { return m_ascending; }
 
-    // The entries at `picks` (indices into this list), in that order, with their own texts.
+    // The entries at `picks` (indices into this list), in that order, sharing this list's texts.
     RainfallList picked(const QList<quint32> &picks) const;
 
     // Every entry as its two texts, made anew: for small lists and tests.

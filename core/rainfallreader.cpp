@@ -93,8 +93,44 @@ void RainfallReader::consume(QByteArrayView bytes)
     // An 8-bit file that has shown itself not to be UTF-8 needs no further checking.
     if (m_encoding == Encoding::Utf8Mark || !m_utf8Check.hasError())
         checkUtf8(bytes);
-    for (const char c : bytes)
-        take(char16_t(uchar(c)));
+    const auto lineEnd = [](char c) { return c == '\r' || c == '\n'; };
+    auto start = bytes.begin();
+    while (start != bytes.end()) {
+        const auto end = std::find_if(start, bytes.end(), lineEnd);
+        takeRun(QByteArrayView(start, end));
+        if (end == bytes.end())
+            break;
+        take(char16_t(uchar(*end)));
+        start = end + 1;
+    }
+}
+
+void RainfallReader::takeRun(QByteArrayView run)
+{
+    // Does what take() does unit by unit; the usual case, text that fits, goes in one piece.
+    if (run.isEmpty())
+        return;
+    m_afterCr = false;
+    if (m_cut)
+        return;
+    qsizetype first = 0;
+    if (m_kept.empty()) {
+        while (first < run.size() && uchar(run.at(first)) <= ' ')
+            ++first;
+    }
+    qsizetype last = run.size();
+    while (last > first && uchar(run.at(last - 1)) <= ' ')
+        --last;
+    const qsizetype held = qsizetype(m_kept.size() + m_blanks.size());
+    if (first < last && !m_blanksOverflow && held + (last - first) <= MaxKeptLineUnits) {
+        m_kept += m_blanks;
+        m_blanks.clear();
+        for (qsizetype k = first; k < last; ++k)
+            m_kept += char16_t(uchar(run.at(k)));
+        first = last;
+    }
+    for (qsizetype k = first; k < run.size(); ++k)
+        take(char16_t(uchar(run.at(k))));
 }
 
 void RainfallReader::take(char16_t unit)

@@ -42,6 +42,7 @@ private:
     void consume(QByteArrayView bytes);
     void checkUtf8(QByteArrayView bytes);
     void take(char16_t unit);
+    void takeRun(QByteArrayView run);
     void endLine();
     void appendEntry(QString text, qsizetype number, bool cut);
     RainfallList decodedEightBitLines(bool utf8);
