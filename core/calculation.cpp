@@ -73,10 +73,8 @@ std::vector<Day> survivingDays(const RainfallList &raw, RainfallList &data, quin
 
 QList<quint32> indicesOf(const std::vector<Day> &days)
 {
-    QList<quint32> indices;
-    indices.reserve(qsizetype(days.size()));
-    for (const Day &day : days)
-        indices.append(day.index);
+    QList<quint32> indices(qsizetype(days.size()));
+    std::transform(days.begin(), days.end(), indices.begin(), [](const Day &day) { return day.index; });
     return indices;
 }
 

@@ -258,15 +258,15 @@ RainfallList RainfallList::picked(const QList<quint32> &picks) const
     RainfallList result = *this;
     result.m_ascending = false;
     result.m_count = picks.size();
-    result.m_order.clear();
-    result.m_order.reserve(picks.size());
-    for (quint32 pick : picks)
-        result.m_order.append(quint32(textIndex(pick)));
-    result.m_codes.clear();
+    if (m_order.isEmpty()) {
+        result.m_order = picks;
+    } else {
+        result.m_order = QList<quint32>(picks.size());
+        std::transform(picks.begin(), picks.end(), result.m_order.begin(), [this](quint32 pick) { return m_order.at(pick); });
+    }
     if (!m_codes.isEmpty()) {
-        result.m_codes.reserve(picks.size());
-        for (quint32 pick : picks)
-            result.m_codes.append(m_codes.at(pick));
+        result.m_codes = QList<qint32>(picks.size());
+        std::transform(picks.begin(), picks.end(), result.m_codes.begin(), [this](quint32 pick) { return m_codes.at(pick); });
     }
     return result;
 }
