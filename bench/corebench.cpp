@@ -5,7 +5,7 @@
 #include "core/csv.h"
 #include "core/inputfile.h"
 #include "core/rainunit.h"
-#include "report/reportedcalculation.h"
+#include "core/runcalculation.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -23,7 +23,7 @@ void runCoreBench(int days, int rounds)
         RainfallList data;
         QStringList table;
         SilentListener listener;
-        runReportedCalculation(raw, RainUnitMillimetre, QLatin1Char('.'), listener, nullptr, data, table);
+        runCalculation(raw, RainUnitMillimetre, QLatin1Char('.'), listener, data, table);
         csvBytes = allDataCsv(data, RainUnitMillimetre).size() + standardCsv(table).size();
         best = std::min(best, millisecondsSince(start));
     }

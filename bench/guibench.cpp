@@ -7,6 +7,7 @@
 #include "ui/unitpluvex.h"
 
 #include <QApplication>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -57,12 +58,12 @@ void runStartupBench(Clock::time_point processStart)
     std::printf("gui start-up to first painted window %9.2f ms\n", elapsed);
 }
 
-void runLoadAndCalculateBench()
+void runLoadAndCalculateBench(int days)
 {
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("rain-30y.txt"));
+    const QString path = dir.filePath(QStringLiteral("rain.txt"));
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(dailyRainfallFile(10957)) < 0)
+    if (!file.open(QIODevice::WriteOnly) || file.write(dailyRainfallFile(days)) < 0)
         return;
     file.close();
 
@@ -82,14 +83,34 @@ void runLoadAndCalculateBench()
         grid->viewport()->repaint();
         lastFilled = Clock::now();
     });
+    // A timer that the event loop serves whenever the run lets it: the longest gap between
+    // two of its ticks is the longest the window was deaf.
+    QTimer ticker;
+    Clock::time_point lastTick = Clock::now();
+    double longestGap = 0;
+    QString gapEnd; // the progress line in view when the longest gap ended
+    auto *log = progress.window()->findChild<QListWidget *>();
+    QObject::connect(&ticker, &QTimer::timeout, &ticker, [&] {
+        const double gap = millisecondsSince(lastTick);
+        if (gap > longestGap) {
+            longestGap = gap;
+            gapEnd = log && log->count() > 0 ? log->item(log->count() - 1)->text() : QString();
+        }
+        lastTick = Clock::now();
+    });
     const Clock::time_point clicked = Clock::now();
+    QTimer::singleShot(0, &ticker, [&] {
+        lastTick = Clock::now();
+        ticker.start(1);
+    });
     window.findChild<QPushButton *>(QStringLiteral("ButtonStartCalc"))->click();
     const double calculateTime = std::chrono::duration<double, std::milli>(lastFilled - clicked).count();
 
     std::printf("gui load of %lld values to painted grid %9.2f ms\n",
                 static_cast<long long>(window.rawData().count()), loadTime);
-    std::printf("gui calculation click to painted grid of rates %9.2f ms (%lld rated)\n", calculateTime,
-                static_cast<long long>(window.resultData().count()));
+    std::printf("gui calculation click to painted grid of rates %9.2f ms (%lld rated), longest without events %7.2f ms "
+                "(ending at \"%s\")\n",
+                calculateTime, static_cast<long long>(window.resultData().count()), longestGap, qPrintable(gapEnd));
 }
 
 } // namespace pluvex::bench

@@ -2,6 +2,7 @@
 // Without arguments it runs every case, each in a child process of its own, so that each
 // peak-memory figure belongs to its case alone.
 #include "chartbench.h"
+#include "clibench.h"
 #include "corebench.h"
 #include "guibench.h"
 #include "reportbench.h"
@@ -23,18 +24,35 @@ long peakMegabytes()
     return usage.ru_maxrss / 1024;
 }
 
+// The number of values a case name ends in: -30y, -1m or -10m.
+int caseDays(const QString &name)
+{
+    if (name.endsWith(QLatin1String("-10m")))
+        return 10000000;
+    if (name.endsWith(QLatin1String("-1m")))
+        return 1000000;
+    return 10957;
+}
+
 int runCase(const QString &name, pluvex::bench::Clock::time_point processStart)
 {
     if (name == QLatin1String("gui-startup"))
         pluvex::bench::runStartupBench(processStart);
     else if (name == QLatin1String("gui-30y"))
-        pluvex::bench::runLoadAndCalculateBench();
+        pluvex::bench::runLoadAndCalculateBench(10957);
     else if (name == QLatin1String("chart-30y"))
         pluvex::bench::runChartBench();
     else if (name == QLatin1String("core-30y"))
         pluvex::bench::runCoreBench(10957, 20);
     else if (name == QLatin1String("core-1m"))
         pluvex::bench::runCoreBench(1000000, 3);
+    else if (name == QLatin1String("core-10m"))
+        pluvex::bench::runCoreBench(10000000, 1);
+    else if (name.startsWith(QLatin1String("cli-")) || name.startsWith(QLatin1String("minimal-")))
+        pluvex::bench::runCliBench(caseDays(name), name.startsWith(QLatin1String("cli-")) ? QStringLiteral("pluvex-cli")
+                                                                                         : QStringLiteral("pluvex-minimal"));
+    else if (name == QLatin1String("gui-10m"))
+        pluvex::bench::runLoadAndCalculateBench(10000000);
     else if (name == QLatin1String("station-800"))
         pluvex::bench::runStationBench();
     else if (name == QLatin1String("report-30y"))
@@ -61,8 +79,11 @@ int main(int argc, char *argv[])
     if (arguments.size() > 1)
         return runCase(arguments.at(1), processStart);
 
-    const QStringList cases{QStringLiteral("core-30y"), QStringLiteral("core-1m"), QStringLiteral("gui-startup"),
-                            QStringLiteral("gui-30y"), QStringLiteral("chart-30y"), QStringLiteral("report-30y"),
+    const QStringList cases{QStringLiteral("core-30y"),     QStringLiteral("core-1m"),     QStringLiteral("core-10m"),
+                            QStringLiteral("minimal-30y"),  QStringLiteral("cli-30y"),     QStringLiteral("minimal-1m"),
+                            QStringLiteral("cli-1m"),       QStringLiteral("minimal-10m"), QStringLiteral("cli-10m"),
+                            QStringLiteral("gui-startup"),  QStringLiteral("gui-30y"),     QStringLiteral("gui-10m"),
+                            QStringLiteral("chart-30y"),    QStringLiteral("report-30y"),
                             QStringLiteral("station-800")};
     int status = 0;
     for (const QString &name : cases) {

@@ -2,24 +2,12 @@
 
 #include "core/error.h"
 #include "core/rainunit.h"
-#include "export/picturekind.h"
-#include "report/reportdocument.h"
 
 #include <QRegularExpression>
 
 namespace pluvex {
 
 namespace {
-
-// The picture format named by the path's extension (any letter case), if it names one.
-std::optional<PictureFormat> pictureFormatFor(const QString &path)
-{
-    for (int kind = 1; std::optional<PictureKind> picture = pictureKind(kind); ++kind) {
-        if (path.endsWith(picture->extension, Qt::CaseInsensitive))
-            return picture->format;
-    }
-    return std::nullopt;
-}
 
 // "WxH" with both sides from 1 to 10000 pixels.
 std::optional<QSize> pictureSize(const QString &text)
@@ -169,20 +157,9 @@ std::optional<CliOptions> parseCliOptions(const QStringList &arguments, QChar de
         } else if (argument == QLatin1String("--report")) {
             if (!value(options.reportPath))
                 return std::nullopt;
-            if (!packageKindForPath(options.reportPath)) {
-                error = QStringLiteral("--report needs a file ending in .docx or .dotx, not '%1'").arg(options.reportPath);
-                return std::nullopt;
-            }
         } else if (argument == QLatin1String("--chart")) {
             if (!value(options.chartPath))
                 return std::nullopt;
-            const std::optional<PictureFormat> format = pictureFormatFor(options.chartPath);
-            if (!format) {
-                error = QStringLiteral("--chart needs a file ending in .emf, .wmf, .bmp, .png or .svg, not '%1'")
-                            .arg(options.chartPath);
-                return std::nullopt;
-            }
-            options.chartFormat = *format;
         } else if (argument == QLatin1String("--size")) {
             QString size;
             if (!value(size))

@@ -3,7 +3,6 @@
 #include "core/dataformat.h"
 #include "core/ratecurve.h"
 #include "core/stationseries.h"
-#include "export/picturewriter.h"
 
 #include <QChar>
 #include <QSize>
@@ -28,7 +27,6 @@ struct CliOptions
     QString standardPath;   // --standard
     QString reportPath;     // --report: a .docx or .dotx file
     QString chartPath;      // --chart: a picture of the curve
-    PictureFormat chartFormat = PictureFormat::Emf; // from the extension of chartPath
     QSize chartSize{513, 472}; // --size WxH, in pixels
     // --rate and --depth in the order given; with any, they are printed instead of the table.
     std::vector<std::pair<ReadOffKind, double>> readOffs;
@@ -36,7 +34,8 @@ struct CliOptions
 };
 
 // Reads the command line (without the program name). On bad usage returns nothing and sets
-// `error` to the reason.
+// `error` to the reason. The types of the report and chart files are checked by the program
+// that writes them (pluvex-cli-gui).
 std::optional<CliOptions> parseCliOptions(const QStringList &arguments, QChar defaultSeparator, QString &error);
 
 QString cliUsage();

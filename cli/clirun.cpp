@@ -1,27 +1,25 @@
 #include "clirun.h"
 
-#include "chart/chartpicture.h"
 #include "clioptions.h"
 #include "cliprogress.h"
 #include "clitexts.h"
 #include "console.h"
 #include "outputconflict.h"
-#include "core/calculation.h"
 #include "core/csv.h"
 #include "core/datawarnings.h"
 #include "core/error.h"
 #include "core/inputfile.h"
+#include "core/numbers.h"
 #include "core/rainunit.h"
 #include "core/ratecurve.h"
+#include "core/runcalculation.h"
 #include "core/savefile.h"
 #include "core/stationcollectors.h"
 #include "core/stationsummary.h"
 #include "core/stationtexts.h"
 #include "core/standardtable.h"
-#include "report/reportdocument.h"
-#include "report/reportedcalculation.h"
-#include "report/reporttemplate.h"
-#include "report/reportwriter.h"
+
+#include <QCoreApplication>
 
 #include <optional>
 
@@ -120,13 +118,42 @@ QStringList readOffLines(const RainfallList &data, const CliOptions &options)
 
 } // namespace
 
-int runCli(const CliOptions &given, Console &console)
+void printUsageError(Console &console, const QString &error)
 {
-    const QString conflict = outputConflict(given);
-    if (!conflict.isEmpty()) {
-        console.error(conflict);
-        return CliUsageError;
+    console.error(error + QLatin1Char('\n') + QLatin1Char('\n') + cliUsage().chopped(1));
+}
+
+std::optional<CliOptions> commandLineOptions(Console &console, int &status)
+{
+    QStringList arguments = QCoreApplication::arguments();
+    arguments.removeFirst();
+    QString error;
+    std::optional<CliOptions> options = parseCliOptions(arguments, decimalSeparator(), error);
+    if (!options) {
+        printUsageError(console, error);
+        status = CliUsageError;
+        return std::nullopt;
     }
+    if (options->help) {
+        status = console.out(cliUsage().toUtf8()) ? CliSuccess : CliUsageError;
+        return std::nullopt;
+    }
+    return options;
+}
+
+bool refuseOutputConflict(const CliOptions &options, Console &console)
+{
+    const QString conflict = outputConflict(options);
+    if (conflict.isEmpty())
+        return false;
+    console.error(conflict);
+    return true;
+}
+
+int runCli(const CliOptions &given, Console &console, CliDocuments *documents)
+{
+    if (refuseOutputConflict(given, console))
+        return CliUsageError;
     if (!given.summaryPath.isEmpty())
         return runSummary(given, console);
     CliOptions options = given;
@@ -162,25 +189,23 @@ int runCli(const CliOptions &given, Console &console)
     }
     printLines(console, calculationWarnings(raw, options.unit, options.separator));
 
-    std::optional<ReportDocument> report;
-    if (!options.reportPath.isEmpty()) {
-        try {
-            report = loadReportTemplate();
-        } catch (const Error &error) {
-            console.error(error.message());
-            return CliUsageError;
-        }
+    try {
+        if (documents)
+            documents->prepare();
+    } catch (const Error &error) {
+        console.error(error.message());
+        return CliUsageError;
     }
 
     RainfallList data;
     QStringList table;
     try {
-        SilentListener listener;
-        std::optional<ReportWriter> writer;
-        if (report)
-            writer.emplace(*report, listener, ReportMaxCharNum, options.separator);
-        runReportedCalculation(raw, options.unit, options.separator, listener, writer ? &*writer : nullptr, data,
-                               table);
+        if (documents) {
+            documents->calculate(raw, options.unit, data, table);
+        } else {
+            SilentListener listener;
+            runCalculation(raw, options.unit, options.separator, listener, data, table);
+        }
     } catch (const Error &error) {
         console.error(error.message());
         return CliDataError;
@@ -198,11 +223,8 @@ int runCli(const CliOptions &given, Console &console)
             return CliUsageError;
         if (!options.standardPath.isEmpty() && !writeOutput(console, options.standardPath, standardCsv(table)))
             return CliUsageError;
-        if (report)
-            saveFile(options.reportPath, report->package(*packageKindForPath(options.reportPath)));
-        if (!options.chartPath.isEmpty())
-            saveCurvePicture(data, options.unit, options.separator, options.chartPath, options.chartFormat,
-                             options.chartSize);
+        if (documents)
+            documents->save(data, options.unit);
     } catch (const Error &error) {
         console.error(error.message());
         return CliUsageError;

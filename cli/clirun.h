@@ -1,14 +1,46 @@
 #pragma once
 
+#include "core/calculation.h"
+
+#include "clioptions.h"
+
+#include <QStringList>
+
+#include <optional>
+
 namespace pluvex {
 
 class Console;
-struct CliOptions;
 
 enum CliExit { CliSuccess = 0, CliDataError = 1, CliUsageError = 2 };
 
-// Refuses outputs that would destroy the input or each other, reads the input, computes,
-// writes the requested files and prints the standard table.
-int runCli(const CliOptions &options, Console &console);
+// The report and the chart picture of a run, written by the program that links their
+// libraries. Each step throws Error with the user's text.
+class CliDocuments
+{
+public:
+    virtual ~CliDocuments() = default;
+    // Before the calculation: whatever can fail before any work is done (the report template).
+    virtual void prepare() = 0;
+    // The calculation, with the report's tables written along the way.
+    virtual void calculate(const RainfallList &raw, quint8 unit, RainfallList &data, QStringList &table) = 0;
+    // After the CSV files: the report and the picture.
+    virtual void save(const RainfallList &data, quint8 unit) = 0;
+};
+
+// The options of this process's command line. On bad usage or --help, prints what is due and
+// returns nothing, with the exit status in `status`.
+std::optional<CliOptions> commandLineOptions(Console &console, int &status);
+// Prints a usage error and the usage text to standard error.
+void printUsageError(Console &console, const QString &error);
+
+// Refuses outputs that would destroy the input or each other (see outputConflict): prints the
+// error and returns true. Checked before anything is read or handed on.
+bool refuseOutputConflict(const CliOptions &options, Console &console);
+
+// Refuses conflicting outputs, reads the input, computes, writes the requested files and
+// prints the standard table; `documents` writes the report and the picture when they are
+// asked for.
+int runCli(const CliOptions &options, Console &console, CliDocuments *documents);
 
 } // namespace pluvex

@@ -1,48 +1,48 @@
-#include "clioptions.h"
+// pluvex-cli: the command-line tool. Its own path needs Qt Core and the core library alone; a
+// run that asks for a report or a chart picture is handed whole to pluvex-cli-gui, which links
+// the report, chart and widget libraries.
 #include "clirun.h"
 #include "console.h"
-#include "core/numbers.h"
-#include "core/platform.h"
 
-#include <QApplication>
-
-#include <algorithm>
-#include <cstring>
-#include <memory>
+#include <QCoreApplication>
+#include <QDir>
+#include <QProcess>
 
 namespace {
 
-// The chart is drawn by the widgets of the program: saving it needs a QApplication, on the
-// offscreen platform when there is no display. Everything else runs without a GUI.
-std::unique_ptr<QCoreApplication> makeApplication(int &argc, char *argv[])
+int runGuiProgram(pluvex::Console &console)
 {
-    const bool chart = std::any_of(argv + 1, argv + argc, [](const char *argument) {
-        return std::strcmp(argument, "--chart") == 0;
-    });
-    if (!chart)
-        return std::make_unique<QCoreApplication>(argc, argv);
-    if (!pluvex::hasWindowSystem() && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    return std::make_unique<QApplication>(argc, argv);
+    const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/pluvex-cli-gui");
+    QStringList arguments = QCoreApplication::arguments();
+    arguments.removeFirst();
+    QProcess gui;
+    gui.setProcessChannelMode(QProcess::ForwardedChannels);
+    gui.setInputChannelMode(QProcess::ForwardedInputChannel);
+    gui.start(program, arguments);
+    if (!gui.waitForStarted(-1)) {
+        console.error(
+            QStringLiteral("Cannot start \"%1\". %2").arg(QDir::toNativeSeparators(program), gui.errorString()));
+        return pluvex::CliUsageError;
+    }
+    gui.waitForFinished(-1);
+    return gui.exitStatus() == QProcess::NormalExit ? gui.exitCode() : pluvex::CliUsageError;
 }
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    const std::unique_ptr<QCoreApplication> app = makeApplication(argc, argv);
-    QStringList arguments = QCoreApplication::arguments();
-    arguments.removeFirst();
-
+    const QCoreApplication app(argc, argv);
     pluvex::Console console;
-    QString error;
-    const std::optional<pluvex::CliOptions> options =
-        pluvex::parseCliOptions(arguments, pluvex::decimalSeparator(), error);
-    if (!options) {
-        console.error(error + QLatin1Char('\n') + QLatin1Char('\n') + pluvex::cliUsage().chopped(1));
-        return pluvex::CliUsageError;
+    int status = pluvex::CliSuccess;
+    const std::optional<pluvex::CliOptions> options = pluvex::commandLineOptions(console, status);
+    if (!options)
+        return status;
+    if (!options->reportPath.isEmpty() || !options->chartPath.isEmpty()) {
+        // The outputs are checked here, before the other program reads anything.
+        if (pluvex::refuseOutputConflict(*options, console))
+            return pluvex::CliUsageError;
+        return runGuiProgram(console);
     }
-    if (options->help)
-        return console.out(pluvex::cliUsage().toUtf8()) ? pluvex::CliSuccess : pluvex::CliUsageError;
-    return pluvex::runCli(*options, console);
+    return pluvex::runCli(*options, console, nullptr);
 }

@@ -18,61 +18,84 @@ const QString tooLargeMessage()
     return QStringLiteral("降雨量数值过大，无法计算");
 }
 
-// The copy of the raw list without the days at or below the threshold, checked from the last
-// entry to the first; returns the survivors' values in list order. On a text that is not a
-// number, `data` holds what a removal in place would have left: the entries up to that one
-// untouched, the survivors after it.
-std::vector<double> copyWithoutSmallDays(const RainfallList &raw, RainfallList &data, quint8 unit, QChar separator)
+// Entries between two chances for the window to process its events.
+constexpr qsizetype keepAliveInterval = 1 << 16;
+
+// A surviving day: its value and its index in the raw list.
+struct Day
+{
+    double value;
+    quint32 index;
+};
+
+// The days of the raw list above the threshold, in list order. The texts are checked from
+// the last entry to the first; on a text that is not a number, `data` holds what a removal in
+// place would have left (the entries up to that one untouched, the survivors after it) and
+// its conversion error is thrown. The survivors are counted first, so that their list is
+// allocated once at its size.
+std::vector<Day> survivingDays(const RainfallList &raw, RainfallList &data, quint8 unit, QChar separator,
+                               CalculationListener &listener)
 {
     const double threshold = discardThreshold(unit);
-    const QList<RainfallEntry> &entries = raw.entries();
-    std::vector<double> values(std::size_t(entries.size()));
-    std::vector<bool> keep(std::size_t(entries.size()), true);
-    for (qsizetype i = entries.size() - 1; i >= 0; --i) {
-        const std::optional<double> value = parseNumber(entries.at(i).name, separator);
+    const qsizetype n = raw.count();
+    std::vector<bool> keep(std::size_t(n), false);
+    qsizetype survivors = 0;
+    for (qsizetype i = n - 1; i >= 0; --i) {
+        if (i % keepAliveInterval == 0)
+            listener.keepAlive();
+        const std::optional<double> value = raw.number(i, separator);
         if (!value) {
-            QList<RainfallEntry> rest = entries.first(i + 1);
-            for (qsizetype k = i + 1; k < entries.size(); ++k) {
-                if (keep[std::size_t(k)])
-                    rest.append(entries.at(k));
+            QList<quint32> rest;
+            rest.reserve(i + 1 + survivors);
+            for (qsizetype k = 0; k < n; ++k) {
+                if (k <= i || keep[std::size_t(k)])
+                    rest.append(quint32(k));
             }
-            data.entries() = rest;
-            throw Error(notANumberMessage(entries.at(i).name, entries.at(i).sourceLine));
+            data = raw.picked(rest);
+            throw Error(notANumberMessage(raw.name(i), raw.sourceLine(i)));
         }
-        values[std::size_t(i)] = *value;
-        keep[std::size_t(i)] = *value > threshold;
+        if (*value > threshold) {
+            keep[std::size_t(i)] = true;
+            ++survivors;
+        }
     }
 
-    QList<RainfallEntry> survivors;
-    std::vector<double> survivorValues;
-    for (qsizetype i = 0; i < entries.size(); ++i) {
-        if (keep[std::size_t(i)]) {
-            survivors.append(entries.at(i));
-            survivorValues.push_back(values[std::size_t(i)]);
-        }
+    std::vector<Day> days;
+    days.reserve(std::size_t(survivors));
+    for (qsizetype i = 0; i < n; ++i) {
+        if (i % keepAliveInterval == 0)
+            listener.keepAlive();
+        if (keep[std::size_t(i)])
+            days.push_back({*raw.number(i, separator), quint32(i)});
     }
-    data.entries() = survivors;
-    return survivorValues;
+    return days;
 }
 
-// Sorts the entries ascending by exact value; equal values keep their order.
-void sortByValue(RainfallList &data, std::vector<double> &values)
+QList<quint32> indicesOf(const std::vector<Day> &days)
 {
-    std::vector<qsizetype> order(values.size());
-    std::iota(order.begin(), order.end(), qsizetype(0));
-    std::stable_sort(order.begin(), order.end(),
-                     [&values](qsizetype a, qsizetype b) { return values[std::size_t(a)] < values[std::size_t(b)]; });
-    const QList<RainfallEntry> &entries = data.entries();
-    QList<RainfallEntry> sorted;
-    sorted.reserve(entries.size());
-    std::vector<double> sortedValues;
-    sortedValues.reserve(values.size());
-    for (qsizetype k : order) {
-        sorted.append(entries.at(k));
-        sortedValues.push_back(values[std::size_t(k)]);
+    QList<quint32> indices(qsizetype(days.size()));
+    std::transform(days.begin(), days.end(), indices.begin(), [](const Day &day) { return day.index; });
+    return indices;
+}
+
+// Sorts the days ascending by value; equal values keep their list order (the index breaks
+// ties). Sorted in blocks that are then merged, so the window stays alive on long lists.
+void sortByValue(std::vector<Day> &days, CalculationListener &listener)
+{
+    const auto before = [](const Day &a, const Day &b) { return a.value < b.value || (a.value == b.value && a.index < b.index); };
+    const std::size_t n = days.size();
+    const std::size_t block = std::size_t(keepAliveInterval);
+    for (std::size_t start = 0; start < n; start += block) {
+        std::sort(days.begin() + std::ptrdiff_t(start), days.begin() + std::ptrdiff_t(std::min(n, start + block)), before);
+        listener.keepAlive();
     }
-    data.entries() = sorted;
-    values = std::move(sortedValues);
+    for (std::size_t width = block; width < n; width *= 2) {
+        for (std::size_t start = 0; start + width < n; start += 2 * width) {
+            const auto first = days.begin() + std::ptrdiff_t(start);
+            std::inplace_merge(first, first + std::ptrdiff_t(width), days.begin() + std::ptrdiff_t(std::min(n, start + 2 * width)), before);
+            listener.keepAlive();
+        }
+    }
 }
 
 } // namespace
@@ -82,16 +105,21 @@ CalculationOutcome calculateRates(const RainfallList &raw, RainfallList &data, q
 {
     // The result list starts as a copy of the raw list; the copy is made without the small
     // days straight away, which gives the same list with one copy less of the whole data.
+    // Its entries share the raw list's texts; the rates are kept as numbers.
     listener.log(QStringLiteral("√共有%1条数据").arg(raw.count()), false);
     listener.log(QStringLiteral("-去掉降雨量小于等于2mm的数据......"), false);
-    std::vector<double> values = copyWithoutSmallDays(raw, data, unit, separator);
+    std::vector<Day> days = survivingDays(raw, data, unit, separator, listener);
+    data = raw.picked(indicesOf(days));
     listener.filtered();
     listener.log(QStringLiteral("√完成，降雨量大于2mm的数据有%1条").arg(data.count()), false);
     listener.step();
     listener.filterLogged();
 
     listener.log(QStringLiteral("-正在排序......"), false);
-    sortByValue(data, values);
+    sortByValue(days, listener);
+    data = raw.picked(indicesOf(days));
+    data.setRateSeparator(separator);
+    data.markAscending();
     listener.sorted();
     listener.log(QStringLiteral("√排序完成"), false);
     listener.step();
@@ -99,8 +127,8 @@ CalculationOutcome calculateRates(const RainfallList &raw, RainfallList &data, q
 
     listener.log(QStringLiteral("-正在计算大于2mm日降雨量总和......"), false);
     double total = 0;
-    for (double value : values)
-        total += value;
+    for (const Day &day : days)
+        total += day.value;
     if (!std::isfinite(total))
         throw Error(tooLargeMessage());
     listener.log(QStringLiteral("√总和计算完成，大于2mm日降雨量总和=") + formatGeneral(total, separator), false);
@@ -116,10 +144,10 @@ CalculationOutcome calculateRates(const RainfallList &raw, RainfallList &data, q
     bool stopped = false;
     double previous = 0;
     double sumBefore = 0;
-    QString rateText;
+    qint32 rate = 0;
     RateTerms terms;
     for (qsizetype i = 0; i < n; ++i) {
-        const double x = values[std::size_t(i)];
+        const double x = days[std::size_t(i)].value;
         if (x != previous) {
             previous = x;
             if (listener.stopRequested()) {
@@ -131,11 +159,12 @@ CalculationOutcome calculateRates(const RainfallList &raw, RainfallList &data, q
             terms.above = x * double(n - i);
             terms.total = total;
             terms.rate = (terms.below + terms.above) * 100 / total;
-            if (!std::isfinite(terms.rate))
+            const std::optional<qint32> hundredths = rateHundredths(terms.rate);
+            if (!std::isfinite(terms.rate) || !hundredths)
                 throw Error(tooLargeMessage());
-            rateText = formatRate(terms.rate, separator);
+            rate = *hundredths;
         }
-        data.setValue(i, rateText);
+        data.setRate(i, rate);
         terms.index = i;
         listener.rated(terms);
         sumBefore += x;

@@ -16,11 +16,11 @@ class Places
 public:
     explicit Places(const QString &message, bool showValues) : m_message(message), m_showValues(showValues) {}
 
-    void add(qsizetype index, const QString &text)
+    void add(const RainfallList &raw, qsizetype index)
     {
         if (m_shown.size() < shownPlaces) {
             const QString number = QString::number(index + 1);
-            m_shown.append(m_showValues ? stationtexts::warnPlaceValue.arg(number, text)
+            m_shown.append(m_showValues ? stationtexts::warnPlaceValue.arg(number, raw.name(index))
                                         : stationtexts::warnPlaceOne.arg(number));
         }
         ++m_count;
@@ -58,21 +58,20 @@ QStringList calculationWarnings(const RainfallList &raw, quint8 unit, QChar sepa
     qsizetype withDecimals = 0;
 
     for (qsizetype i = 0; i < raw.count(); ++i) {
-        const QString &text = raw.name(i);
-        const std::optional<double> value = parseNumber(text, separator);
+        const std::optional<double> value = raw.number(i, separator);
         if (!value)
             continue;
         const double v = *value;
         if (tenths && v == 32700)
-            trace.add(i, text);
+            trace.add(raw, i);
         else if (tenths && v == 32766)
-            missing.add(i, text);
+            missing.add(raw, i);
         else if (tenths && v >= 30000 && v <= 32699 && v == std::floor(v))
-            codes.add(i, text);
+            codes.add(raw, i);
         else if (!tenths && v >= 999990 && v <= 999999 && v == std::floor(v))
-            portalCodes.add(i, text);
+            portalCodes.add(raw, i);
         else if (v > record)
-            aboveRecord.add(i, text);
+            aboveRecord.add(raw, i);
         if (v > threshold) {
             ++aboveThreshold;
             if (v != std::floor(v))

@@ -57,11 +57,7 @@ RainfallList rawListFromBytes(QByteArrayView bytes)
 
 RainfallList rawListFromValues(const QStringList &values)
 {
-    RainfallList list;
-    list.reserve(values.size());
-    for (const QString &value : values)
-        list.append(value, QStringLiteral("0.00"));
-    return list;
+    return RainfallList::fromUtf8Lines(values.join(QLatin1Char('\n')).toUtf8());
 }
 
 } // namespace pluvex

@@ -22,16 +22,6 @@ QChar readSystemSeparator()
 
 QChar g_separator = readSystemSeparator();
 
-bool isBlank(QChar c)
-{
-    return c == QLatin1Char(' ') || c == QLatin1Char('\t');
-}
-
-bool isDigit(QChar c)
-{
-    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
-}
-
 // The value's 15 significant digits and the power of ten of the first one:
 // value = 0.d1d2...d15 x 10^(exponent + 1).
 struct Digits
@@ -64,73 +54,119 @@ void refreshDecimalSeparator()
     g_separator = readSystemSeparator();
 }
 
-std::optional<double> parseNumber(QStringView text, QChar separator)
+namespace {
+
+// The one reader of decimal numbers, over UTF-16 units or bytes: the form is checked here,
+// the digits are converted by std::from_chars.
+template <typename Char>
+std::optional<double> parseDecimal(const Char *text, qsizetype size, char16_t separator)
 {
+    const auto at = [text](qsizetype k) { return char16_t(std::make_unsigned_t<Char>(text[k])); };
+    const auto blank = [](char16_t c) { return c == u' ' || c == u'\t'; };
+    const auto digit = [](char16_t c) { return c >= u'0' && c <= u'9'; };
     qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && isBlank(text.at(begin)))
+    qsizetype end = size;
+    while (begin < end && blank(at(begin)))
         ++begin;
-    while (end > begin && isBlank(text.at(end - 1)))
+    while (end > begin && blank(at(end - 1)))
         --end;
 
-    std::string ascii;
-    ascii.reserve(std::size_t(end - begin));
     qsizetype i = begin;
     bool negative = false;
-    if (i < end && (text.at(i) == QLatin1Char('+') || text.at(i) == QLatin1Char('-'))) {
-        negative = text.at(i) == QLatin1Char('-');
+    if (i < end && (at(i) == u'+' || at(i) == u'-')) {
+        negative = at(i) == u'-';
         ++i;
     }
-    std::string integerDigits;
-    std::string fractionDigits;
-    while (i < end && isDigit(text.at(i)))
-        integerDigits += char(text.at(i++).unicode());
-    if (i < end && text.at(i) == separator) {
+    const qsizetype integerStart = i;
+    while (i < end && digit(at(i)))
         ++i;
-        while (i < end && isDigit(text.at(i)))
-            fractionDigits += char(text.at(i++).unicode());
+    const qsizetype integerEnd = i;
+    qsizetype fractionStart = i;
+    if (i < end && at(i) == separator) {
+        fractionStart = ++i;
+        while (i < end && digit(at(i)))
+            ++i;
     }
-    if (integerDigits.empty() && fractionDigits.empty())
+    const qsizetype fractionEnd = std::max(i, fractionStart);
+    if (integerStart == integerEnd && fractionStart == fractionEnd)
         return std::nullopt;
-    ascii += integerDigits.empty() ? std::string("0") : integerDigits;
-    if (!fractionDigits.empty())
-        ascii += '.' + fractionDigits;
 
     long long exponent = 0;
-    if (i < end && (text.at(i) == QLatin1Char('e') || text.at(i) == QLatin1Char('E'))) {
+    bool hasExponent = false;
+    if (i < end && (at(i) == u'e' || at(i) == u'E')) {
+        hasExponent = true;
         ++i;
-        std::string exponentText;
-        if (i < end && (text.at(i) == QLatin1Char('+') || text.at(i) == QLatin1Char('-')))
-            exponentText += char(text.at(i++).unicode());
+        bool negativeExponent = false;
+        if (i < end && (at(i) == u'+' || at(i) == u'-'))
+            negativeExponent = at(i++) == u'-';
         const qsizetype digitsStart = i;
-        while (i < end && isDigit(text.at(i))) {
+        while (i < end && digit(at(i))) {
             // Saturate: any exponent this large is out of range either way.
             if (exponent < 100000000)
-                exponent = exponent * 10 + (text.at(i).unicode() - '0');
+                exponent = exponent * 10 + (at(i) - u'0');
             ++i;
         }
         if (i == digitsStart)
             return std::nullopt;
-        if (exponentText == "-")
+        if (negativeExponent)
             exponent = -exponent;
-        ascii += 'e' + std::to_string(exponent);
     }
     if (i != end)
         return std::nullopt;
 
     double value = 0;
+    // Up to 15 digits without an exponent: the digits as a whole number and the power of ten
+    // are both exact doubles, so one division gives the correctly rounded value, as
+    // std::from_chars would.
+    const qsizetype digitCount = (integerEnd - integerStart) + (fractionEnd - fractionStart);
+    if (!hasExponent && digitCount <= 15) {
+        static constexpr double powersOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7,
+                                                 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+        qint64 whole = 0;
+        for (qsizetype k = integerStart; k < integerEnd; ++k)
+            whole = whole * 10 + (at(k) - u'0');
+        for (qsizetype k = fractionStart; k < fractionEnd; ++k)
+            whole = whole * 10 + (at(k) - u'0');
+        value = double(whole) / powersOfTen[fractionEnd - fractionStart];
+        return negative ? -value : value;
+    }
+
+    // The number in the form std::from_chars reads: digits, ".", digits, "e", exponent.
+    std::string ascii;
+    if (integerStart == integerEnd)
+        ascii += '0';
+    for (qsizetype k = integerStart; k < integerEnd; ++k)
+        ascii += char(at(k));
+    if (fractionStart != fractionEnd) {
+        ascii += '.';
+        for (qsizetype k = fractionStart; k < fractionEnd; ++k)
+            ascii += char(at(k));
+    }
+    if (hasExponent) {
+        char buffer[24];
+        buffer[0] = 'e';
+        const auto written = std::to_chars(buffer + 1, buffer + sizeof buffer, exponent);
+        ascii.append(buffer, written.ptr);
+    }
+
     const auto result = std::from_chars(ascii.data(), ascii.data() + ascii.size(), value, std::chars_format::general);
     if (result.ptr != ascii.data() + ascii.size())
         return std::nullopt;
     if (result.ec == std::errc::result_out_of_range) {
         // Too large is no number; too small is zero. The decimal order of the first
         // significant digit tells which.
-        const std::size_t firstNonZero = integerDigits.find_first_not_of('0');
+        qsizetype firstNonZero = integerStart;
+        while (firstNonZero < integerEnd && at(firstNonZero) == u'0')
+            ++firstNonZero;
         long long order;
-        if (firstNonZero != std::string::npos)
-            order = (long long)(integerDigits.size() - firstNonZero);
-        else
-            order = -(long long)fractionDigits.find_first_not_of('0');
+        if (firstNonZero < integerEnd) {
+            order = integerEnd - firstNonZero;
+        } else {
+            qsizetype k = fractionStart;
+            while (k < fractionEnd && at(k) == u'0')
+                ++k;
+            order = k < fractionEnd ? -(long long)(k - fractionStart) : 1;
+        }
         if (order + exponent > 0)
             return std::nullopt;
         value = 0;
@@ -140,6 +176,21 @@ std::optional<double> parseNumber(QStringView text, QChar separator)
     if (!std::isfinite(value))
         return std::nullopt;
     return negative ? -value : value;
+}
+
+} // namespace
+
+std::optional<double> parseNumber(QStringView text, QChar separator)
+{
+    return parseDecimal(text.utf16(), text.size(), separator.unicode());
+}
+
+std::optional<double> parseNumberUtf8(QByteArrayView text, QChar separator)
+{
+    // A separator outside ASCII spans several bytes: such texts are read as UTF-16.
+    if (separator.unicode() >= 0x80)
+        return parseNumber(QString::fromUtf8(text), separator);
+    return parseDecimal(text.data(), text.size(), separator.unicode());
 }
 
 double toNumber(QStringView text, QChar separator)
@@ -157,30 +208,39 @@ QString notANumberMessage(QStringView text, qsizetype sourceLine)
     return QStringLiteral("第%1行：").arg(sourceLine) + message;
 }
 
+namespace {
+
+// The digits of N = |value| x 10^decimals, rounded: the 15 significant digits shifted by
+// (exponent - 14 + decimals) places, rounded half away from zero where digits drop; "0" for
+// zero, without leading zeros.
+std::string roundedDigits(double value, int decimals)
+{
+    if (value == 0 || !std::isfinite(value))
+        return "0";
+    std::string n = "0";
+    const Digits d = significantDigits(std::fabs(value));
+    const int shift = d.exponent - 14 + decimals;
+    if (shift >= 0) {
+        n = d.digits + std::string(std::size_t(shift), '0');
+    } else if (-shift <= 15) {
+        const std::size_t kept = std::size_t(15 + shift);
+        n = "0" + d.digits.substr(0, kept);
+        if (d.digits[kept] >= '5') {
+            std::size_t k = n.size();
+            while (n[--k] == '9')
+                n[k] = '0';
+            ++n[k];
+        }
+    }
+    n.erase(0, std::min(n.find_first_not_of('0'), n.size()));
+    return n.empty() ? "0" : n;
+}
+
+} // namespace
+
 QString formatFixed(double value, int decimals, QChar separator)
 {
-    // The result is N / 10^decimals, N a whole number: the 15 digits d shifted by
-    // (exponent - 14 + decimals) places, rounded half away from zero where digits drop.
-    std::string n = "0";
-    if (value != 0 && std::isfinite(value)) {
-        const Digits d = significantDigits(std::fabs(value));
-        const int shift = d.exponent - 14 + decimals;
-        if (shift >= 0) {
-            n = d.digits + std::string(std::size_t(shift), '0');
-        } else if (-shift <= 15) {
-            const std::size_t kept = std::size_t(15 + shift);
-            n = "0" + d.digits.substr(0, kept);
-            if (d.digits[kept] >= '5') {
-                std::size_t k = n.size();
-                while (n[--k] == '9')
-                    n[k] = '0';
-                ++n[k];
-            }
-        }
-        n.erase(0, std::min(n.find_first_not_of('0'), n.size()));
-        if (n.empty())
-            n = "0";
-    }
+    std::string n = roundedDigits(value, decimals);
     const bool negative = value < 0 && n != "0";
     if (n.size() < std::size_t(decimals) + 1)
         n.insert(0, std::size_t(decimals) + 1 - n.size(), '0');
@@ -194,6 +254,28 @@ QString formatFixed(double value, int decimals, QChar separator)
         result += separator;
         result += QLatin1String(n.data() + integerCount, qsizetype(decimals));
     }
+    return result;
+}
+
+std::optional<qint32> rateHundredths(double rate)
+{
+    const std::string n = roundedDigits(rate, 2);
+    if ((rate < 0 && n != "0") || n.size() > 9)
+        return std::nullopt;
+    return qint32(std::stol(n));
+}
+
+QString formatRateHundredths(qint32 hundredths, QChar separator)
+{
+    char digits[16];
+    const auto written = std::to_chars(digits, digits + sizeof digits, hundredths);
+    std::string n(digits, written.ptr);
+    if (n.size() < 3)
+        n.insert(0, 3 - n.size(), '0');
+    QString result = QLatin1String(n.data(), qsizetype(n.size() - 2));
+    result += separator;
+    result += QLatin1String(n.data() + n.size() - 2, 2);
+    result += QLatin1Char('%');
     return result;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QChar>
 #include <QString>
 #include <QStringView>
@@ -17,6 +18,9 @@ void refreshDecimalSeparator();
 // separator (at least one digit: "5." and ".5" are numbers), an optional exponent (E or e),
 // optional blanks. Anything else, and any value beyond the double range, is not a number.
 std::optional<double> parseNumber(QStringView text, QChar separator);
+
+// As parseNumber, for UTF-8 text (the names of a rainfall list).
+std::optional<double> parseNumberUtf8(QByteArrayView text, QChar separator);
 
 // As parseNumber, but throws Error(notANumberMessage(text)).
 double toNumber(QStringView text, QChar separator);
@@ -45,6 +49,12 @@ QString formatGeneral(double value, QChar separator);
 
 // A control rate as its rate text: the pattern "0.00%" (78.456 gives "78.46%").
 QString formatRate(double rate, QChar separator);
+
+// A control rate as the whole number of hundredths its rate text shows (78.456 gives 7846);
+// nothing for a rate below 0 or beyond 9 digits.
+std::optional<qint32> rateHundredths(double rate);
+// The rate text of a number of hundredths: 7846 gives "78.46%".
+QString formatRateHundredths(qint32 hundredths, QChar separator);
 
 // Reads a whole number the way the test-data dialog takes it: optional leading blanks, an
 // optional sign, then decimal digits, or hexadecimal digits after "$" or "0x"; nothing may

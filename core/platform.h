@@ -14,6 +14,10 @@ namespace pluvex {
 // (`fileIsUtf8`), otherwise GBK (code page 936).
 QStringDecoder unmarkedTextDecoder(bool fileIsUtf8, QStringConverter::Flags flags);
 
+// Whether that decoder reads a file of valid UTF-8 as UTF-8: always on systems without an ANSI
+// code page; on Windows only when the ANSI code page is UTF-8.
+bool readsValidUtf8AsUtf8();
+
 // Text in the system's ANSI code page, GBK where the system has none. A character that the
 // code page cannot represent is written as "?".
 QByteArray encodeAnsi(const QString &text);

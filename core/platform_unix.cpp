@@ -26,6 +26,11 @@ QStringDecoder unmarkedTextDecoder(bool fileIsUtf8, QStringConverter::Flags flag
     return QStringDecoder(QStringConverter::Latin1, flags);
 }
 
+bool readsValidUtf8AsUtf8()
+{
+    return true;
+}
+
 QByteArray encodeGbk(const QString &text)
 {
     QStringEncoder encoder("GBK", QStringConverter::Flag::Stateless);

@@ -102,6 +102,11 @@ QStringDecoder unmarkedTextDecoder(bool, QStringConverter::Flags flags)
     return QStringDecoder(QStringConverter::System, flags);
 }
 
+bool readsValidUtf8AsUtf8()
+{
+    return GetACP() == CP_UTF8;
+}
+
 QByteArray encodeAnsi(const QString &text)
 {
     return encode(GetACP(), text);

@@ -4,6 +4,8 @@
 #include "platform.h"
 #include "textlines.h"
 
+#include <algorithm>
+
 namespace pluvex {
 
 namespace {
@@ -91,8 +93,44 @@ void RainfallReader::consume(QByteArrayView bytes)
     // An 8-bit file that has shown itself not to be UTF-8 needs no further checking.
     if (m_encoding == Encoding::Utf8Mark || !m_utf8Check.hasError())
         checkUtf8(bytes);
-    for (const char c : bytes)
-        take(char16_t(uchar(c)));
+    const auto lineEnd = [](char c) { return c == '\r' || c == '\n'; };
+    auto start = bytes.begin();
+    while (start != bytes.end()) {
+        const auto end = std::find_if(start, bytes.end(), lineEnd);
+        takeRun(QByteArrayView(start, end));
+        if (end == bytes.end())
+            break;
+        take(char16_t(uchar(*end)));
+        start = end + 1;
+    }
+}
+
+void RainfallReader::takeRun(QByteArrayView run)
+{
+    // Does what take() does unit by unit; the usual case, text that fits, goes in one piece.
+    if (run.isEmpty())
+        return;
+    m_afterCr = false;
+    if (m_cut)
+        return;
+    qsizetype first = 0;
+    if (m_kept.empty()) {
+        while (first < run.size() && uchar(run.at(first)) <= ' ')
+            ++first;
+    }
+    qsizetype last = run.size();
+    while (last > first && uchar(run.at(last - 1)) <= ' ')
+        --last;
+    const qsizetype held = qsizetype(m_kept.size() + m_blanks.size());
+    if (first < last && !m_blanksOverflow && held + (last - first) <= MaxKeptLineUnits) {
+        m_kept += m_blanks;
+        m_blanks.clear();
+        for (qsizetype k = first; k < last; ++k)
+            m_kept += char16_t(uchar(run.at(k)));
+        first = last;
+    }
+    for (qsizetype k = first; k < run.size(); ++k)
+        take(char16_t(uchar(run.at(k))));
 }
 
 void RainfallReader::take(char16_t unit)
@@ -132,12 +170,11 @@ void RainfallReader::endLine()
 {
     if (!m_kept.empty()) {
         if (m_encoding == Encoding::Utf8Mark || m_encoding == Encoding::EightBit) {
-            // A whole line keeps a line end: it lets the decoder finish a character cut short
-            // (GBK's lone lead byte becomes U+FFFD instead of vanishing); trimming removes it.
-            QByteArray bytes(qsizetype(m_kept.size()) + (m_cut ? 0 : 1), '\n');
-            for (std::size_t i = 0; i < m_kept.size(); ++i)
-                bytes[qsizetype(i)] = char(m_kept[i]);
-            m_eightBitLines.push_back({m_lineNumber, std::move(bytes), m_cut});
+            m_lineBytes.resize(qsizetype(m_kept.size()));
+            std::copy(m_kept.begin(), m_kept.end(), m_lineBytes.begin());
+            if (m_cut)
+                m_cutEntries.append(m_list.count());
+            m_list.appendUtf8(m_lineBytes, m_lineNumber);
         } else {
             // A cut between the halves of a surrogate pair drops the first half.
             if (m_cut && QChar::isHighSurrogate(m_kept.back()))
@@ -168,6 +205,33 @@ void RainfallReader::appendEntry(QString text, qsizetype number, bool cut)
     m_list.append(text, placeholder, number);
 }
 
+RainfallList RainfallReader::decodedEightBitLines(bool utf8)
+{
+    const RainfallList lines = std::exchange(m_list, RainfallList());
+    const auto eightBitDecoder = [this, utf8](QStringConverter::Flags flags) {
+        return m_encoding == Encoding::Utf8Mark ? QStringDecoder(QStringConverter::Utf8, flags)
+                                                : unmarkedTextDecoder(utf8, flags);
+    };
+    QStringDecoder whole = eightBitDecoder(QStringConverter::Flag::Stateless);
+    // A cut line's last character may be incomplete: a decoder that keeps state holds it back.
+    QStringDecoder partial = eightBitDecoder(QStringConverter::Flag::Default);
+    qsizetype nextCut = 0;
+    for (qsizetype i = 0; i < lines.count(); ++i) {
+        const QByteArrayView bytes = lines.utf8Text(i);
+        if (nextCut < m_cutEntries.size() && m_cutEntries.at(nextCut) == i) {
+            ++nextCut;
+            partial.resetState();
+            appendEntry(partial.decode(bytes), lines.sourceLine(i), true);
+        } else {
+            // A whole line keeps a line end: it lets the decoder finish a character cut short
+            // (GBK's lone lead byte becomes U+FFFD instead of vanishing); trimming removes it.
+            appendEntry(whole.decode(bytes.toByteArray() + '\n'), lines.sourceLine(i), false);
+        }
+    }
+    m_cutEntries.clear();
+    return std::exchange(m_list, RainfallList());
+}
+
 RainfallList RainfallReader::finish()
 {
     if (m_encoding == Encoding::Undecided)
@@ -186,22 +250,11 @@ RainfallList RainfallReader::finish()
         const bool utf8 = !m_utf8Check.hasError();
         if (m_encoding == Encoding::Utf8Mark && !utf8)
             throw Error(QStringLiteral("No mapping for the Unicode character exists in the target multi-byte code page"));
-        const auto eightBitDecoder = [this, utf8](QStringConverter::Flags flags) {
-            return m_encoding == Encoding::Utf8Mark ? QStringDecoder(QStringConverter::Utf8, flags)
-                                                    : unmarkedTextDecoder(utf8, flags);
-        };
-        QStringDecoder whole = eightBitDecoder(QStringConverter::Flag::Stateless);
-        // A cut line's last character may be incomplete: a decoder that keeps state holds it back.
-        QStringDecoder partial = eightBitDecoder(QStringConverter::Flag::Default);
-        for (const EightBitLine &line : m_eightBitLines) {
-            if (line.cut) {
-                partial.resetState();
-                appendEntry(partial.decode(line.bytes), line.number, true);
-            } else {
-                appendEntry(whole.decode(line.bytes), line.number, false);
-            }
-        }
-        m_eightBitLines.clear();
+        // Lines already in the list as their bytes stay so when those bytes are the UTF-8 the
+        // list keeps; otherwise they are decoded anew.
+        const bool keptAsRead = utf8 && (m_encoding == Encoding::Utf8Mark || readsValidUtf8AsUtf8());
+        if (!keptAsRead || !m_cutEntries.isEmpty())
+            m_list = decodedEightBitLines(utf8);
     }
     return std::exchange(m_list, RainfallList());
 }

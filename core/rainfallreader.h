@@ -8,7 +8,6 @@
 
 #include <optional>
 #include <string>
-#include <vector>
 
 namespace pluvex {
 
@@ -24,7 +23,7 @@ constexpr qsizetype MaxKeptLineUnits = 4096;
 //
 // Encodings: a byte-order mark picks UTF-8, UTF-16 LE or BE. Without one, a file whose first
 // kilobyte has a zero in every other byte is UTF-16 of that order; otherwise the bytes are
-// UTF-8 when all of them are valid UTF-8, else GBK, decoded without error checking.
+// read through the platform's unmarked-text decoder (core/platform.h), without error checking.
 // CR LF, LF and CR each end a line.
 class RainfallReader
 {
@@ -39,20 +38,14 @@ public:
 private:
     enum class Encoding { Undecided, Utf8Mark, EightBit, Utf16LE, Utf16BE };
 
-    // A kept line of a file in an 8-bit encoding, decoded once the encoding is known.
-    struct EightBitLine
-    {
-        qsizetype number;
-        QByteArray bytes;
-        bool cut;
-    };
-
     void decideEncoding();
     void consume(QByteArrayView bytes);
     void checkUtf8(QByteArrayView bytes);
     void take(char16_t unit);
+    void takeRun(QByteArrayView run);
     void endLine();
     void appendEntry(QString text, qsizetype number, bool cut);
+    RainfallList decodedEightBitLines(bool utf8);
 
     Encoding m_encoding = Encoding::Undecided;
     QByteArray m_head;               // the first bytes, held until the encoding is known
@@ -68,7 +61,10 @@ private:
     bool m_cut = false;
     qsizetype m_lineNumber = 1;
 
-    std::vector<EightBitLine> m_eightBitLines;
+    // An 8-bit file's lines go into the list as their bytes: as they are when the file is
+    // UTF-8, decoded anew when it is not, or when lines were cut (their entries listed here).
+    QList<qsizetype> m_cutEntries;
+    QByteArray m_lineBytes;          // the line being appended, as bytes
     RainfallList m_list;
 };
 

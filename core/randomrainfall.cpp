@@ -32,11 +32,10 @@ quint32 randomMaximum(const QString &text)
 
 RainfallList makeRandomRainfall(quint32 maximum, int count, RandomSource &random)
 {
-    const QString placeholder = QStringLiteral("0");
-    RainfallList list;
+    RainfallList list(QStringLiteral("0"));
     list.reserve(count);
     for (int i = 0; i < count; ++i)
-        list.append(QString::number(random.draw(maximum)), placeholder);
+        list.append(QString::number(random.draw(maximum)), QStringLiteral("0"));
     return list;
 }
 

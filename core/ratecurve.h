@@ -19,7 +19,9 @@ struct RatePoint
 };
 
 // The curve of a rated result list (entries "rainfall=rate%"), in ascending order of rainfall,
-// equal rainfalls in list order. Nothing when an entry does not convert.
+// equal rainfalls in list order. Nothing when an entry does not convert. A list as the
+// calculation left it gives the first and last point of each run of equal rates, on which
+// both read-offs below give the same results as on every point.
 std::optional<std::vector<RatePoint>> readRateCurve(const RainfallList &data, QChar separator);
 
 // The design rainfall at a control rate, on the straight line through two points of the curve:

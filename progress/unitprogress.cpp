@@ -111,6 +111,7 @@ void TMyProgress::InitProcess(int max)
     bar->setValue(0);
     FormProgress->log()->clear();
     BoolUserCancle = false;
+    m_sinceEvents.invalidate();
     if (!FormProgress->isVisible())
         centreOverActiveWindow(FormProgress.get());
     FormProgress->show();
@@ -126,7 +127,7 @@ void TMyProgress::AddProgressLog(const QString &log, bool isOverWrite)
         list->addItem(log);
     list->setCurrentRow(list->count() - 1);
     list->scrollToBottom();
-    QCoreApplication::processEvents();
+    serveEvents();
 }
 
 void TMyProgress::setStepCount(int steps)
@@ -139,7 +140,16 @@ void TMyProgress::Stepit()
     QProgressBar *bar = FormProgress->bar();
     // The bar shows the share of the whole operation done, so it never starts again.
     bar->setValue(std::min(bar->value() + 1, bar->maximum()));
+    serveEvents();
+}
+
+void TMyProgress::serveEvents()
+{
+    constexpr qint64 frameMilliseconds = 15;
+    if (m_sinceEvents.isValid() && m_sinceEvents.elapsed() < frameMilliseconds)
+        return;
     QCoreApplication::processEvents();
+    m_sinceEvents.start();
 }
 
 void TMyProgress::Maxit()

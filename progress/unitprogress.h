@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QWidget>
 
 #include <memory>
@@ -41,7 +42,8 @@ private:
 
 // The one progress controller of the program. A long operation drives it and polls
 // BoolUserCancle between its steps; the log and the bar process pending window messages so
-// that the windows stay alive and the stop button is heard.
+// that the windows stay alive and the stop button is heard (at most once a frame: a run that
+// logs thousands of lines a second would otherwise spend its time repainting).
 class TMyProgress
 {
 public:
@@ -66,7 +68,10 @@ public:
     bool BoolUserCancle = false;
 
 private:
+    void serveEvents();
+
     std::unique_ptr<TFormProgress> FormProgress;
+    QElapsedTimer m_sinceEvents;
 };
 
 } // namespace pluvex

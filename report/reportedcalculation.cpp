@@ -1,6 +1,6 @@
 #include "reportedcalculation.h"
 
-#include "core/standardtable.h"
+#include "core/runcalculation.h"
 #include "reportinglistener.h"
 #include "reportwriter.h"
 
@@ -18,12 +18,10 @@ CalculationOutcome runReportedCalculation(const RainfallList &raw, quint8 unit, 
         reporting.emplace(listener, *writer, data);
     }
     CalculationListener &heard = reporting ? static_cast<CalculationListener &>(*reporting) : listener;
-    if (calculateRates(raw, data, unit, separator, heard) == CalculationOutcome::Stopped)
-        return CalculationOutcome::Stopped;
-    standardTable = makeStandardTable(data, unit, separator);
-    if (writer)
+    const CalculationOutcome outcome = runCalculation(raw, unit, separator, heard, data, standardTable);
+    if (writer && outcome == CalculationOutcome::Completed)
         writer->writeStandardTable(standardTable);
-    return CalculationOutcome::Completed;
+    return outcome;
 }
 
 } // namespace pluvex

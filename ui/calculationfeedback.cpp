@@ -2,6 +2,8 @@
 
 #include "progress/unitprogress.h"
 
+#include <QCoreApplication>
+
 namespace pluvex {
 
 CalculationFeedback::CalculationFeedback(TMyProgress &progress, const RainfallList &results, int stepsAfter,
@@ -23,6 +25,12 @@ void CalculationFeedback::step()
 bool CalculationFeedback::stopRequested() const
 {
     return m_progress.BoolUserCancle;
+}
+
+void CalculationFeedback::keepAlive()
+{
+    // The progress window answers its stop button while a long step runs.
+    QCoreApplication::processEvents();
 }
 
 void CalculationFeedback::filtered()

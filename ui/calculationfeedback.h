@@ -21,6 +21,7 @@ public:
     void log(const QString &line, bool overwrite) override;
     void step() override;
     bool stopRequested() const override;
+    void keepAlive() override;
     void filtered() override;
     void sorted() override;
 

@@ -27,8 +27,8 @@ QVariant RainfallTableModel::data(const QModelIndex &index, int role) const
         return {};
     if (index.row() == 0)
         return m_headers[index.column()];
-    const RainfallEntry &entry = m_list.at(index.row() - 1);
-    return index.column() == 0 ? entry.name : entry.value;
+    // Only the rows in view are asked for: each text is made when it is shown.
+    return index.column() == 0 ? m_list.name(index.row() - 1) : m_list.value(index.row() - 1);
 }
 
 Qt::ItemFlags RainfallTableModel::flags(const QModelIndex &index) const

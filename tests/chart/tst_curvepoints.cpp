@@ -2,9 +2,12 @@
 #include "chart/curvepoints.h"
 #include "chart/readout.h"
 
+#include "core/calculation.h"
 #include "entrylist.h"
 
 #include <QTest>
+
+#include <random>
 
 using namespace pluvex;
 
@@ -65,6 +68,28 @@ private Q_SLOTS:
         const CurvePoints curve = curvePoints(entryList(entries), QLatin1Char('.'));
         QCOMPARE(xs(curve.points), x);
         QCOMPARE(curve.bottomAxisMaximum, bottomMaximum);
+    }
+
+    // A calculated list is read by runs of whole numbers: the same points as every entry gives.
+    void calculatedListMatchesEveryEntry()
+    {
+        std::mt19937 engine(11);
+        std::uniform_int_distribution<int> tenths(0, 900);
+        for (int count : {1, 199, 2000}) {
+            RainfallList raw;
+            for (int i = 0; i < count; ++i)
+                raw.append(QString::number(tenths(engine) * tenths(engine) / 900 / 10.0, 'f', 1), QStringLiteral("0.00"));
+            RainfallList data;
+            SilentListener listener;
+            calculateRates(raw, data, 0, QLatin1Char('.'), listener);
+            RainfallList texts;
+            for (const QString &line : data.lines())
+                texts.append(line);
+            const CurvePoints fast = curvePoints(data, QLatin1Char('.'));
+            const CurvePoints every = curvePoints(texts, QLatin1Char('.'));
+            QCOMPARE(fast.points, every.points);
+            QCOMPARE(fast.bottomAxisMaximum, every.bottomAxisMaximum);
+        }
     }
 
     void locate()

@@ -138,9 +138,13 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, bytes);
         QFETCH(QString, name);
-        const RainfallList list = readInPieces(bytes, 100);
-        QCOMPARE(list.count(), 1);
-        QCOMPARE(list.name(0), name);
+        // Whole, the line is taken in one run; in small pieces the limit falls inside a piece
+        // or between two.
+        for (const qsizetype pieceSize : {bytes.size(), qsizetype(100), qsizetype(1)}) {
+            const RainfallList list = readInPieces(bytes, pieceSize);
+            QCOMPARE(list.count(), 1);
+            QCOMPARE(list.name(0), name);
+        }
     }
 
     void hugeLineFromFile()

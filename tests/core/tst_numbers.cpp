@@ -4,8 +4,11 @@
 
 #include <QTest>
 
+#include <charconv>
 #include <cmath>
 #include <limits>
+#include <random>
+#include <string>
 
 using namespace pluvex;
 
@@ -66,6 +69,31 @@ private Q_SLOTS:
         QCOMPARE(value.has_value(), valid);
         if (valid)
             QCOMPARE(*value, expected);
+    }
+
+    void shortDecimalsAsFromChars()
+    {
+        // Decimals of up to 15 digits, read without std::from_chars, give its exact result in
+        // both text forms; 16 digits and more go through it.
+        std::mt19937 engine(20261215);
+        std::uniform_int_distribution<int> digitCount(1, 17);
+        std::uniform_int_distribution<int> digit(0, 9);
+        for (int round = 0; round < 200000; ++round) {
+            const int digits = digitCount(engine);
+            std::uniform_int_distribution<int> pointAt(0, digits);
+            const int point = pointAt(engine);
+            std::string text;
+            for (int k = 0; k < digits; ++k) {
+                if (k == point && k > 0)
+                    text += '.';
+                text += char('0' + digit(engine));
+            }
+            double expected = 0;
+            std::from_chars(text.data(), text.data() + text.size(), expected);
+            const QByteArray bytes = QByteArray::fromStdString(text);
+            QCOMPARE(parseNumberUtf8(bytes, QLatin1Char('.')), std::optional<double>(expected));
+            QCOMPARE(parseNumber(QString::fromLatin1(bytes), QLatin1Char('.')), std::optional<double>(expected));
+        }
     }
 
     void errorText()

@@ -107,14 +107,21 @@ private slots:
 
     void logAndStepProcessPendingMessages()
     {
+        // The first call of an operation serves pending messages, and so does any call a frame
+        // after the last time they were served.
         progress->InitProcess(200);
         int fired = 0;
         QTimer::singleShot(0, this, [&fired] { ++fired; });
         progress->AddProgressLog("-x", false);
         QCOMPARE(fired, 1);
         QTimer::singleShot(0, this, [&fired] { ++fired; });
+        QTest::qSleep(20);
         progress->Stepit();
         QCOMPARE(fired, 2);
+        QTimer::singleShot(0, this, [&fired] { ++fired; });
+        QTest::qSleep(20);
+        progress->AddProgressLog("-y", true);
+        QCOMPARE(fired, 3);
         progress->CloseProgress();
     }
 

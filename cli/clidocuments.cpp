@@ -1,0 +1,73 @@
+#include "clidocuments.h"
+
+#include "chart/chartpicture.h"
+#include "clioptions.h"
+#include "core/savefile.h"
+#include "export/picturekind.h"
+#include "report/reportedcalculation.h"
+#include "report/reporttemplate.h"
+#include "report/reportwriter.h"
+
+namespace pluvex {
+
+namespace {
+
+// The picture format named by the path's extension (any letter case), if it names one.
+std::optional<PictureFormat> pictureFormatFor(const QString &path)
+{
+    for (int kind = 1; std::optional<PictureKind> picture = pictureKind(kind); ++kind) {
+        if (path.endsWith(picture->extension, Qt::CaseInsensitive))
+            return picture->format;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<ReportAndChart> ReportAndChart::forOptions(const CliOptions &options, QString &error)
+{
+    ReportAndChart documents(options);
+    if (!options.reportPath.isEmpty()) {
+        documents.m_reportKind = packageKindForPath(options.reportPath);
+        if (!documents.m_reportKind) {
+            error = QStringLiteral("--report needs a file ending in .docx or .dotx, not '%1'").arg(options.reportPath);
+            return std::nullopt;
+        }
+    }
+    if (!options.chartPath.isEmpty()) {
+        const std::optional<PictureFormat> format = pictureFormatFor(options.chartPath);
+        if (!format) {
+            error = QStringLiteral("--chart needs a file ending in .emf, .wmf, .bmp, .png or .svg, not '%1'")
+                        .arg(options.chartPath);
+            return std::nullopt;
+        }
+        documents.m_chartFormat = *format;
+    }
+    return documents;
+}
+
+void ReportAndChart::prepare()
+{
+    if (m_reportKind)
+        m_report = loadReportTemplate();
+}
+
+void ReportAndChart::calculate(const RainfallList &raw, quint8 unit, RainfallList &data, QStringList &table)
+{
+    SilentListener listener;
+    std::optional<ReportWriter> writer;
+    if (m_report)
+        writer.emplace(*m_report, listener, ReportMaxCharNum, m_options.separator);
+    runReportedCalculation(raw, unit, m_options.separator, listener, writer ? &*writer : nullptr, data, table);
+}
+
+void ReportAndChart::save(const RainfallList &data, quint8 unit)
+{
+    if (m_report)
+        saveFile(m_options.reportPath, m_report->package(*m_reportKind));
+    if (!m_options.chartPath.isEmpty())
+        saveCurvePicture(data, unit, m_options.separator, m_options.chartPath, m_chartFormat,
+                         m_options.chartSize);
+}
+
+} // namespace pluvex

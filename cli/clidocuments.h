@@ -1,0 +1,33 @@
+#pragma once
+
+#include "clirun.h"
+#include "export/picturewriter.h"
+#include "report/reportdocument.h"
+
+#include <optional>
+
+namespace pluvex {
+
+struct CliOptions;
+
+// The report and the chart picture that --report and --chart ask for.
+class ReportAndChart : public CliDocuments
+{
+public:
+    // Checks the types of the files named; on a bad one returns nothing and sets `error`.
+    static std::optional<ReportAndChart> forOptions(const CliOptions &options, QString &error);
+
+    void prepare() override;
+    void calculate(const RainfallList &raw, quint8 unit, RainfallList &data, QStringList &table) override;
+    void save(const RainfallList &data, quint8 unit) override;
+
+private:
+    explicit ReportAndChart(const CliOptions &options) : m_options(options) {}
+
+    const CliOptions &m_options;
+    std::optional<ReportDocument::Kind> m_reportKind;
+    PictureFormat m_chartFormat = PictureFormat::Emf;
+    std::optional<ReportDocument> m_report;
+};
+
+} // namespace pluvex
