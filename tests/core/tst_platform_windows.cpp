@@ -1,3 +1,4 @@
+#include "core/inputfile.h"
 #include "core/platform.h"
 #include "core/savefile.h"
 #include "gbkcases.h"
@@ -50,9 +51,12 @@ private Q_SLOTS:
 
     void unmarkedTextIsNeverUtf8()
     {
+        // Even a file that is valid UTF-8 is read in the ANSI code page when it has no mark.
         if (GetACP() == CP_UTF8)
             QSKIP("the ANSI code page is UTF-8");
-        QVERIFY(unmarkedTextDecoder(true, QStringConverter::Flag::Stateless).decode(QByteArray("\xE6\x97\xA5")) != QStringLiteral("\u65E5"));
+        const QByteArray bytes("\xE6\x97\xA5\n1\n");
+        QVERIFY(unmarkedTextDecoder(true, QStringConverter::Flag::Stateless).decode(bytes).first(1) != QStringLiteral("\u65E5"));
+        QCOMPARE(rawListFromBytes(bytes).name(0), unmarkedTextDecoder(true, QStringConverter::Flag::Stateless).decode(bytes.first(3)));
     }
 
     void extensionAfterBackslashOrDrive_data()
