@@ -54,9 +54,11 @@ private Q_SLOTS:
         // Even a file that is valid UTF-8 is read in the ANSI code page when it has no mark.
         if (GetACP() == CP_UTF8)
             QSKIP("the ANSI code page is UTF-8");
-        const QByteArray bytes("\xE6\x97\xA5\n1\n");
-        QVERIFY(unmarkedTextDecoder(true, QStringConverter::Flag::Stateless).decode(bytes).first(1) != QStringLiteral("\u65E5"));
-        QCOMPARE(rawListFromBytes(bytes).name(0), unmarkedTextDecoder(true, QStringConverter::Flag::Stateless).decode(bytes.first(3)));
+        // "日降" in UTF-8: three whole characters in GBK as well.
+        const QByteArray line("\xE6\x97\xA5\xE9\x99\x8D");
+        const QString read = rawListFromBytes(line + "\n1\n").name(0);
+        QVERIFY(read != QStringLiteral("\u65E5\u964D"));
+        QCOMPARE(read, unmarkedTextDecoder(true, QStringConverter::Flag::Stateless).decode(line));
     }
 
     void extensionAfterBackslashOrDrive_data()
