@@ -1,3 +1,4 @@
+#include "core/inputfile.h"
 #include "core/platform.h"
 #include "core/savefile.h"
 #include "gbkcases.h"
@@ -50,9 +51,14 @@ private Q_SLOTS:
 
     void unmarkedTextIsNeverUtf8()
     {
+        // Even a file that is valid UTF-8 is read in the ANSI code page when it has no mark.
         if (GetACP() == CP_UTF8)
             QSKIP("the ANSI code page is UTF-8");
-        QVERIFY(unmarkedTextDecoder(true, QStringConverter::Flag::Stateless).decode(QByteArray("\xE6\x97\xA5")) != QStringLiteral("\u65E5"));
+        // "日降" in UTF-8: three whole characters in GBK as well.
+        const QByteArray line("\xE6\x97\xA5\xE9\x99\x8D");
+        const QString read = rawListFromBytes(line + "\n1\n").name(0);
+        QVERIFY(read != QStringLiteral("\u65E5\u964D"));
+        QCOMPARE(read, unmarkedTextDecoder(true, QStringConverter::Flag::Stateless).decode(line));
     }
 
     void extensionAfterBackslashOrDrive_data()
