@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Shell functions shared by scripts/install-deps, scripts/build-windows and scripts/test-windows.
 # Source it from bash: . "$repo/scripts/lib/common.sh"
 
