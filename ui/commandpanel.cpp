@@ -86,6 +86,7 @@ void CommandPanel::createCommands()
     setShortcut(button(Command::LoadData), QKeySequence(Qt::CTRL | Qt::Key_O));
     setShortcut(button(Command::StartCalc), QKeySequence(Qt::Key_F5));
     setShortcut(button(Command::OutputAllData), QKeySequence(Qt::CTRL | Qt::Key_S));
+    setShortcut(button(Command::OutputStandData), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     enableCommands(false, false);
 }
 

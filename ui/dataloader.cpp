@@ -45,8 +45,9 @@ QString draggedFile(const QMimeData *data)
 
 } // namespace
 
-DataLoader::DataLoader(QWidget *window, quint8 &unit, Show show, FolderChosen folderChosen)
-    : QObject(window), m_window(window), m_unit(unit), m_show(std::move(show)), m_folderChosen(std::move(folderChosen)),
+DataLoader::DataLoader(QWidget *window, quint8 &unit, const QChar &separator, Show show, FolderChosen folderChosen)
+    : QObject(window), m_window(window), m_unit(unit), m_separator(separator), m_show(std::move(show)),
+      m_folderChosen(std::move(folderChosen)),
       // Kept, so it offers the file chosen last time again.
       m_openDialog(setUpFileDialog(new FolderFileDialog(window), "FileOpenDialog1", QFileDialog::AcceptOpen,
                                    {texts::allFilesFilter, texts::textFilesFilter}))
@@ -164,7 +165,7 @@ bool DataLoader::loadStationData(const QString &path)
         const WaitCursor wait;
         StationDaysCollector collector(dialog.station());
         readStationFiles(files, DataFormat::Auto, collector);
-        series = makeStationSeries(dialog.station(), collector.takeDays(), dialog.years(), decimalSeparator());
+        series = makeStationSeries(dialog.station(), collector.takeDays(), dialog.years(), m_separator);
     }
     // Station data are in millimetres: the series sets the unit itself.
     m_unit = RainUnitMillimetre;

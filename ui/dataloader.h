@@ -26,8 +26,9 @@ public:
     // Takes the folder of a rainfall file loaded, for the save dialogs.
     using FolderChosen = std::function<void(const QString &folder)>;
 
-    // `unit` is the window's rainfall unit, set by the unit dialog and by station data.
-    DataLoader(QWidget *window, quint8 &unit, Show show, FolderChosen folderChosen);
+    // `unit` is the window's rainfall unit, set by the unit dialog and by station data;
+    // `separator` the window's decimal separator.
+    DataLoader(QWidget *window, quint8 &unit, const QChar &separator, Show show, FolderChosen folderChosen);
 
     // Asks for the unit, then for the file in the open dialog.
     void chooseAndLoad();
@@ -52,6 +53,7 @@ private:
 
     QWidget *m_window;
     quint8 &m_unit;
+    const QChar &m_separator;
     Show m_show;
     FolderChosen m_folderChosen;
     QFileDialog *m_openDialog;

@@ -2,7 +2,7 @@
 
 #include "calculationrun.h"
 #include "chart/curvechart.h"
-#include "chart/formfont.h"
+#include "font/formfont.h"
 #include "chartmenu.h"
 #include "chartpanel.h"
 #include "commandpanel.h"
@@ -78,7 +78,7 @@ void TFormPluvex::createParts()
 {
     m_exports = new ExportCommands(this, *m_chartPanel->chart(), m_dataFile, m_documentShell);
     m_loader = new DataLoader(
-        this, m_unit, [this](const RainfallList &raw, const QString &path) { showRawData(raw, path); },
+        this, m_unit, m_separator, [this](const RainfallList &raw, const QString &path) { showRawData(raw, path); },
         [this](const QString &folder) { m_exports->setFolder(folder); });
     connect(m_loader, &DataLoader::fileDropped, this, &TFormPluvex::openDataFile);
     m_calculation = new CalculationRun(this, m_progress, m_documentShell, m_closeRequested);
@@ -165,7 +165,7 @@ void TFormPluvex::closeEvent(QCloseEvent *event)
 void TFormPluvex::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LocaleChange)
-        refreshDecimalSeparator();
+        m_separator = systemDecimalSeparator();
     QWidget::changeEvent(event);
 }
 
@@ -192,7 +192,7 @@ void TFormPluvex::showRawData(const RainfallList &raw, const QString &dataFile)
     m_rawData = raw;
     m_dataFile = dataFile;
     FillGrid(m_rawData);
-    m_chartPanel->clearCurve(decimalSeparator());
+    m_chartPanel->clearCurve(m_separator);
     m_haveCalculated = false;
     UpdateButtons();
 }
@@ -232,7 +232,7 @@ void TFormPluvex::MakeRandomData()
 
 void TFormPluvex::ButtonStartCalcClick()
 {
-    if (m_calculating || !m_calculation->mayStart(m_rawData, m_unit, decimalSeparator()))
+    if (m_calculating || !m_calculation->mayStart(m_rawData, m_unit, m_separator))
         return;
     m_demo.stop();
     {
@@ -246,7 +246,7 @@ void TFormPluvex::ButtonStartCalcClick()
 void TFormPluvex::Calculate()
 {
     // One separator for the whole run, so the rate texts read back as they were written.
-    const QChar separator = decimalSeparator();
+    const QChar separator = m_separator;
     m_calculation->run(m_rawData, m_unit, separator, m_panel->reportBox()->isChecked(), m_results, m_standardTable,
                        {[this] { FillGrid(m_results); }, [this, separator] { FillChart(separator); }});
 }
@@ -268,21 +268,20 @@ void TFormPluvex::FillChart(QChar separator)
 
 void TFormPluvex::Chart1MouseMove()
 {
-    m_chartPanel->showReadout(m_unit, decimalSeparator());
+    m_chartPanel->showReadout(m_unit, m_separator);
 }
 
 void TFormPluvex::StringGrid1Click()
 {
     const int row = m_panel->grid()->currentIndex().row();
     if (row > 0)
-        m_chartPanel->readOutRainfall(
-            toNumber(m_panel->gridModel()->index(row, 0).data().toString(), decimalSeparator()), m_unit,
-            decimalSeparator());
+        m_chartPanel->readOutRainfall(toNumber(m_panel->gridModel()->index(row, 0).data().toString(), m_separator),
+                                      m_unit, m_separator);
 }
 
 void TFormPluvex::readOffClick()
 {
-    m_chartPanel->readOff(m_results, m_unit, decimalSeparator());
+    m_chartPanel->readOff(m_results, m_unit, m_separator);
 }
 
 void TFormPluvex::ButtonDemoClick()
@@ -292,7 +291,7 @@ void TFormPluvex::ButtonDemoClick()
 
 void TFormPluvex::MenuDemoClick()
 {
-    m_demo.toggle(m_results, *m_chartPanel->chart(), decimalSeparator(), [this] { Chart1MouseMove(); });
+    m_demo.toggle(m_results, *m_chartPanel->chart(), m_separator, [this] { Chart1MouseMove(); });
 }
 
 void TFormPluvex::Menu_SaveasClick(QObject *Sender)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/numbers.h"
 #include "core/rainfalllist.h"
 #include "core/rainunit.h"
 #include "core/randomrainfall.h"
@@ -31,6 +32,7 @@ QString homepageAddress();
 // raw list, the results, the standard table, the rainfall unit and the state of the run; it
 // builds its parts and wires them, and each handler delegates to its part. The controls keep
 // the object names of the program's design, which the tests and the layout rely on:
+//   List_OldData, List_Data, List_StandData  m_rawData, m_results, m_standardTable
 //   Chart1, Splitter1, PopupMenu1  m_chartPanel's chart, chart | panels, m_chartMenu
 //   PanelRight            m_panel: StringGrid1, the buttons, CheckBoxOutputDetail, the labels
 //   LabelVIsitWebsite     LinkLabel, with its click, mouse enter and mouse leave
@@ -107,6 +109,8 @@ private:
     // Millimetres at every start, never saved; set by loading and by the test-data command.
     quint8 m_unit = RainUnitMillimetre;
     bool m_haveCalculated = false;
+    // The decimal separator of the regional settings, read again when they change.
+    QChar m_separator = systemDecimalSeparator();
     RainfallList m_rawData;
     RainfallList m_results;
     QStringList m_standardTable;

@@ -352,7 +352,9 @@ private Q_SLOTS:
         calculate(window);
         window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window));
-        edit->setFocus();
+        // Ctrl+R goes to the field, as its hint says.
+        QVERIFY(edit->toolTip().endsWith("\n快捷键：Ctrl+R"));
+        QTest::keySequence(&window, QKeySequence("Ctrl+R"));
         QTRY_VERIFY(edit->hasFocus());
         const auto readOff = [edit](const QString &typed) {
             edit->selectAll();

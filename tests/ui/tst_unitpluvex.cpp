@@ -621,6 +621,7 @@ private slots:
         QTest::newRow("载入数据") << "buttonLoadData" << QKeySequence("Ctrl+O");
         QTest::newRow("计算") << "ButtonStartCalc" << QKeySequence("F5");
         QTest::newRow("导出全部数据") << "ButtonOutputAllData" << QKeySequence("Ctrl+S");
+        QTest::newRow("导出标准数据") << "ButtonOutputStandData" << QKeySequence("Ctrl+Shift+S");
     }
 
     void shortcuts()
