@@ -3,7 +3,7 @@
 #include "core/rainunit.h"
 #include "curvehittest.h"
 #include "curvepoints.h"
-#include "formfont.h"
+#include "font/formfont.h"
 #include "readout.h"
 #include "readoutpanel.h"
 

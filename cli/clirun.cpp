@@ -128,7 +128,7 @@ std::optional<CliOptions> commandLineOptions(Console &console, int &status)
     QStringList arguments = QCoreApplication::arguments();
     arguments.removeFirst();
     QString error;
-    std::optional<CliOptions> options = parseCliOptions(arguments, decimalSeparator(), error);
+    std::optional<CliOptions> options = parseCliOptions(arguments, systemDecimalSeparator(), error);
     if (!options) {
         printUsageError(console, error);
         status = CliUsageError;

@@ -14,14 +14,6 @@ namespace pluvex {
 
 namespace {
 
-QChar readSystemSeparator()
-{
-    const QString point = QLocale::system().decimalPoint();
-    return point.isEmpty() ? QLatin1Char('.') : point.at(0);
-}
-
-QChar g_separator = readSystemSeparator();
-
 // The value's 15 significant digits and the power of ten of the first one:
 // value = 0.d1d2...d15 x 10^(exponent + 1).
 struct Digits
@@ -44,14 +36,10 @@ Digits significantDigits(double magnitude)
 
 } // namespace
 
-QChar decimalSeparator()
+QChar systemDecimalSeparator()
 {
-    return g_separator;
-}
-
-void refreshDecimalSeparator()
-{
-    g_separator = readSystemSeparator();
+    const QString point = QLocale::system().decimalPoint();
+    return point.isEmpty() ? QLatin1Char('.') : point.at(0);
 }
 
 namespace {

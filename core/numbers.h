@@ -9,10 +9,9 @@
 
 namespace pluvex {
 
-// The process-wide decimal separator: the one of the user's regional settings, read at start
-// and again when the settings change. The core never reads it itself; callers pass it in.
-QChar decimalSeparator();
-void refreshDecimalSeparator();
+// The decimal separator of the user's regional settings as they are now. The core never reads
+// it itself: its owners (the window, the command line) read it and pass it in.
+QChar systemDecimalSeparator();
 
 // Reads a decimal number: optional blanks, an optional sign, digits with at most one decimal
 // separator (at least one digit: "5." and ".5" are numbers), an optional exponent (E or e),

@@ -1,6 +1,6 @@
 #include "unitprogress.h"
 
-#include "chart/formfont.h"
+#include "font/formfont.h"
 
 #include <QApplication>
 #include <QCloseEvent>

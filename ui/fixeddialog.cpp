@@ -1,6 +1,6 @@
 #include "fixeddialog.h"
 
-#include "chart/formfont.h"
+#include "font/formfont.h"
 
 #include <QKeyEvent>
 

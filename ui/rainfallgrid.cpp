@@ -1,5 +1,9 @@
 #include "rainfallgrid.h"
 
+#include "core/textlines.h"
+
+#include <algorithm>
+
 namespace pluvex {
 
 RainfallGrid::RainfallGrid(QWidget *parent) : QTableView(parent)
@@ -21,6 +25,20 @@ void RainfallGrid::keyPressEvent(QKeyEvent *event)
     QTableView::keyPressEvent(event);
     if (currentIndex().row() != before)
         Q_EMIT currentRowMovedByKey();
+}
+
+void AutoSizeGridColumns(QTableView *grid)
+{
+    const QAbstractItemModel *model = grid->model();
+    const QFontMetrics metrics = grid->fontMetrics();
+    for (int column = 0; column < model->columnCount(); ++column) {
+        int width = 26;
+        for (int row = 0; row < model->rowCount(); ++row) {
+            const QString text = trimmedOfControls(model->index(row, column).data().toString()).toString();
+            width = std::max(width, metrics.horizontalAdvance(text));
+        }
+        grid->setColumnWidth(column, width + 16);
+    }
 }
 
 } // namespace pluvex

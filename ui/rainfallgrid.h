@@ -22,4 +22,8 @@ protected:
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
 };
 
+// Fits each column of the grid to its widest text (trimmed of blanks and control
+// characters) plus a margin of 16 pixels, at least 42 pixels.
+void AutoSizeGridColumns(QTableView *grid);
+
 } // namespace pluvex

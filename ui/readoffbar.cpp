@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 
 namespace pluvex {
 
@@ -24,7 +25,13 @@ ReadOffBar::ReadOffBar(QWidget *parent)
     m_kind->addItems({texts::readOffByRate, texts::readOffByRainfall});
     m_kind->setToolTip(texts::readOffHint);
     m_input->setObjectName(QStringLiteral("EditReadOff"));
-    m_input->setToolTip(texts::readOffHint);
+    // Ctrl+R goes to the field from anywhere in the window, with its text selected for typing.
+    const QKeySequence toInput(Qt::CTRL | Qt::Key_R);
+    m_input->setToolTip(texts::readOffHint + texts::shortcutHint.arg(toInput.toString(QKeySequence::NativeText)));
+    connect(new QShortcut(toInput, this), &QShortcut::activated, this, [this] {
+        m_input->setFocus(Qt::ShortcutFocusReason);
+        m_input->selectAll();
+    });
     m_input->setFixedWidth(64);
     m_button->setObjectName(QStringLiteral("ButtonReadOff"));
     m_button->setToolTip(texts::readOffHint);

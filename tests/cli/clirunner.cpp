@@ -17,7 +17,7 @@ Run runCli(const QStringList &arguments, const Streams &streams)
         process.setStandardOutputFile(streams.outputFile);
     if (!streams.errorFile.isEmpty())
         process.setStandardErrorFile(streams.errorFile);
-    process.start(qEnvironmentVariable("PLUVEX_BUILD_DIR") + QStringLiteral("/pluvex-cli"), arguments);
+    process.start(QStringLiteral(PLUVEX_CLI), arguments);
     if (streams.inputFile.isEmpty()) {
         process.write(streams.input);
         process.closeWriteChannel();

@@ -4,12 +4,15 @@
 #include <QString>
 #include <QStringList>
 
-// Runs the built pluvex-cli and collects what it wrote.
+// Runs the built pluvex-cli (the one of this build, named at build time) and collects what it
+// wrote.
 struct Run
 {
     int exitCode = -1;
     QByteArray out;
     QByteArray err;
+
+    QString errorText() const { return QString::fromUtf8(err); }
 };
 
 // Where the standard streams of a run come from and go to: by default `input` is written to

@@ -1,3 +1,5 @@
+#include "clirunner.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -65,13 +67,11 @@ private Q_SLOTS:
         old.write("old");
         old.close();
 
-        QProcess cli;
-        cli.start(qEnvironmentVariable("PLUVEX_BUILD_DIR") + "/pluvex-cli", {option, target, m_input});
-        QVERIFY(cli.waitForFinished(60000));
-        QCOMPARE(cli.exitCode(), 2);
-        const QString error = QString::fromUtf8(cli.readAllStandardError());
+        const Run cli = runCli({option, target, m_input});
+        QCOMPARE(cli.exitCode, 2);
+        const QString error = cli.errorText();
         QVERIFY2(error.contains("Cannot create file \"" + target + "\""), qPrintable(error));
-        QVERIFY(cli.readAllStandardOutput().isEmpty());
+        QVERIFY(cli.out.isEmpty());
 
         QVERIFY(old.open(QIODevice::ReadOnly));
         QCOMPARE(old.readAll(), QByteArray("old"));

@@ -1,30 +1,9 @@
+#include "clirunner.h"
 #include "stationfiles.h"
 
-#include <QProcess>
 #include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTest>
-
-namespace {
-
-struct Run
-{
-    int exitCode = -1;
-    QByteArray out;
-    QString err;
-};
-
-Run runCli(const QStringList &arguments, const QByteArray &input = QByteArray())
-{
-    QProcess process;
-    process.start(qEnvironmentVariable("PLUVEX_BUILD_DIR") + "/pluvex-cli", arguments);
-    process.write(input);
-    process.closeWriteChannel();
-    process.waitForFinished(60000);
-    return {process.exitCode(), process.readAllStandardOutput(), QString::fromUtf8(process.readAllStandardError())};
-}
-
-} // namespace
 
 class TestStationCli : public QObject
 {
@@ -51,8 +30,9 @@ private Q_SLOTS:
         const Run station = runCli({"--decimal-separator", ".", "--station", "54511", folder});
         QCOMPARE(station.exitCode, 0);
         QCOMPARE(station.out, plain.out);
-        QVERIFY2(station.err.startsWith("区站号54511：1991–1992年，共2年\n读入11日，采用7日"), qPrintable(station.err));
-        QVERIFY(station.err.endsWith("警告：区站号54511只有2年数据，规范要求至少30年\n"));
+        QVERIFY2(station.errorText().startsWith("区站号54511：1991–1992年，共2年\n读入11日，采用7日"),
+                 qPrintable(station.errorText()));
+        QVERIFY(station.errorText().endsWith("警告：区站号54511只有2年数据，规范要求至少30年\n"));
 
         // The portal's CSV of the same station and a decimal comma give the same table.
         writeBytes(dir.filePath("portal.csv"), portalCsv());
@@ -62,7 +42,7 @@ private Q_SLOTS:
 
         const Run years = runCli({"--decimal-separator", ".", "--station", "54511", "--years", "1992-1992", folder});
         QCOMPARE(years.exitCode, 0);
-        QVERIFY2(years.err.startsWith("区站号54511：1992–1992年，共1年"), qPrintable(years.err));
+        QVERIFY2(years.errorText().startsWith("区站号54511：1992–1992年，共1年"), qPrintable(years.errorText()));
     }
 
     void summaryFile()
@@ -71,7 +51,7 @@ private Q_SLOTS:
         const Run run = runCli({"--summary", target, folder});
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(run.out, QByteArray());
-        QCOMPARE(run.err, "警告：2个站点不足30年数据：54511（2年）、57494（2年）\n");
+        QCOMPARE(run.errorText(), "警告：2个站点不足30年数据：54511（2年）、57494（2年）\n");
         QFile file(target);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QStringList lines = QString(QStringDecoder("GBK").decode(file.readAll())).split("\r\n");
@@ -123,7 +103,7 @@ private Q_SLOTS:
         const Run run = runCli(arguments);
         QFETCH(int, exitCode);
         QCOMPARE(run.exitCode, exitCode);
-        QVERIFY2(run.err.startsWith(message), qPrintable(run.err));
+        QVERIFY2(run.errorText().startsWith(message), qPrintable(run.errorText()));
         QCOMPARE(run.out, QByteArray());
         QVERIFY(!QFile::exists(summary));
     }
@@ -160,7 +140,7 @@ private Q_SLOTS:
         QFETCH(QString, warnings);
         const Run run = runCli(arguments << "--decimal-separator" << "." << "-", input);
         QCOMPARE(run.exitCode, 0);
-        QCOMPARE(run.err, warnings);
+        QCOMPARE(run.errorText(), warnings);
         QVERIFY(run.out.startsWith("日降雨量"));
     }
 };

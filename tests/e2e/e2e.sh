@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# End-to-end run of the real program in a real X window, driven with keyboard and mouse as a
-# person would: start it with a rainfall file (`pluvex FILE`, then the unit dialog), calculate,
+# End-to-end run of the real program in a real X window, driven with the keyboard as a person
+# would: start it with a rainfall file (`pluvex FILE`, then the unit dialog), calculate,
 # read off a rate under the chart, export both CSV files and an EMF picture, and compare the
 # files and the read-off with what pluvex-cli writes for the same input.
 # Usage: e2e.sh BUILD_DIR DATA_FILE ARTIFACT_DIR   (run inside an X server, e.g. xvfb-run)
@@ -27,19 +27,16 @@ fail() { echo "e2e: $*" >&2; import -window root "$artifacts/failure.png" 2>/dev
 "$build/pluvex" "$input" &
 pid=$!
 main=$(timeout 20 xdotool search --sync --onlyvisible --name '年径流总量控制率计算' | head -n 1) || fail "no main window"
-eval "$(xdotool getwindowgeometry --shell "$main")"
-wx=$X; wy=$Y; wh=$HEIGHT
-panel=$((wx + 516))   # the right-hand panel: 258 pixels wide at the right of the 774-pixel window
-
-click() { xdotool mousemove "$1" "$2"; sleep 0.4; xdotool click "${3:-1}"; sleep 0.5; }
-button() { xdotool windowfocus --sync "$main" 2>/dev/null || true; click $((panel + $1 + 41)) $((wy + $2 + 12)); }   # a button by its place on the panel
+# Keys go to the main window, through its keyboard shortcuts (F5 计算, Ctrl+S 导出全部数据,
+# Ctrl+Shift+S 导出标准数据, Ctrl+R the read-off field) and the chart's menu key.
+keys() { xdotool windowactivate --sync "$main" 2>/dev/null || xdotool windowfocus --sync "$main" 2>/dev/null || true
+         sleep 0.3; xdotool key "$@"; sleep 0.5; }
 wait_window() { timeout 15 xdotool search --sync --onlyvisible --name "$1" | head -n 1; }
-# Types a path into a file dialog and accepts it. The name box's completion pop-up can outlive
-# the dialog and take the next click, so a click on the version label (which does nothing)
-# closes it.
+# Types a path into a file dialog and accepts it; Escape then closes the name box's completion
+# pop-up should it outlive the dialog (in the main window Escape does nothing).
 type_path() {
   sleep 1; xdotool key ctrl+a; xdotool type --delay 20 "$1"; sleep 0.3; xdotool key Return; sleep 1
-  click $((panel + 210)) $((wy + 460))
+  xdotool key Escape; sleep 0.3
 }
 
 # The file named on the command line: the unit dialog (0.1毫米 is preselected; Tab to 确定).
@@ -49,7 +46,7 @@ xdotool key Up Tab Return
 sleep 1
 
 # 计算, then wait for the progress window to go.
-button 6 425
+keys F5
 sleep 1
 for _ in $(seq 1 30); do
   xdotool search --onlyvisible --name '^进度$' >/dev/null 2>&1 || break
@@ -58,25 +55,26 @@ done
 sleep 1
 import -window root "$artifacts/after-calculation.png"
 
+# The chart has the focus, as the first control of the window: its menu key opens the chart's
+# menu, and 保存图片（EMF格式） is its second item.
+keys Menu
+xdotool key Down Down Return
+type_path "$work/chart.emf"
+
 # The read-off under the chart: 85 % and Enter; the answer and the marked point are seen in the
 # screenshot, and the same read-off of pluvex-cli is compared below through the standard table.
-click $((wx + 238)) $((wy + wh - 15))   # the field of the read-off bar
+keys ctrl+r
 xdotool type --delay 50 "85"; xdotool key Return; sleep 1
 import -window root "$artifacts/read-off.png"
 kill -0 "$pid" 2>/dev/null || fail "the program ended after the read-off"
 
 # 导出全部数据 and 导出标准数据 through the save dialog, in Chinese.
-button 6 398
+keys ctrl+s
 sleep 1.5
 import -window root "$artifacts/save-dialog.png"
 type_path "$work/all.csv"
-button 89 398
+keys ctrl+shift+s
 type_path "$work/standard.csv"
-
-# The chart's menu: 保存图片（EMF格式）.
-click $((wx + 250)) $((wy + 200)) 3
-xdotool key Down Down Return
-type_path "$work/chart.emf"
 
 # The chart's size on the screen, from the picture's bounds (inclusive pixels).
 read -r left top right bottom < <(od -An -t d4 -j 8 -N 16 "$work/chart.emf")

@@ -1,4 +1,5 @@
 // Reports read back by LibreOffice, a reader we did not write.
+#include "clirunner.h"
 #include "core/rainfalllist.h"
 #include "core/randomrainfall.h"
 #include "core/savefile.h"
@@ -66,14 +67,12 @@ class TestReportLibreOffice : public QObject
     }
 
     // Runs pluvex-cli with `arguments`; returns its standard output lines.
-    QStringList runCli(const QStringList &arguments)
+    QStringList cliLines(const QStringList &arguments)
     {
-        QProcess cli;
-        cli.start(qEnvironmentVariable("PLUVEX_BUILD_DIR") + "/pluvex-cli", arguments);
-        cli.waitForFinished(120000);
-        if (cli.exitCode() != 0)
-            return {"exit " + QString::number(cli.exitCode()) + ": " + QString::fromUtf8(cli.readAllStandardError())};
-        return QString::fromUtf8(cli.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+        const Run cli = runCli(arguments);
+        if (cli.exitCode != 0)
+            return {"exit " + QString::number(cli.exitCode) + ": " + cli.errorText()};
+        return QString::fromUtf8(cli.out).split('\n', Qt::SkipEmptyParts);
     }
 
 private Q_SLOTS:
@@ -91,7 +90,7 @@ private Q_SLOTS:
         QFETCH(QString, name);
         const QString input = writeInput("rain.txt", "30\r\n3\n20\n4\n15\n5\n12\n6\n10\n8\n1.5\n2.50\n");
         const QString report = m_dir.filePath(name);
-        const QStringList table = runCli({"--decimal-separator", ".", "--report", report, input});
+        const QStringList table = cliLines({"--decimal-separator", ".", "--report", report, input});
         QCOMPARE(table.size(), 20);
 
         const QStringList raw{"30", "3", "20", "4", "15", "5", "12", "6", "10", "8", "1.5", "2.50"};
@@ -167,7 +166,7 @@ private Q_SLOTS:
         const RainfallList data = makeRandomRainfall(2000, 10957, random);
         const QString input = writeInput("thirty.txt", data.names().join('\n').toUtf8());
         const QString report = m_dir.filePath("thirty.dotx");
-        const QStringList table = runCli({"--unit", "0.1mm", "--report", report, input});
+        const QStringList table = cliLines({"--unit", "0.1mm", "--report", report, input});
         QCOMPARE(table.size(), 20);
         const QByteArray pdf = readFile(convert(report, "pdf"));
         QVERIFY(pdf.startsWith("%PDF"));

@@ -2,7 +2,7 @@
 #include "controls.h"
 #include "modalanswer.h"
 #include "windowdriver.h"
-#include "progress/unitprogress.h"
+#include "windowtest.h"
 #include "chart/curvechart.h"
 #include "chart/readoutpanel.h"
 #include "ui/unitpluvex.h"
@@ -25,37 +25,12 @@
 
 using namespace pluvex;
 
-namespace {
-
-// Stands in for the desktop: notes the files it is asked to open instead of opening them,
-// and has a program for every type unless told otherwise.
-struct FakeDesktop
-{
-    QStringList paths;
-    bool hasPrograms = true;
-
-    DocumentShell shell()
-    {
-        return {[this](const QString &) { return hasPrograms; },
-                [this](const QString &path) {
-                    paths.append(path);
-                    return true;
-                }};
-    }
-};
-
-} // namespace
-
-class TestChartCommands : public QObject
+class TestChartCommands : public WindowTest
 {
     Q_OBJECT
 
 private:
-    TMyProgress *progress = nullptr;
-    QTemporaryDir dir;
-    FakeDesktop opened;
-
-    static void calculate(TFormPluvex &window) { child<QPushButton>(window, "ButtonStartCalc")->click(); }
+    FakeDesktop desktop;
 
     static void clickRow(TFormPluvex &window, int row)
     {
@@ -89,26 +64,17 @@ private:
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        QVERIFY(dir.isValid());
-        progress = new TMyProgress;
-    }
-
-    void cleanupTestCase()
-    {
-        delete progress;
-    }
+    void initTestCase() { QVERIFY(dir.isValid()); }
 
     void init()
     {
-        opened = FakeDesktop();
+        desktop = FakeDesktop();
         forgetSettings();
     }
 
     void menuItems()
     {
-        TFormPluvex window(*progress);
+        TestWindow window(progress);
         const QList<QAction *> items = child<QMenu>(window, "PopupMenu1")->actions();
         QStringList captions;
         QList<int> tags;
@@ -126,7 +92,7 @@ private Q_SLOTS:
     // shows the conversion error and changes nothing.
     void readoutFromCalculationAndGrid()
     {
-        TFormPluvex window(*progress);
+        TestWindow window(progress);
         QVERIFY(showAndWait(window));
         loadRainfallFile(window, writeTestFile(dir, "rain.txt", "5\n1\n8\n3.5\n3\n5\n"));
         calculate(window);
@@ -163,7 +129,7 @@ private Q_SLOTS:
 
     void emptyCurveReadsNothing()
     {
-        TFormPluvex window(*progress);
+        TestWindow window(progress);
         QVERIFY(showAndWait(window));
         loadRainfallFile(window, writeTestFile(dir, "rain.txt", "5\n8\n"));
         calculate(window);
@@ -180,7 +146,7 @@ private Q_SLOTS:
     // taken in during the walk stops it; every way out leaves the next press to start a walk.
     void demoWalkAndItsStops()
     {
-        TFormPluvex window(*progress);
+        TestWindow window(progress);
         QVERIFY(showAndWait(window));
         loadRainfallFile(window, writeTestFile(dir, "rain.txt", "2.3\n2.5\n3.1\n3.1\n4.0\n"));
         calculate(window);
@@ -209,7 +175,7 @@ private Q_SLOTS:
 
     void closingDuringAWalk()
     {
-        TFormPluvex window(*progress);
+        TestWindow window(progress);
         QVERIFY(showAndWait(window));
         loadRainfallFile(window, writeTestFile(dir, "rain.txt", "3\n4\n5\n6\n7\n"));
         calculate(window);
@@ -258,8 +224,8 @@ private Q_SLOTS:
         QFETCH(int, magicOffset);
         QTemporaryDir target;
         QVERIFY(QDir(target.path()).mkdir("data.old"));
-        TFormPluvex window(*progress);
-        window.setDocumentShell(opened.shell());
+        TestWindow window(progress);
+        window.setDocumentShell(desktop.shell());
         QVERIFY(showAndWait(window));
         QAction *action = child<QAction>(window, qPrintable(item));
 
@@ -287,14 +253,14 @@ private Q_SLOTS:
             QCOMPARE(bytes.mid(magicOffset, magic.size()), magic);
         if (item == "BMP1" || item == "PNG1")
             QCOMPARE(QImage::fromData(bytes).size(), child<CurveChart>(window, "Chart1")->size());
-        QCOMPARE(opened.paths, QStringList{path});
+        QCOMPARE(desktop.opened, QStringList{path});
     }
 
     void cancelledSaveWritesNothing()
     {
         QTemporaryDir target;
-        TFormPluvex window(*progress);
-        window.setDocumentShell(opened.shell());
+        TestWindow window(progress);
+        window.setDocumentShell(desktop.shell());
         QVERIFY(showAndWait(window));
         onNextModal([&](QWidget *modal) {
             qobject_cast<QFileDialog *>(modal)->setDirectory(target.path());
@@ -302,13 +268,13 @@ private Q_SLOTS:
         });
         child<QAction>(window, "BMP1")->trigger();
         QVERIFY(QDir(target.path()).isEmpty());
-        QVERIFY(opened.paths.isEmpty());
+        QVERIFY(desktop.opened.isEmpty());
     }
 
     void failedSaveShowsTheErrorAndOpensNothing()
     {
-        TFormPluvex window(*progress);
-        window.setDocumentShell(opened.shell());
+        TestWindow window(progress);
+        window.setDocumentShell(desktop.shell());
         QVERIFY(showAndWait(window));
         QString error;
         onNextModal([&error](QWidget *chooser) {
@@ -317,16 +283,16 @@ private Q_SLOTS:
         });
         child<QAction>(window, "Menu_Saveas")->trigger();
         QVERIFY2(error.startsWith("Cannot create file \"/nonexistent-folder/chart.emf\". "), qPrintable(error));
-        QVERIFY(opened.paths.isEmpty());
+        QVERIFY(desktop.opened.isEmpty());
     }
 
     // A saved picture that the desktop has no program for is announced, not silently kept.
     void pictureWithoutAViewer()
     {
         QTemporaryDir target;
-        opened.hasPrograms = false;
-        TFormPluvex window(*progress);
-        window.setDocumentShell(opened.shell());
+        desktop.hasPrograms = false;
+        TestWindow window(progress);
+        window.setDocumentShell(desktop.shell());
         QVERIFY(showAndWait(window));
         QString message;
         onNextModal([&](QWidget *chooser) {
@@ -342,13 +308,13 @@ private Q_SLOTS:
         child<QAction>(window, "WMF1")->trigger();
         QVERIFY2(message.contains(target.filePath("曲线.wmf")) && message.contains("WMF"), qPrintable(message));
         QVERIFY(QFileInfo::exists(target.filePath("曲线.wmf")));
-        QVERIFY(opened.paths.isEmpty());
+        QVERIFY(desktop.opened.isEmpty());
     }
 
     // Each step of the walk stays in view for about 30 ms; a press still stops it at once.
     void demoStepsCanBeWatched()
     {
-        TFormPluvex window(*progress);
+        TestWindow window(progress);
         QVERIFY(showAndWait(window));
         QString rain;
         for (int mm = 3; mm <= 42; ++mm)
@@ -373,7 +339,7 @@ private Q_SLOTS:
     // point is marked on the chart.
     void readOff()
     {
-        TFormPluvex window(*progress);
+        TestWindow window(progress);
         QVERIFY(showAndWait(window));
         auto *edit = child<QLineEdit>(window, "EditReadOff");
         auto *kind = child<QComboBox>(window, "ComboReadOff");
@@ -386,7 +352,9 @@ private Q_SLOTS:
         calculate(window);
         window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window));
-        edit->setFocus();
+        // Ctrl+R goes to the field, as its hint says.
+        QVERIFY(edit->toolTip().endsWith("\n快捷键：Ctrl+R"));
+        QTest::keySequence(&window, QKeySequence("Ctrl+R"));
         QTRY_VERIFY(edit->hasFocus());
         const auto readOff = [edit](const QString &typed) {
             edit->selectAll();

@@ -1,10 +1,10 @@
 #include "controls.h"
 #include "core/rainunit.h"
 #include "modalanswer.h"
-#include "progress/unitprogress.h"
 #include "stationfiles.h"
 #include "ui/unitpluvex.h"
 #include "windowdriver.h"
+#include "windowtest.h"
 
 #include <QMessageBox>
 #include <QPushButton>
@@ -17,11 +17,6 @@
 using namespace pluvex;
 
 namespace {
-
-QString gridCell(QWidget &window, int row, int column)
-{
-    return child<QTableView>(window, "StringGrid1")->model()->index(row, column).data().toString();
-}
 
 // Answers the next message box with the button of the given text (its OK button when the
 // text is empty) and hands its text on.
@@ -47,27 +42,20 @@ void onMessageBox(const QString &button, QString *text)
 
 } // namespace
 
-class TstStationLoad : public QObject
+class TstStationLoad : public WindowTest
 {
     Q_OBJECT
-
-private:
-    TMyProgress *progress = nullptr;
-    QTemporaryDir dir;
 
 private slots:
     void initTestCase()
     {
         QVERIFY(dir.isValid());
         writeStationFolder(dir.filePath("stations"));
-        progress = new TMyProgress;
     }
-
-    void cleanupTestCase() { delete progress; }
 
     void stationDialogLoadsTheChosenSeries()
     {
-        TFormPluvex window(*progress);
+        TestWindow window(progress);
         QVERIFY(showAndWait(window));
         QStringList shown;
         QString quality;
@@ -95,7 +83,7 @@ private slots:
                                      "58362 39.93 116.47 1991–1991 0 365"}));
         QCOMPARE(window.rawData().lines(), QStringList{"7.7=0.00"});
         QCOMPARE(window.rainUnit(), RainUnitMillimetre);
-        QCOMPARE(gridCell(window, 0, 0), "日降雨量(mm)");
+        QCOMPARE(cell(window, 0, 0), "日降雨量(mm)");
         QVERIFY2(quality.startsWith("区站号57494：1992–1992年，共1年\n读入1日，采用1日"), qPrintable(quality));
 
         // Cancel in the station dialog changes nothing.
@@ -109,7 +97,7 @@ private slots:
 
     void codesInAPlainFileAskBeforeCalculating()
     {
-        TFormPluvex window(*progress);
+        TestWindow window(progress);
         QVERIFY(showAndWait(window));
         const QString path = writeTestFile(dir, "codes.txt", "150\n32766\n300\n250\n");
         loadRainfallFile(window, path, 1);
@@ -117,13 +105,13 @@ private slots:
 
         QString question;
         onMessageBox("取消", &question);
-        child<QPushButton>(window, "ButtonStartCalc")->click();
+        calculate(window);
         QCOMPARE(question, "警告：数据中有缺测的代码32766，不是降雨量：第2条，共1条\n\n仍要计算吗？");
         QVERIFY(!window.haveCalced());
         QVERIFY(window.resultData().isEmpty());
 
         onMessageBox("继续计算", &question);
-        child<QPushButton>(window, "ButtonStartCalc")->click();
+        calculate(window);
         QVERIFY(window.haveCalced());
         QCOMPARE(window.resultData().count(), 4);
     }

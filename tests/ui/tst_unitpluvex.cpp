@@ -5,7 +5,7 @@
 #include "controls.h"
 #include "modalanswer.h"
 #include "windowdriver.h"
-#include "progress/unitprogress.h"
+#include "windowtest.h"
 #include "chart/curvechart.h"
 #include "chart/readoutpanel.h"
 #include "ui/uitexts.h"
@@ -49,17 +49,6 @@ QByteArray readAll(const QString &path)
     return file.readAll();
 }
 
-QString cell(QWidget &window, int row, int column)
-{
-    const QAbstractItemModel *model = child<QTableView>(window, "StringGrid1")->model();
-    return model->index(row, column).data().toString();
-}
-
-int gridRows(QWidget &window)
-{
-    return child<QTableView>(window, "StringGrid1")->model()->rowCount();
-}
-
 QStringList lines(const RainfallList &list)
 {
     return list.lines();
@@ -67,39 +56,11 @@ QStringList lines(const RainfallList &list)
 
 } // namespace
 
-class TstUnitPluvex : public QObject
+class TstUnitPluvex : public WindowTest
 {
     Q_OBJECT
 
 private:
-    TMyProgress *progress = nullptr;
-    QTemporaryDir dir;
-
-    // "生成测试数据": enters `maximum`, or cancels when it is null.
-    static void generate(TFormPluvex &window, const QString &maximum)
-    {
-        onNextModal([maximum](QWidget *input) {
-            if (maximum.isNull()) {
-                child<QPushButton>(*input, "ButtonCancle")->click();
-                return;
-            }
-            child<QLineEdit>(*input, "EditInput")->setText(maximum);
-            child<QPushButton>(*input, "ButtonOK")->click();
-        });
-        child<QPushButton>(window, "ButtonMakeRandomData")->click();
-    }
-
-    static void calculate(TFormPluvex &window)
-    {
-        child<QPushButton>(window, "ButtonStartCalc")->click();
-    }
-
-    static void exportTo(TFormPluvex &window, const char *button, const QString &path)
-    {
-        onNextModal([path](QWidget *chooser) { acceptFile(chooser, path); });
-        child<QPushButton>(window, button)->click();
-    }
-
     static void verifyState(TFormPluvex &window, RunState state)
     {
         const bool data = state != RunState::NoData;
@@ -115,19 +76,13 @@ private:
     }
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(dir.isValid());
-        progress = new TMyProgress;
-    }
-
-    void cleanupTestCase() { delete progress; }
+    void initTestCase() { QVERIFY(dir.isValid()); }
 
     void init() { forgetSettings(); }
 
     void startUp()
     {
-        TFormPluvex window(*progress);
+        TestWindow window(progress);
         QVERIFY(window.windowTitle() == "年径流总量控制率计算（" + homepageAddress() + "）");
         QCOMPARE(child<QLabel>(window, "LabelVIsitWebsite")->text(), "访问：" + homepageAddress());
         QCOMPARE(child<QLabel>(window, "LabelVersion")->text(), QString("Ver:2.02"));
@@ -164,7 +119,7 @@ private slots:
     // No window size lets one control cover another, and the web label fits its underline.
     void smallestWindow()
     {
-        TFormPluvex window(*progress);
+        TestWindow window(progress);
         QVERIFY(showAndWait(window));
         window.resize(100, 100);
         QCoreApplication::processEvents();
@@ -185,7 +140,7 @@ private slots:
 
     void anchoringWhenSplitterMovesOrWindowGrows()
     {
-        TFormPluvex window(*progress);
+        TestWindow window(progress);
         QVERIFY(showAndWait(window));
         auto *splitter = child<QSplitter>(window, "Splitter1");
         splitter->setSizes({413, 358});
@@ -206,7 +161,7 @@ private slots:
 
     void runStatesAndTransitions()
     {
-        TFormPluvex window(*progress);
+        TestWindow window(progress);
         QVERIFY(showAndWait(window));
         loadRainfallFile(window, writeTestFile(dir, "blank.txt", " \r\n\t\n\n"));
         CHECKED(verifyState(window, RunState::NoData));
@@ -259,7 +214,7 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(int, unitItem);
         QFETCH(QStringList, raw);
-        TFormPluvex window(*progress);
+        TestWindow window(progress);
         QVERIFY(showAndWait(window));
         loadRainfallFile(window, writeTestFile(dir, "input.txt", bytes), unitItem);
         QCOMPARE(lines(window.rawData()), raw);
@@ -279,7 +234,7 @@ private slots:
 
     void abandonedLoadsChangeOnlyTheUnit()
     {
-        TFormPluvex window(*progress);
+        TestWindow window(progress);
         QVERIFY(showAndWait(window));
         loadRainfallFile(window, writeTestFile(dir, "first.txt", "9\n"), 1);
         const QStringList before = lines(window.rawData());
@@ -311,7 +266,7 @@ private slots:
 
     void unreadableFileKeepsThePreviousData()
     {
-        TFormPluvex window(*progress);
+        TestWindow window(progress);
         QVERIFY(showAndWait(window));
         loadRainfallFile(window, writeTestFile(dir, "good.txt", "9\n"));
         QString error;
@@ -340,7 +295,7 @@ private slots:
     {
         QFETCH(QString, typed);
         QFETCH(int, maximum);
-        TFormPluvex window(*progress);
+        TestWindow window(progress);
         QVERIFY(showAndWait(window));
         generate(window, typed);
         const RainfallList &raw = window.rawData();
@@ -367,7 +322,7 @@ private slots:
 
     void fullCalculation()
     {
-        TFormPluvex window(*progress);
+        TestWindow window(progress);
         QVERIFY(showAndWait(window));
         loadRainfallFile(window, writeTestFile(dir, "rain.txt", "5\n1\n8\n2\n3\n5\n"));
         auto *grid = child<QTableView>(window, "StringGrid1");
@@ -384,22 +339,21 @@ private slots:
         QCOMPARE(lines(window.rawData()).size(), 6);
         CHECKED(verifyState(window, RunState::Calculated));
 
-        QVERIFY(!progress->window()->isVisible());
-        auto *log = progress->window()->findChild<QListWidget *>("ListBox1");
+        QVERIFY(!progress.window()->isVisible());
+        auto *log = progress.window()->findChild<QListWidget *>("ListBox1");
         QCOMPARE(log->item(0)->text(), QString("√共有6条数据"));
         QCOMPARE(log->item(log->count() - 1)->text(), QString("√添加进年径流总量控制率曲线图"));
     }
 
     void stoppedCalculation()
     {
-        TFormPluvex window(*progress);
+        TestWindow window(progress);
         QVERIFY(showAndWait(window));
         generate(window, "2000");
-        QTimer::singleShot(0, progress->window(), [this] {
-            progress->window()->findChild<QPushButton *>("ButtonStop")->click();
-        });
+        QTimer::singleShot(0, progress.window(),
+                           [this] { progress.window()->findChild<QPushButton *>("ButtonStop")->click(); });
         calculate(window);
-        QVERIFY(!progress->window()->isVisible());
+        QVERIFY(!progress.window()->isVisible());
 
         // A stopped run counts as calculated; nothing was rated and no table was built.
         CHECKED(verifyState(window, RunState::Calculated));
@@ -418,13 +372,13 @@ private slots:
 
     void errorInTheMiddleOfARun()
     {
-        TFormPluvex window(*progress);
+        TestWindow window(progress);
         QVERIFY(showAndWait(window));
         loadRainfallFile(window, writeTestFile(dir, "words.txt", "3\nabc\n1\n5\n"));
         QString error;
         bool progressShown = true;
         onNextModal([&](QWidget *modal) {
-            progressShown = progress->window()->isVisible();
+            progressShown = progress.window()->isVisible();
             error = qobject_cast<QMessageBox *>(modal)->text();
             qobject_cast<QMessageBox *>(modal)->button(QMessageBox::Ok)->click();
         });
@@ -439,7 +393,7 @@ private slots:
     void longLineGivesAShortError()
     {
         // 20 MB on one line: the error box quotes 100 characters of it.
-        TFormPluvex window(*progress);
+        TestWindow window(progress);
         QVERIFY(showAndWait(window));
         QElapsedTimer clock;
         clock.start();
@@ -467,13 +421,13 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(int, unitItem);
         QFETCH(QString, lastLine);
-        TFormPluvex window(*progress);
+        TestWindow window(progress);
         QVERIFY(showAndWait(window));
         loadRainfallFile(window, writeTestFile(dir, "small.txt", bytes), unitItem);
         calculate(window);
-        verifyState(window, RunState::Calculated);
+        CHECKED(verifyState(window, RunState::Calculated));
         QCOMPARE(window.standardTable().size(), 1);
-        auto *log = progress->window()->findChild<QListWidget *>("ListBox1");
+        auto *log = progress.window()->findChild<QListWidget *>("ListBox1");
         QCOMPARE(log->item(log->count() - 1)->text(), lastLine);
     }
 
@@ -492,7 +446,7 @@ private slots:
         QFETCH(QString, chosen);
         QFETCH(QString, written);
         QTemporaryDir target;
-        TFormPluvex window(*progress);
+        TestWindow window(progress);
         QVERIFY(showAndWait(window));
         loadRainfallFile(window, writeTestFile(dir, "rain.txt", "5\n1\n8\n3\n12=5\n5\n"));
         calculate(window);
@@ -522,7 +476,7 @@ private slots:
         QFETCH(QString, chosen);
         QTemporaryDir folder;
         const QString loaded = writeTestFile(folder, "loaded.csv", "5\n8\n");
-        TFormPluvex window(*progress);
+        TestWindow window(progress);
         QVERIFY(showAndWait(window));
         loadRainfallFile(window, loaded);
         calculate(window);
@@ -551,7 +505,7 @@ private slots:
 
     void exportAsksBeforeReplacingTheChangedName()
     {
-        TFormPluvex window(*progress);
+        TestWindow window(progress);
         QVERIFY(showAndWait(window));
         loadRainfallFile(window, writeTestFile(dir, "rain.txt", "5\n8\n"));
         calculate(window);
@@ -571,7 +525,7 @@ private slots:
 
     void failedWriteShowsTheFileError()
     {
-        TFormPluvex window(*progress);
+        TestWindow window(progress);
         QVERIFY(showAndWait(window));
         loadRainfallFile(window, writeTestFile(dir, "rain.txt", "5\n8\n"));
         calculate(window);
@@ -587,7 +541,7 @@ private slots:
 
     void commandsWaitWhileARunIsUnderWay()
     {
-        TFormPluvex window(*progress);
+        TestWindow window(progress);
         QVERIFY(showAndWait(window));
         loadRainfallFile(window, writeTestFile(dir, "rain.txt", "5\n8\n"));
         const QStringList raw = lines(window.rawData());
@@ -606,7 +560,7 @@ private slots:
 
     void closingDuringARunStopsItFirst()
     {
-        TFormPluvex window(*progress);
+        TestWindow window(progress);
         QVERIFY(showAndWait(window));
         generate(window, "2000");
         bool stillOpen = false;
@@ -617,14 +571,14 @@ private slots:
         calculate(window);
         QVERIFY(stillOpen);
         QVERIFY(!window.isVisible());
-        QVERIFY(!progress->window()->isVisible());
-        QVERIFY(progress->BoolUserCancle);
+        QVERIFY(!progress.window()->isVisible());
+        QVERIFY(progress.BoolUserCancle);
     }
 
     // Arrows, Page Up/Down, Home and End move the read-out as a click does; Tab leaves the grid.
     void keyboard()
     {
-        TFormPluvex window(*progress);
+        TestWindow window(progress);
         QVERIFY(showAndWait(window));
         QString rain;
         for (int day = 3; day < 80; ++day)
@@ -667,13 +621,14 @@ private slots:
         QTest::newRow("载入数据") << "buttonLoadData" << QKeySequence("Ctrl+O");
         QTest::newRow("计算") << "ButtonStartCalc" << QKeySequence("F5");
         QTest::newRow("导出全部数据") << "ButtonOutputAllData" << QKeySequence("Ctrl+S");
+        QTest::newRow("导出标准数据") << "ButtonOutputStandData" << QKeySequence("Ctrl+Shift+S");
     }
 
     void shortcuts()
     {
         QFETCH(QString, button);
         QFETCH(QKeySequence, key);
-        TFormPluvex window(*progress);
+        TestWindow window(progress);
         QVERIFY(showAndWait(window));
         loadRainfallFile(window, writeTestFile(dir, "rain.txt", "5\n8\n"));
         calculate(window);
@@ -696,7 +651,7 @@ private slots:
     // New data clears the curve and the read-out, and shows the grid from its header row.
     void newDataStartsAFreshView()
     {
-        TFormPluvex window(*progress);
+        TestWindow window(progress);
         QVERIFY(showAndWait(window));
         QString rain;
         for (int day = 3; day < 200; ++day)
@@ -726,10 +681,10 @@ private slots:
     // The bar shows the share of the whole calculation: it only rises, and ends full.
     void progressBarRisesOnce()
     {
-        TFormPluvex window(*progress);
+        TestWindow window(progress);
         QVERIFY(showAndWait(window));
         generate(window, "2000");
-        auto *bar = progress->window()->findChild<QProgressBar *>();
+        auto *bar = progress.window()->findChild<QProgressBar *>();
         QList<int> values;
         connect(bar, &QProgressBar::valueChanged, this, [&values](int value) { values.append(value); });
         calculate(window);
@@ -744,7 +699,7 @@ private slots:
 
     void webLabelHover()
     {
-        TFormPluvex window(*progress);
+        TestWindow window(progress);
         QVERIFY(showAndWait(window));
         auto *label = child<QLabel>(window, "LabelVIsitWebsite");
         QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));

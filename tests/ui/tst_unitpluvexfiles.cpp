@@ -2,7 +2,7 @@
 #include "controls.h"
 #include "modalanswer.h"
 #include "windowdriver.h"
-#include "progress/unitprogress.h"
+#include "windowtest.h"
 #include "chart/curvechart.h"
 #include "ui/unitpluvex.h"
 
@@ -57,22 +57,12 @@ QPair<QString, QString> saveDialogProposal(QWidget &window, const char *button)
 
 } // namespace
 
-class TstUnitPluvexFiles : public QObject
+class TstUnitPluvexFiles : public WindowTest
 {
     Q_OBJECT
 
-private:
-    TMyProgress *progress = nullptr;
-    QTemporaryDir dir;
-
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(dir.isValid());
-        progress = new TMyProgress;
-    }
-
-    void cleanupTestCase() { delete progress; }
+    void initTestCase() { QVERIFY(dir.isValid()); }
 
     void init() { forgetSettings(); }
 
@@ -87,12 +77,12 @@ private slots:
     void fileFromOutside()
     {
         QFETCH(bool, dropped);
-        TFormPluvex window(*progress);
+        TestWindow window(progress);
         QVERIFY(showAndWait(window));
         const QString path = writeTestFile(dir, "站点.txt", "25\n31\n");
         answerUnit(1);
         if (dropped) {
-            dropFile(window, path);
+            CHECKED(dropFile(window, path));
             QTRY_COMPARE(window.rawData().count(), 2);
         } else {
             window.openDataFile(path);
@@ -120,13 +110,13 @@ private slots:
     {
         const QString path = writeTestFile(dir, "mm.txt", "12.5\n");
         {
-            TFormPluvex first(*progress);
+            TestWindow first(progress);
             QVERIFY(showAndWait(first));
             loadRainfallFile(first, path, 0);
             first.setGeometry(40, 50, 700, 500);
             QVERIFY(first.close());
         }
-        TFormPluvex second(*progress);
+        TestWindow second(progress);
         QCOMPARE(second.size(), QSize(700, 500));
         QVERIFY(showAndWait(second));
         onNextModal([this](QWidget *options) {
@@ -144,10 +134,10 @@ private slots:
     void saveDialogsFollowTheDataFile()
     {
         QTemporaryDir elsewhere;
-        TFormPluvex window(*progress);
+        TestWindow window(progress);
         QVERIFY(showAndWait(window));
         loadRainfallFile(window, writeTestFile(elsewhere, "雨量.txt", "3\n5\n8\n"), 0);
-        child<QPushButton>(window, "ButtonStartCalc")->click();
+        calculate(window);
         const QString folder = QDir(elsewhere.path()).absolutePath();
         QCOMPARE(saveDialogProposal(window, "ButtonOutputAllData"), qMakePair(folder, QString("雨量-全部数据.csv")));
         QCOMPARE(saveDialogProposal(window, "ButtonOutputStandData"), qMakePair(folder, QString("雨量-标准数据.csv")));

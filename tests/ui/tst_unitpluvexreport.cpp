@@ -1,7 +1,7 @@
 #include "controls.h"
 #include "modalanswer.h"
-#include "progress/unitprogress.h"
 #include "ui/unitpluvex.h"
+#include "windowtest.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -30,39 +30,16 @@ QStringList progressLog()
     return {};
 }
 
-// Records what the calculation asks of the desktop instead of opening anything.
-struct FakeShell
-{
-    bool hasProgram = true;
-    QStringList opened;
-
-    DocumentShell shell()
-    {
-        return {[this](const QString &) { return hasProgram; },
-                [this](const QString &path) {
-                    opened.append(path);
-                    return true;
-                }};
-    }
-};
-
 } // namespace
 
-class TstUnitPluvexReport : public QObject
+class TstUnitPluvexReport : public WindowTest
 {
     Q_OBJECT
 
 private:
-    TMyProgress *progress = nullptr;
-    QTemporaryDir temp;
-
     static void generateAndTick(TFormPluvex &window, bool ticked)
     {
-        onNextModal([](QWidget *input) {
-            child<QLineEdit>(*input, "EditInput")->setText("300");
-            child<QPushButton>(*input, "ButtonOK")->click();
-        });
-        child<QPushButton>(window, "ButtonMakeRandomData")->click();
+        generate(window, "300");
         child<QCheckBox>(window, "CheckBoxOutputDetail")->setChecked(ticked);
     }
 
@@ -70,19 +47,17 @@ private slots:
     void initTestCase()
     {
         // Every report goes to the temporary folder; this one goes away with the test.
-        QVERIFY(temp.isValid());
-        qputenv("TMPDIR", temp.path().toUtf8());
-        progress = new TMyProgress;
+        QVERIFY(dir.isValid());
+        qputenv("TMPDIR", dir.path().toUtf8());
     }
-    void cleanupTestCase() { delete progress; }
 
     void reportFollowsTheCalculation()
     {
-        TFormPluvex window(*progress);
-        FakeShell fake;
+        TestWindow window(progress);
+        FakeDesktop fake;
         window.setDocumentShell(fake.shell());
         generateAndTick(window, true);
-        child<QPushButton>(window, "ButtonStartCalc")->click();
+        calculate(window);
 
         QCOMPARE(fake.opened.size(), 1);
         QVERIFY(fake.opened.first().endsWith(".dotx"));
@@ -112,11 +87,11 @@ private slots:
 
     void untickedBoxMakesNoReport()
     {
-        TFormPluvex window(*progress);
-        FakeShell fake;
+        TestWindow window(progress);
+        FakeDesktop fake;
         window.setDocumentShell(fake.shell());
         generateAndTick(window, false);
-        child<QPushButton>(window, "ButtonStartCalc")->click();
+        calculate(window);
         QVERIFY(fake.opened.isEmpty());
         QVERIFY(window.reportTemplateFile().isEmpty());
         QVERIFY(!progressLog().join('\n').contains("WORD"));
@@ -124,9 +99,9 @@ private slots:
 
     void noProgramShowsTheBoxAndCalculates()
     {
-        TFormPluvex window(*progress);
-        FakeShell fake;
-        fake.hasProgram = false;
+        TestWindow window(progress);
+        FakeDesktop fake;
+        fake.hasPrograms = false;
         window.setDocumentShell(fake.shell());
         generateAndTick(window, true);
         QString title;
@@ -141,7 +116,7 @@ private slots:
             QVERIFY(!progressLog().contains("×打开WORD失败"));
             box->button(QMessageBox::Ok)->click();
         });
-        child<QPushButton>(window, "ButtonStartCalc")->click();
+        calculate(window);
         QCOMPARE(title, QString("提示"));
         QCOMPARE(text, QString("打开WORD出错，WORD没有安装或没有正确安装"));
         QVERIFY(progressLog().contains("×打开WORD失败"));
@@ -154,13 +129,13 @@ private slots:
 
     void stoppedRunStillShowsTheReport()
     {
-        TFormPluvex window(*progress);
-        FakeShell fake;
+        TestWindow window(progress);
+        FakeDesktop fake;
         window.setDocumentShell(fake.shell());
         generateAndTick(window, true);
         // "终止" pressed while the report's first table is written.
-        QTimer::singleShot(0, [this] { progress->BoolUserCancle = true; });
-        child<QPushButton>(window, "ButtonStartCalc")->click();
+        QTimer::singleShot(0, [this] { progress.BoolUserCancle = true; });
+        calculate(window);
         QCOMPARE(fake.opened.size(), 1);
         QVERIFY(!progressLog().contains("√把逐日计算的数据输出到WORD成功"));
         QVERIFY(window.haveCalced());
@@ -168,14 +143,14 @@ private slots:
 
     void closingDuringTheReportKeepsWhatWasWritten()
     {
-        TFormPluvex window(*progress);
+        TestWindow window(progress);
         window.show();
-        FakeShell fake;
+        FakeDesktop fake;
         window.setDocumentShell(fake.shell());
         generateAndTick(window, true);
         // The close box is pressed while the report is being written.
         QTimer::singleShot(0, &window, [&window] { window.close(); });
-        child<QPushButton>(window, "ButtonStartCalc")->click();
+        calculate(window);
         QVERIFY(!window.isVisible());
         QCOMPARE(fake.opened.size(), 1);
         QVERIFY(QFileInfo(fake.opened.first()).size() > 1000);

@@ -1,0 +1,60 @@
+#include "windowtest.h"
+
+#include "controls.h"
+#include "modalanswer.h"
+#include "windowdriver.h"
+
+#include <QAbstractItemModel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+
+using namespace std::chrono_literals;
+
+pluvex::DocumentShell FakeDesktop::shell()
+{
+    return {[this](const QString &) { return hasPrograms; },
+            [this](const QString &path) {
+                opened.append(path);
+                return true;
+            }};
+}
+
+TestWindow::TestWindow(pluvex::TMyProgress &progress) : TFormPluvex(progress)
+{
+    setFinalPause(0ms);
+}
+
+QString cell(QWidget &window, int row, int column)
+{
+    return child<QTableView>(window, "StringGrid1")->model()->index(row, column).data().toString();
+}
+
+int gridRows(QWidget &window)
+{
+    return child<QTableView>(window, "StringGrid1")->model()->rowCount();
+}
+
+void calculate(QWidget &window)
+{
+    child<QPushButton>(window, "ButtonStartCalc")->click();
+}
+
+void generate(QWidget &window, const QString &maximum)
+{
+    onNextModal([maximum](QWidget *input) {
+        if (maximum.isNull()) {
+            child<QPushButton>(*input, "ButtonCancle")->click();
+            return;
+        }
+        child<QLineEdit>(*input, "EditInput")->setText(maximum);
+        child<QPushButton>(*input, "ButtonOK")->click();
+    });
+    child<QPushButton>(window, "ButtonMakeRandomData")->click();
+}
+
+void exportTo(QWidget &window, const char *button, const QString &path)
+{
+    onNextModal([path](QWidget *chooser) { acceptFile(chooser, path); });
+    child<QPushButton>(window, button)->click();
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "progress/unitprogress.h"
+#include "report/desktopshell.h"
+#include "ui/unitpluvex.h"
+
+#include <QObject>
+#include <QStringList>
+#include <QTemporaryDir>
+
+// Stands in for the desktop: notes the files it is asked to open instead of opening them,
+// and has a program for every type unless told otherwise.
+struct FakeDesktop
+{
+    QStringList opened;
+    bool hasPrograms = true;
+
+    pluvex::DocumentShell shell();
+};
+
+// The main window as the window tests drive it: a finished calculation keeps its log in view
+// only for a moment instead of about two seconds.
+class TestWindow : public pluvex::TFormPluvex
+{
+public:
+    explicit TestWindow(pluvex::TMyProgress &progress);
+};
+
+// The base of a window test program: the one progress controller of its windows and a
+// temporary folder for its files.
+class WindowTest : public QObject
+{
+protected:
+    pluvex::TMyProgress progress;
+    QTemporaryDir dir;
+};
+
+// The text of the grid's cell; row 0 is the header.
+QString cell(QWidget &window, int row, int column);
+int gridRows(QWidget &window);
+
+// "计算".
+void calculate(QWidget &window);
+
+// "生成测试数据": enters `maximum`, or cancels when it is null.
+void generate(QWidget &window, const QString &maximum);
+
+// Presses `button` and saves to `path` in the file dialog it opens.
+void exportTo(QWidget &window, const char *button, const QString &path);

@@ -1,0 +1,35 @@
+#include "chartmenu.h"
+
+#include "uitexts.h"
+
+namespace pluvex {
+
+ChartMenu::ChartMenu(QWidget *parent) : QMenu(parent)
+{
+    setObjectName(QStringLiteral("PopupMenu1"));
+    QAction *MenuDemo = addItem("MenuDemo", texts::demo, 0);
+    connect(MenuDemo, &QAction::triggered, this, &ChartMenu::demoRequested);
+    addSeparator()->setObjectName(QStringLiteral("N1"));
+    addPictureItem("Menu_Saveas", texts::saveEmf, 1);
+    addPictureItem("WMF1", texts::saveWmf, 2);
+    addPictureItem("BMP1", texts::saveBmp, 3);
+    addSeparator();
+    addPictureItem("PNG1", texts::savePng, 4);
+    addPictureItem("SVG1", texts::saveSvg, 5);
+}
+
+QAction *ChartMenu::addItem(const char *name, const QString &caption, int tag)
+{
+    QAction *item = addAction(caption);
+    item->setObjectName(QLatin1String(name));
+    item->setData(tag);
+    return item;
+}
+
+void ChartMenu::addPictureItem(const char *name, const QString &caption, int tag)
+{
+    QAction *item = addItem(name, caption, tag);
+    connect(item, &QAction::triggered, this, [this, item] { Q_EMIT pictureRequested(item); });
+}
+
+} // namespace pluvex

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QMenu>
+
+namespace pluvex {
+
+// The chart's right-button menu: the demo, then the picture formats; each picture item
+// carries its kind (1 EMF, 2 WMF, 3 BMP, 4 PNG, 5 SVG) as its data. Its items are never
+// disabled.
+class ChartMenu : public QMenu
+{
+    Q_OBJECT
+
+public:
+    explicit ChartMenu(QWidget *parent);
+
+Q_SIGNALS:
+    void demoRequested();
+    // `item` is the picture item chosen.
+    void pictureRequested(QObject *item);
+
+private:
+    QAction *addItem(const char *name, const QString &caption, int tag);
+    void addPictureItem(const char *name, const QString &caption, int tag);
+};
+
+} // namespace pluvex

@@ -1,0 +1,76 @@
+#include "chartpanel.h"
+
+#include "chart/curvechart.h"
+#include "chart/readout.h"
+#include "core/rainunit.h"
+#include "core/ratecurve.h"
+#include "readoffbar.h"
+#include "uitexts.h"
+
+#include <QVBoxLayout>
+
+namespace pluvex {
+
+ChartPanel::ChartPanel(QWidget *parent)
+    : QWidget(parent), m_chart(new CurveChart(this)), m_readOffBar(new ReadOffBar(this))
+{
+    setObjectName(QStringLiteral("PanelLeft"));
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_chart, 1);
+    layout->addWidget(m_readOffBar);
+    // Room for the curve beside the smallest command panel.
+    m_chart->setMinimumSize(300, 260);
+    m_readOffBar->setEnabled(false);
+}
+
+void ChartPanel::showCurve(const RainfallList &results, quint8 unit, QChar separator)
+{
+    m_chart->fill(results, separator);
+    m_readOffBar->showAnswer(QString());
+    m_chart->setHoverIndex(m_chart->points().size() / 2);
+    showReadout(unit, separator);
+}
+
+void ChartPanel::clearCurve(QChar separator)
+{
+    m_chart->fill(RainfallList(), separator);
+    m_chart->hideReadout();
+    m_readOffBar->showAnswer(QString());
+}
+
+void ChartPanel::showReadout(quint8 unit, QChar separator)
+{
+    const qsizetype i = m_chart->hoverIndex();
+    if (i < 0) {
+        m_chart->hideReadout();
+        return;
+    }
+    m_chart->showReadout(readoutText(m_chart->points().at(i), unit, separator));
+}
+
+void ChartPanel::readOutRainfall(double rainfall, quint8 unit, QChar separator)
+{
+    const qsizetype i = m_chart->locateX(rainfall);
+    if (i < 0)
+        return;
+    m_chart->setHoverIndex(i);
+    showReadout(unit, separator);
+}
+
+void ChartPanel::readOff(const RainfallList &results, quint8 unit, QChar separator)
+{
+    const ReadOffKind kind = m_readOffBar->kind();
+    const double typed = readOffInput(m_readOffBar->typedText(), kind, separator);
+    const double result =
+        pluvex::readOff(readRateCurve(results, separator).value_or(std::vector<RatePoint>()), kind, typed);
+    const QString answer = readOffResultText(kind, result, separator);
+    const bool byRate = kind == ReadOffKind::DesignRainfall;
+    m_readOffBar->showAnswer(byRate ? texts::readOffRainfallAnswer.arg(designRainfallCaption(unit), answer)
+                                    : texts::readOffRateAnswer.arg(answer));
+    const QPointF point = byRate ? QPointF(result, typed) : QPointF(typed, result);
+    m_chart->showReadoutAt(point, readOffText(point, unit, separator));
+}
+
+} // namespace pluvex

@@ -1,0 +1,126 @@
+#include "commandpanel.h"
+
+#include "linklabel.h"
+#include "rainfallgrid.h"
+#include "rainfalltablemodel.h"
+#include "uitexts.h"
+
+#include <QCheckBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+
+#include <algorithm>
+
+namespace pluvex {
+
+namespace {
+
+constexpr QSize panelDesignSize(258, 472);
+constexpr int rowHeight = 24;
+
+// The button's keyboard shortcut, named on the last line of its hint.
+void setShortcut(QPushButton *button, const QKeySequence &key)
+{
+    button->setShortcut(key);
+    button->setToolTip(button->toolTip() + texts::shortcutHint.arg(key.toString(QKeySequence::NativeText)));
+}
+
+} // namespace
+
+CommandPanel::CommandPanel(const QString &address, QWidget *parent) : AnchoredPanel(panelDesignSize, parent)
+{
+    setObjectName(QStringLiteral("PanelRight"));
+    // The smallest panel whose controls do not overlap: its designed width with a few grid
+    // rows above the buttons.
+    setMinimumSize(panelDesignSize.width(), 300);
+    createGrid();
+    createCommands();
+    createLabels(address);
+}
+
+void CommandPanel::setTabOrderAfter(QWidget *previous)
+{
+    QList<QWidget *> order{previous, m_grid};
+    for (QPushButton *button : m_buttons)
+        order.append(button);
+    order.append(m_reportBox);
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order.at(i - 1), order.at(i));
+}
+
+void CommandPanel::createGrid()
+{
+    m_grid = new RainfallGrid(this);
+    m_grid->setObjectName(QStringLiteral("StringGrid1"));
+    m_gridModel = new RainfallTableModel(m_grid);
+    m_grid->setModel(m_gridModel);
+    m_grid->horizontalHeader()->hide();
+    m_grid->verticalHeader()->hide();
+    m_grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_grid->verticalHeader()->setMinimumSectionSize(rowHeight);
+    m_grid->verticalHeader()->setDefaultSectionSize(rowHeight);
+    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_grid->setSelectionMode(QAbstractItemView::ContiguousSelection);
+    m_grid->setWordWrap(false);
+    m_grid->setTextElideMode(Qt::ElideNone);
+    place(m_grid, {1, 1, 256, 364}, Anchor::TopStretch);
+}
+
+void CommandPanel::createCommands()
+{
+    // In the order of Command.
+    addButton("ButtonMakeRandomData", texts::makeRandomData, texts::makeRandomDataHint, {6, 371, 83, 25},
+              Anchor::LeftBottom);
+    addButton("buttonLoadData", texts::loadData, texts::loadDataHint, {89, 371, 83, 25}, Anchor::CentreBottom);
+    addButton("ButtonOutputAllData", texts::outputAllData, texts::outputAllDataHint, {6, 398, 83, 25},
+              Anchor::LeftBottom);
+    addButton("ButtonOutputStandData", texts::outputStandData, texts::outputStandDataHint, {89, 398, 83, 25},
+              Anchor::CentreBottom);
+    addButton("ButtonDemo", texts::demo, texts::demoHint, {172, 398, 83, 25}, Anchor::RightBottom);
+    addButton("ButtonStartCalc", texts::startCalc, texts::startCalcHint, {6, 425, 83, 25}, Anchor::LeftBottom);
+    m_reportBox = new QCheckBox(texts::outputDetail, this);
+    m_reportBox->setObjectName(QStringLiteral("CheckBoxOutputDetail"));
+    place(m_reportBox, {95, 429, 154, 17}, Anchor::LeftBottom);
+
+    setShortcut(button(Command::LoadData), QKeySequence(Qt::CTRL | Qt::Key_O));
+    setShortcut(button(Command::StartCalc), QKeySequence(Qt::Key_F5));
+    setShortcut(button(Command::OutputAllData), QKeySequence(Qt::CTRL | Qt::Key_S));
+    setShortcut(button(Command::OutputStandData), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    enableCommands(false, false);
+}
+
+void CommandPanel::addButton(const char *name, const QString &caption, const QString &hint, QRect designRect,
+                             Anchor anchor)
+{
+    auto *button = new QPushButton(caption, this);
+    button->setObjectName(QLatin1String(name));
+    button->setToolTip(hint);
+    place(button, designRect, anchor);
+    m_buttons.append(button);
+}
+
+void CommandPanel::createLabels(const QString &address)
+{
+    auto *webLabel = new LinkLabel(address, this);
+    // Sized to its text, as the address is set at build time, and tall enough for the
+    // underline and the descenders of the address.
+    const QSize webLabelSize(std::max(174, webLabel->sizeHint().width()), std::max(12, webLabel->sizeHint().height()));
+    place(webLabel, {6, 466 - webLabelSize.height(), webLabelSize.width(), webLabelSize.height()}, Anchor::LeftBottom);
+    m_versionLabel = new QLabel(this);
+    m_versionLabel->setObjectName(QStringLiteral("LabelVersion"));
+    QFont bold = m_versionLabel->font();
+    bold.setBold(true);
+    m_versionLabel->setFont(bold);
+    place(m_versionLabel, {190, 466 - webLabelSize.height(), 56, webLabelSize.height()}, Anchor::LeftBottom);
+}
+
+void CommandPanel::enableCommands(bool haveData, bool haveCalculated)
+{
+    button(Command::StartCalc)->setEnabled(haveData);
+    m_reportBox->setEnabled(haveData);
+    for (const Command command : {Command::OutputAllData, Command::OutputStandData, Command::Demo})
+        button(command)->setEnabled(haveCalculated);
+}
+
+} // namespace pluvex

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "anchoredpanel.h"
+
+#include <QList>
+
+class QCheckBox;
+class QLabel;
+class QPushButton;
+
+namespace pluvex {
+
+class RainfallGrid;
+class RainfallTableModel;
+
+// The right-hand panel of the main window: the grid over the command buttons, the report box
+// and the two labels, each at its designed place and anchored to the panel's edges. It builds
+// the controls; the window binds their clicks.
+class CommandPanel : public AnchoredPanel
+{
+    Q_OBJECT
+
+public:
+    // `address` is shown on the web label.
+    CommandPanel(const QString &address, QWidget *parent);
+
+    // Tab leads from `previous` to the grid, then through the commands in their rows.
+    void setTabOrderAfter(QWidget *previous);
+    // The enabled commands of a run: calculating needs data, the exports and the demo a
+    // calculation.
+    void enableCommands(bool haveData, bool haveCalculated);
+
+    enum class Command {
+        MakeRandomData,
+        LoadData,
+        OutputAllData,
+        OutputStandData,
+        Demo,
+        StartCalc
+    };
+
+    RainfallGrid *grid() const { return m_grid; }
+    RainfallTableModel *gridModel() const { return m_gridModel; }
+    QPushButton *button(Command command) const { return m_buttons.at(int(command)); }
+    QCheckBox *reportBox() const { return m_reportBox; }
+    QLabel *versionLabel() const { return m_versionLabel; }
+
+private:
+    void createGrid();
+    void createCommands();
+    void addButton(const char *name, const QString &caption, const QString &hint, QRect designRect, Anchor anchor);
+    void createLabels(const QString &address);
+
+    RainfallGrid *m_grid = nullptr;
+    RainfallTableModel *m_gridModel = nullptr;
+    // In the order of Command.
+    QList<QPushButton *> m_buttons;
+    QCheckBox *m_reportBox = nullptr;
+    QLabel *m_versionLabel = nullptr;
+};
+
+} // namespace pluvex

@@ -1,0 +1,60 @@
+#include "demowalk.h"
+
+#include "chart/curvechart.h"
+#include "chart/curvepoints.h"
+#include "core/numbers.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QScopedValueRollback>
+#include <QTimer>
+
+namespace pluvex {
+
+namespace {
+
+// The least time one step of the walk is shown, so the eye can follow it.
+constexpr int demoStepMilliseconds = 30;
+
+} // namespace
+
+void DemoWalk::toggle(const RainfallList &results, CurveChart &chart, QChar separator,
+                      const std::function<void()> &showReadout)
+{
+    m_stopRequested = !m_stopRequested;
+    {
+        const QScopedValueRollback<int> walking(m_walks, m_walks + 1);
+        try {
+            WholeNumberRuns runs;
+            // The count is read at every step: a calculation run meanwhile may have shortened
+            // the results, and it stops the walk first.
+            for (qsizetype k = 0; k < results.count() && !m_stopRequested; ++k) {
+                const double rainfall = toNumber(results.name(k), separator);
+                if (!runs.startsRun(rainfall))
+                    continue;
+                const qsizetype i = chart.locateX(rainfall);
+                if (i < 0)
+                    break;
+                QElapsedTimer step;
+                step.start();
+                chart.setHoverIndex(i);
+                showReadout();
+                QCoreApplication::processEvents();
+                // Each point stays in view for a moment; the window stays live meanwhile and a
+                // second press or a calculation ends the wait.
+                while (!m_stopRequested && step.elapsed() < demoStepMilliseconds) {
+                    QEventLoop pause;
+                    QTimer::singleShot(int(demoStepMilliseconds - step.elapsed()), &pause, &QEventLoop::quit);
+                    pause.exec();
+                }
+            }
+        } catch (const std::exception &) {
+            // A text that is not a number ends the walk without a message.
+        }
+    }
+    // However the walk ended, the next press starts a new one.
+    m_stopRequested = true;
+}
+
+} // namespace pluvex

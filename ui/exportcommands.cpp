@@ -1,0 +1,117 @@
+#include "exportcommands.h"
+
+#include "chart/curvechart.h"
+#include "core/csv.h"
+#include "core/platform.h"
+#include "core/savefile.h"
+#include "export/picturekind.h"
+#include "export/picturewriter.h"
+#include "filedialogsetup.h"
+#include "savefiledialog.h"
+#include "uitexts.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QMessageBox>
+
+namespace pluvex {
+
+ExportCommands::ExportCommands(QWidget *window, CurveChart &chart, const QString &dataFile, const DocumentShell &shell)
+    : QObject(window), m_window(window), m_chart(chart), m_dataFile(dataFile), m_shell(shell)
+{
+    // The save dialogs ask their own question before replacing the loaded rainfall file.
+    const auto saveDialog = [this](const char *name, const QStringList &filters) {
+        return setUpFileDialog(
+            new SaveFileDialog(m_window, [this](const QString &path) { return loadedDataQuestion(path); }), name,
+            QFileDialog::AcceptSave, filters);
+    };
+    m_pictureDialog = saveDialog("FileSaveDialog1", pictureNameFilters());
+    m_csvDialog = saveDialog("FileSaveDialog2", {texts::csvFilesFilter});
+}
+
+void ExportCommands::setFolder(const QString &folder)
+{
+    m_pictureDialog->setDirectory(folder);
+    m_csvDialog->setDirectory(folder);
+}
+
+void ExportCommands::exportAllData(const RainfallList &results, quint8 unit)
+{
+    const QString target = chooseCsvTarget(proposedCsvName(texts::allDataName));
+    if (!target.isEmpty())
+        saveFile(target, allDataCsv(results, unit));
+}
+
+void ExportCommands::exportStandardData(const QStringList &standardTable)
+{
+    const QString target = chooseCsvTarget(proposedCsvName(texts::standDataName));
+    if (!target.isEmpty())
+        saveFile(target, standardCsv(standardTable));
+}
+
+QString ExportCommands::proposedCsvName(const QString &what) const
+{
+    const QString csv = QStringLiteral(".csv");
+    if (m_dataFile.isEmpty())
+        return what + csv;
+    return QFileInfo(m_dataFile).completeBaseName() + QLatin1Char('-') + what + csv;
+}
+
+QString ExportCommands::chooseCsvTarget(const QString &proposedName)
+{
+    m_csvDialog->selectFile(proposedName);
+    if (m_csvDialog->exec() != QDialog::Accepted || m_csvDialog->selectedFiles().isEmpty())
+        return {};
+    const QString chosen = m_csvDialog->selectedFiles().constFirst();
+    const QString target = withExtension(chosen, QStringLiteral(".csv"));
+    return mayReplace(target, chosen) ? target : QString();
+}
+
+bool ExportCommands::mayReplace(const QString &target, const QString &chosen)
+{
+    // The dialog asked about the name as typed; a different final name that exists is
+    // asked about here, so no file is replaced unasked.
+    if (target == chosen || !QFileInfo::exists(target))
+        return true;
+    QString question = loadedDataQuestion(target);
+    if (question.isEmpty())
+        question = texts::replaceQuestion.arg(QDir::toNativeSeparators(target));
+    return QMessageBox::question(m_window, m_window->windowTitle(), question) == QMessageBox::Yes;
+}
+
+QString ExportCommands::loadedDataQuestion(const QString &target) const
+{
+    if (m_dataFile.isEmpty() || fileIdentity(target) != fileIdentity(m_dataFile))
+        return QString();
+    return texts::replaceLoadedDataQuestion.arg(QDir::toNativeSeparators(target));
+}
+
+void ExportCommands::saveChartPicture(int kind)
+{
+    const std::optional<PictureKind> picture = pictureKind(kind);
+    if (!picture)
+        return;
+    m_pictureDialog->selectNameFilter(picture->nameFilter());
+    m_pictureDialog->selectFile(picture->proposedName());
+    if (m_pictureDialog->exec() != QDialog::Accepted || m_pictureDialog->selectedFiles().isEmpty())
+        return;
+    const QString chosen = m_pictureDialog->selectedFiles().constFirst();
+    // The file always gets the extension of the menu item, whatever type the dialog showed.
+    const QString path = picture->pathFor(chosen);
+    if (!mayReplace(path, chosen))
+        return;
+    writePicture(path, picture->format, m_chart.size(), [this](QPainter &painter) { m_chart.renderPicture(painter); });
+    openPicture(path);
+}
+
+void ExportCommands::openPicture(const QString &path)
+{
+    // EMF and WMF often have no viewer on a desktop; saying so beats doing nothing.
+    if (m_shell.hasProgramFor(path) && m_shell.open(path))
+        return;
+    QMessageBox::information(
+        m_window, texts::infoCaption,
+        texts::noPictureViewer.arg(QDir::toNativeSeparators(path), QFileInfo(path).suffix().toUpper()));
+}
+
+} // namespace pluvex
