@@ -4,6 +4,10 @@
 #include <QString>
 #include <QStringDecoder>
 
+#include <memory>
+
+class QTemporaryDir;
+
 // Everything that differs between Windows and the other systems. Each system has its own
 // implementation file (platform_windows.cpp, platform_unix.cpp); nothing else asks which
 // system it runs on.
@@ -39,6 +43,12 @@ bool standardErrorIsTerminal();
 // Whether windows can be shown: always on Windows; elsewhere when an X11 or Wayland display
 // is named in the environment.
 bool hasWindowSystem();
+
+// A private runtime folder for Qt's window system when the session names none
+// (XDG_RUNTIME_DIR), set in the environment before the application starts; without it Qt
+// warns on standard error. Nothing where the session names one, and nothing on Windows,
+// which has no such folder. The folder is removed with the returned object.
+std::unique_ptr<QTemporaryDir> providePrivateRuntimeFolder();
 
 // One text per file, however its path is spelled: the device and inode where the file exists
 // (on Windows its canonical path), otherwise the resolved folder and the name. Two paths name

@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <QTemporaryDir>
 
 #include <cstdio>
 
@@ -101,6 +102,18 @@ bool hasWindowSystem()
 bool usesNativeFileDialogs()
 {
     return false;
+}
+
+std::unique_ptr<QTemporaryDir> providePrivateRuntimeFolder()
+{
+    if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
+        return nullptr;
+    // Made with the owner's permissions alone (0700), as Qt requires of it.
+    auto folder = std::make_unique<QTemporaryDir>();
+    if (!folder->isValid())
+        return nullptr;
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(folder->path()));
+    return folder;
 }
 
 namespace {

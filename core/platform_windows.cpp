@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <fcntl.h>
 #include <io.h>
@@ -141,6 +142,11 @@ bool hasWindowSystem()
 bool usesNativeFileDialogs()
 {
     return true;
+}
+
+std::unique_ptr<QTemporaryDir> providePrivateRuntimeFolder()
+{
+    return nullptr;
 }
 
 QString fileIdentity(const QString &path)
