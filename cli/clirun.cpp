@@ -138,7 +138,7 @@ std::optional<CliOptions> commandLineOptions(Console &console, int &status)
     }
     if (options->help || options->version) {
         const QString text = options->help ? cliHelp() : cliVersion();
-        status = console.out(text.toUtf8()) ? CliSuccess : CliUsageError;
+        status = console.outText(text) ? CliSuccess : CliUsageError;
         return std::nullopt;
     }
     return options;
@@ -242,10 +242,10 @@ int runCli(const CliOptions &options, Console &console, CliDocuments *documents)
                 return CliDataError;
             }
         }
-        QByteArray out;
+        QString out;
         for (const QString &line : printed)
-            out += line.toUtf8() + '\n';
-        console.out(out);
+            out += line + QLatin1Char('\n');
+        console.outText(out);
     }
     return console.failed() ? CliUsageError : CliSuccess;
 }

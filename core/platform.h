@@ -4,7 +4,9 @@
 #include <QString>
 #include <QStringDecoder>
 
+#include <cstdio>
 #include <memory>
+#include <optional>
 
 class QTemporaryDir;
 
@@ -39,6 +41,17 @@ bool hasDefaultProgramFor(const QString &path);
 
 // Whether standard error is a terminal (a console window on Windows).
 bool standardErrorIsTerminal();
+
+// Whether a standard stream is a Windows console window, which shows text in its own code page
+// (936 on a Chinese system) and so would garble UTF-8 bytes. Never on other systems, whose
+// terminals take UTF-8.
+bool isConsole(std::FILE *stream);
+
+// Writes text for the user to a standard stream and flushes it: to a console window as UTF-16
+// through WriteConsoleW, so that it reads right whatever the console's code page; to anything
+// else (files, pipes, the terminals of other systems) as UTF-8 bytes, unchanged. On failure
+// returns the system's reason.
+std::optional<QString> writeStreamText(std::FILE *stream, const QString &text);
 
 // Whether windows can be shown: always on Windows; elsewhere when an X11 or Wayland display
 // is named in the environment.

@@ -1,5 +1,7 @@
 #include "platform.h"
 
+#include "streamwrite.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -92,6 +94,16 @@ bool hasDefaultProgramFor(const QString &path)
 bool standardErrorIsTerminal()
 {
     return isatty(fileno(stderr)) != 0;
+}
+
+bool isConsole(std::FILE *)
+{
+    return false;
+}
+
+std::optional<QString> writeStreamText(std::FILE *stream, const QString &text)
+{
+    return writeStreamBytes(stream, text.toUtf8());
 }
 
 bool hasWindowSystem()

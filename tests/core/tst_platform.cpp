@@ -3,6 +3,8 @@
 
 #include <QTest>
 
+#include <cstdio>
+
 using namespace pluvex;
 
 // Systems without an ANSI code page: GBK stands in for it.
@@ -19,6 +21,21 @@ private Q_SLOTS:
         QFETCH(QByteArray, bytes);
         QCOMPARE(encodeGbk(text), bytes);
         QCOMPARE(encodeAnsi(text), bytes);
+    }
+
+    // Without console windows, text goes out as UTF-8 bytes, whatever the stream.
+    void textIsWrittenAsUtf8()
+    {
+        std::FILE *file = std::tmpfile();
+        QVERIFY(file);
+        QVERIFY(!isConsole(file));
+        const QString text = QStringLiteral("区站号54511：1991–2020年\n");
+        QCOMPARE(writeStreamText(file, text), std::nullopt);
+        std::rewind(file);
+        char buffer[256];
+        const std::size_t count = std::fread(buffer, 1, sizeof buffer, file);
+        std::fclose(file);
+        QCOMPARE(QByteArray(buffer, qsizetype(count)), text.toUtf8());
     }
 };
 
