@@ -1,9 +1,8 @@
 #include "core/platform.h"
 #include "gbkcases.h"
+#include "streamtext.h"
 
 #include <QTest>
-
-#include <cstdio>
 
 using namespace pluvex;
 
@@ -24,19 +23,7 @@ private Q_SLOTS:
     }
 
     // Without console windows, text goes out as UTF-8 bytes, whatever the stream.
-    void textIsWrittenAsUtf8()
-    {
-        std::FILE *file = std::tmpfile();
-        QVERIFY(file);
-        QVERIFY(!isConsole(file));
-        const QString text = QStringLiteral("区站号54511：1991–2020年\n");
-        QCOMPARE(writeStreamText(file, text), std::nullopt);
-        std::rewind(file);
-        char buffer[256];
-        const std::size_t count = std::fread(buffer, 1, sizeof buffer, file);
-        std::fclose(file);
-        QCOMPARE(QByteArray(buffer, qsizetype(count)), text.toUtf8());
-    }
+    void textIsWrittenAsUtf8() { checkTextToAFileIsUtf8(); }
 };
 
 QTEST_GUILESS_MAIN(TestPlatform)

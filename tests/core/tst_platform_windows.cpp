@@ -2,6 +2,7 @@
 #include "core/platform.h"
 #include "core/savefile.h"
 #include "gbkcases.h"
+#include "streamtext.h"
 
 #include <QTest>
 
@@ -86,17 +87,11 @@ private Q_SLOTS:
     // whatever its code page.
     void textToFilesAndPipesIsUtf8()
     {
+        checkTextToAFileIsUtf8();
+        if (QTest::currentTestFailed())
+            return;
         const QString text = QStringLiteral("区站号54511：1991–2020年\n");
-        std::FILE *file = std::tmpfile();
-        QVERIFY(file);
-        QVERIFY(!isConsole(file));
-        QCOMPARE(writeStreamText(file, text), std::nullopt);
-        std::rewind(file);
         char buffer[256];
-        const std::size_t count = std::fread(buffer, 1, sizeof buffer, file);
-        std::fclose(file);
-        QCOMPARE(QByteArray(buffer, qsizetype(count)), text.toUtf8());
-
         int ends[2];
         QCOMPARE(_pipe(ends, 4096, _O_BINARY), 0);
         std::FILE *pipe = _fdopen(ends[1], "wb");
