@@ -83,8 +83,7 @@ private Q_SLOTS:
         QCOMPARE(withExtension(chosen, QStringLiteral(".csv")), target);
     }
 
-    // A file or a pipe gets the UTF-8 bytes unchanged; the console gets the characters,
-    // whatever its code page.
+    // A file or a pipe gets the UTF-8 bytes unchanged.
     void textToFilesAndPipesIsUtf8()
     {
         checkTextToAFileIsUtf8();
@@ -104,6 +103,7 @@ private Q_SLOTS:
         QCOMPARE(QByteArray(buffer, read), text.toUtf8());
     }
 
+    // The console gets the characters, whatever its code page.
     void textToAConsoleIsItsCharacters()
     {
         AllocConsole();
