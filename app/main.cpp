@@ -1,5 +1,5 @@
+#include "core/qtchinese.h"
 #include "progress/unitprogress.h"
-#include "ui/qtchinese.h"
 #include "ui/unitpluvex.h"
 
 #include <QApplication>

@@ -2,6 +2,7 @@
 
 #include "chart/chartpicture.h"
 #include "clioptions.h"
+#include "clitexts.h"
 #include "core/savefile.h"
 #include "export/picturekind.h"
 #include "report/reportedcalculation.h"
@@ -30,15 +31,14 @@ std::optional<ReportAndChart> ReportAndChart::forOptions(const CliOptions &optio
     if (!options.reportPath.isEmpty()) {
         documents.m_reportKind = packageKindForPath(options.reportPath);
         if (!documents.m_reportKind) {
-            error = QStringLiteral("--report needs a file ending in .docx or .dotx, not '%1'").arg(options.reportPath);
+            error = clitexts::badValue.arg(QStringLiteral("--report"), clitexts::reportForm, options.reportPath);
             return std::nullopt;
         }
     }
     if (!options.chartPath.isEmpty()) {
         const std::optional<PictureFormat> format = pictureFormatFor(options.chartPath);
         if (!format) {
-            error = QStringLiteral("--chart needs a file ending in .emf, .wmf, .bmp, .png or .svg, not '%1'")
-                        .arg(options.chartPath);
+            error = clitexts::badValue.arg(QStringLiteral("--chart"), clitexts::chartForm, options.chartPath);
             return std::nullopt;
         }
         documents.m_chartFormat = *format;

@@ -19,7 +19,7 @@ struct CliOptions
     QStringList inputs;     // a path, or "-" for standard input; station data: files and folders
     DataFormat format = DataFormat::Auto; // --format
     QString station;        // --station: the station whose series is computed
-    std::optional<YearRange> years; // --years A-B
+    std::optional<YearRange> years; // --years A-B or A
     QString summaryPath;    // --summary: the CSV of every station
     quint8 unit = 0;        // RainUnit of the input
     QChar separator;        // the decimal separator of the input's numbers
@@ -30,14 +30,15 @@ struct CliOptions
     QSize chartSize{513, 472}; // --size WxH, in pixels
     // --rate and --depth in the order given; with any, they are printed instead of the table.
     std::vector<std::pair<ReadOffKind, double>> readOffs;
-    bool help = false;
+    bool help = false;    // --help: the rest is not read
+    bool version = false; // --version: likewise
 };
 
-// Reads the command line (without the program name). On bad usage returns nothing and sets
-// `error` to the reason. The types of the report and chart files are checked by the program
-// that writes them (pluvex-cli-gui).
+// Reads the command line (without the program name) with the options of cliOptionTable().
+// On bad usage returns nothing and sets `error` to the reason, one line. An option that has no
+// effect in the run asked for (--unit with --station, --rate with --summary, …) is bad usage.
+// The types of the report and chart files are checked by the program that writes them
+// (pluvex-cli-gui).
 std::optional<CliOptions> parseCliOptions(const QStringList &arguments, QChar defaultSeparator, QString &error);
-
-QString cliUsage();
 
 } // namespace pluvex

@@ -22,9 +22,8 @@ void CliProgress::show(const QString &text)
         return;
     m_shown = true;
     m_last = now;
-    const QByteArray line = "\r" + text.toUtf8() + "\x1b[K";
-    std::fwrite(line.constData(), 1, std::size_t(line.size()), stderr);
-    std::fflush(stderr);
+    // A counter that cannot be shown is no failure of the run.
+    writeStreamText(stderr, QLatin1Char('\r') + text + QStringLiteral("\x1b[K"));
 }
 
 } // namespace pluvex

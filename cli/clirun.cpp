@@ -1,5 +1,6 @@
 #include "clirun.h"
 
+#include "clihelp.h"
 #include "clioptions.h"
 #include "cliprogress.h"
 #include "clitexts.h"
@@ -120,7 +121,8 @@ QStringList readOffLines(const RainfallList &data, const CliOptions &options)
 
 void printUsageError(Console &console, const QString &error)
 {
-    console.error(error + QLatin1Char('\n') + QLatin1Char('\n') + cliUsage().chopped(1));
+    console.error(error);
+    console.note(clitexts::seeHelp);
 }
 
 std::optional<CliOptions> commandLineOptions(Console &console, int &status)
@@ -134,8 +136,9 @@ std::optional<CliOptions> commandLineOptions(Console &console, int &status)
         status = CliUsageError;
         return std::nullopt;
     }
-    if (options->help) {
-        status = console.out(cliUsage().toUtf8()) ? CliSuccess : CliUsageError;
+    if (options->help || options->version) {
+        const QString text = options->help ? cliHelp() : cliVersion();
+        status = console.outText(text) ? CliSuccess : CliUsageError;
         return std::nullopt;
     }
     return options;
@@ -150,21 +153,19 @@ bool refuseOutputConflict(const CliOptions &options, Console &console)
     return true;
 }
 
-int runCli(const CliOptions &given, Console &console, CliDocuments *documents)
+int runCli(const CliOptions &options, Console &console, CliDocuments *documents)
 {
-    if (refuseOutputConflict(given, console))
+    if (refuseOutputConflict(options, console))
         return CliUsageError;
-    if (!given.summaryPath.isEmpty())
-        return runSummary(given, console);
-    CliOptions options = given;
+    if (!options.summaryPath.isEmpty())
+        return runSummary(options, console);
     RainfallList raw;
     if (isStationRun(options)) {
         if (options.station.isEmpty()) {
             console.error(clitexts::stationNeeded.arg(options.inputs.constFirst()));
             return CliUsageError;
         }
-        // A station's series is in millimetres, whatever --unit says.
-        options.unit = RainUnitMillimetre;
+        // A station's series is in millimetres: --unit is refused with --station.
         StationDaysCollector collector(options.station);
         try {
             CliProgress progress;
@@ -241,10 +242,10 @@ int runCli(const CliOptions &given, Console &console, CliDocuments *documents)
                 return CliDataError;
             }
         }
-        QByteArray out;
+        QString out;
         for (const QString &line : printed)
-            out += line.toUtf8() + '\n';
-        console.out(out);
+            out += line + QLatin1Char('\n');
+        console.outText(out);
     }
     return console.failed() ? CliUsageError : CliSuccess;
 }

@@ -28,10 +28,10 @@ public:
     virtual void save(const RainfallList &data, quint8 unit) = 0;
 };
 
-// The options of this process's command line. On bad usage or --help, prints what is due and
-// returns nothing, with the exit status in `status`.
+// The options of this process's command line. On bad usage, --help or --version, prints what
+// is due and returns nothing, with the exit status in `status`.
 std::optional<CliOptions> commandLineOptions(Console &console, int &status);
-// Prints a usage error and the usage text to standard error.
+// Prints a usage error and the hint at --help to standard error.
 void printUsageError(Console &console, const QString &error);
 
 // Refuses outputs that would destroy the input or each other (see outputConflict): prints the

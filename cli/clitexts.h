@@ -2,12 +2,48 @@
 
 #include <QString>
 
-// The texts of the command-line tool about station data.
+// The texts of the command-line tool: station data and usage errors. The help is in
+// clihelp.cpp, each option's help line in clioptiontable.cpp.
 namespace pluvex::clitexts {
 
 inline const QString stationNeeded =
     QStringLiteral("\"%1\"是站点数据：用 --station 区站号 选择一个站点，或用 --summary 文件 汇总所有站点");
 inline const QString readingFiles = QStringLiteral("读取文件 %1/%2");
 inline const QString computingStations = QStringLiteral("计算站点 %1/%2");
+
+// The line after every usage error.
+inline const QString seeHelp = QStringLiteral("用 --help 查看用法");
+
+inline const QString badValue = QStringLiteral("%1 应为%2，不能是\"%3\"");
+inline const QString emptyValue = QStringLiteral("%1 的值不能为空");
+inline const QString givenTwice = QStringLiteral("%1 只能给出一次");
+inline const QString notWith = QStringLiteral("%1 不能与 %2 同用：%3");
+inline const QString onlyWith = QStringLiteral("%1 要与 %2 同用：%3");
+inline const QString badReadOff = QStringLiteral("%1：%2");
+
+inline const QString yearsForm = QStringLiteral("年份范围如 1991-2020（起始年不大于终止年）或一年如 1991");
+inline const QString sizeForm = QStringLiteral("宽x高，如 800x600，每边1到10000像素");
+inline const QString reportForm = QStringLiteral("扩展名为 .docx 或 .dotx 的文件");
+inline const QString chartForm = QStringLiteral("扩展名为 .emf、.wmf、.bmp、.png 或 .svg 的文件");
+
+inline const QString stationsInMillimetres = QStringLiteral("站点数据的单位已知，都按mm计算");
+inline const QString summaryDecimalPoint = QStringLiteral("汇总文件的小数点总是\".\"");
+inline const QString summaryHasEveryStation = QStringLiteral("--summary 汇总所有站点");
+inline const QString summaryWritesOnlyItsFile = QStringLiteral("--summary 只写汇总文件");
+inline const QString yearsOfStations = QStringLiteral("年份只用于站点数据");
+inline const QString stationsOrSummary = QStringLiteral("--station 或 --summary");
+inline const QString plainIsNoStation = QStringLiteral("站点数据不是单列数据文件");
+inline const QString sizeOfChart = QStringLiteral("这是图片的大小");
+inline const QString standardOutputTaken = QStringLiteral("标准输出已用于CSV文件");
+inline const QString bothToStandardOutput = QStringLiteral("--all 和 --standard 不能都写到标准输出（-）");
+inline const QString noInput = QStringLiteral("没有给出输入文件（- 读标准输入）");
+inline const QString oneInput =
+    QStringLiteral("只能给出一个输入文件；多个文件或文件夹只用于站点数据（--station 或 --summary）");
+inline const QString stationsFromFiles = QStringLiteral("站点数据要从文件或文件夹读取，不能从标准输入（-）读取");
+
+inline const QString outputIsInput = QStringLiteral("输出文件%1（%2）就是%3");
+inline const QString inputFile = QStringLiteral("输入文件%1");
+inline const QString standardInput = QStringLiteral("标准输入");
+inline const QString sameOutputs = QStringLiteral("输出文件%1（%2）和%3（%4）是同一个文件");
 
 } // namespace pluvex::clitexts

@@ -1,30 +1,12 @@
 #include "console.h"
 
 #include "core/platform.h"
+#include "core/streamwrite.h"
 
-#include <QtGlobal>
-
-#include <cerrno>
 #include <cstdio>
 #include <optional>
 
 namespace pluvex {
-
-namespace {
-
-// Writes and flushes; on failure returns the system's reason.
-std::optional<QString> writeAll(std::FILE *stream, QByteArrayView bytes)
-{
-    errno = 0;
-    const bool written = std::fwrite(bytes.data(), 1, std::size_t(bytes.size()), stream) == std::size_t(bytes.size());
-    if (std::fflush(stream) == 0 && written)
-        return std::nullopt;
-    const int error = errno;
-    std::clearerr(stream);
-    return qt_error_string(error);
-}
-
-} // namespace
 
 Console::Console()
 {
@@ -34,7 +16,16 @@ Console::Console()
 
 bool Console::out(QByteArrayView bytes)
 {
-    const std::optional<QString> reason = writeAll(stdout, bytes);
+    return outcome(writeStreamBytes(stdout, bytes));
+}
+
+bool Console::outText(const QString &text)
+{
+    return outcome(writeStreamText(stdout, text));
+}
+
+bool Console::outcome(const std::optional<QString> &reason)
+{
     if (!reason)
         return true;
     error(QStringLiteral("Cannot write to standard output. %1").arg(*reason));
@@ -44,9 +35,7 @@ bool Console::out(QByteArrayView bytes)
 
 void Console::error(const QString &message)
 {
-    const QByteArray line = QByteArrayLiteral("pluvex-cli: ") + message.toUtf8() + '\n';
-    if (writeAll(stderr, line))
-        m_failed = true;
+    note(QStringLiteral("pluvex-cli: ") + message);
 }
 
 void Console::warning(const QString &message)
@@ -56,7 +45,7 @@ void Console::warning(const QString &message)
 
 void Console::note(const QString &line)
 {
-    if (writeAll(stderr, line.toUtf8() + '\n'))
+    if (writeStreamText(stderr, line + QLatin1Char('\n')))
         m_failed = true;
 }
 

@@ -3,6 +3,8 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include <optional>
+
 namespace pluvex {
 
 // Standard output and standard error of the command-line tool. Every write is flushed at once
@@ -13,8 +15,12 @@ class Console
 public:
     Console();
 
-    // Writes bytes to standard output; false when they could not be written.
+    // Writes bytes (a CSV file) to standard output as they are; false when they could not be
+    // written.
     bool out(QByteArrayView bytes);
+    // Writes text (the table, the help) to standard output, in the console's characters on a
+    // Windows console and as UTF-8 elsewhere; false when it could not be written.
+    bool outText(const QString &text);
     // "pluvex-cli: MESSAGE" on a line of standard error.
     void error(const QString &message);
     // "警告：MESSAGE" on a line of standard error.
@@ -26,6 +32,9 @@ public:
     bool failed() const { return m_failed; }
 
 private:
+    // Reports a failed write to standard output; true when there was none.
+    bool outcome(const std::optional<QString> &reason);
+
     bool m_failed = false;
 };
 

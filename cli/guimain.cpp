@@ -3,8 +3,10 @@
 #include "clirun.h"
 #include "console.h"
 #include "core/platform.h"
+#include "core/qtchinese.h"
 
 #include <QApplication>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstring>
@@ -30,7 +32,11 @@ std::unique_ptr<QCoreApplication> makeApplication(int &argc, char *argv[])
 
 int main(int argc, char *argv[])
 {
+    // Standard error carries our messages alone: Qt's warning about a missing runtime folder
+    // (a run without a login session) is not one of them. The folder outlives the application.
+    const std::unique_ptr<QTemporaryDir> runtimeFolder = pluvex::providePrivateRuntimeFolder();
     const std::unique_ptr<QCoreApplication> app = makeApplication(argc, argv);
+    pluvex::installQtChineseTexts(*app);
     pluvex::Console console;
     int status = pluvex::CliSuccess;
     const std::optional<pluvex::CliOptions> options = pluvex::commandLineOptions(console, status);

@@ -3,6 +3,7 @@
 // the report, chart and widget libraries.
 #include "clirun.h"
 #include "console.h"
+#include "core/qtchinese.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -32,7 +33,8 @@ int runGuiProgram(pluvex::Console &console)
 
 int main(int argc, char *argv[])
 {
-    const QCoreApplication app(argc, argv);
+    QCoreApplication app(argc, argv);
+    pluvex::installQtChineseTexts(app);
     pluvex::Console console;
     int status = pluvex::CliSuccess;
     const std::optional<pluvex::CliOptions> options = pluvex::commandLineOptions(console, status);

@@ -1,6 +1,7 @@
 #include "outputconflict.h"
 
 #include "clioptions.h"
+#include "clitexts.h"
 
 #include "core/error.h"
 #include "core/platform.h"
@@ -58,14 +59,14 @@ QString outputConflict(const CliOptions &options)
         const qsizetype input = inputKeys.indexOf(key);
         if (!key.isEmpty() && input >= 0) {
             const QString name = inputs.at(input) == QLatin1String("-")
-                                     ? QStringLiteral("the standard input")
-                                     : QStringLiteral("the input file %1").arg(quoted(inputs.at(input)));
-            return QStringLiteral("the output file %1 (%2) is %3").arg(quoted(output.path), output.option, name);
+                                     ? clitexts::standardInput
+                                     : clitexts::inputFile.arg(quoted(inputs.at(input)));
+            return clitexts::outputIsInput.arg(quoted(output.path), output.option, name);
         }
         const qsizetype earlier = keys.indexOf(key);
         if (earlier >= 0) {
-            return QStringLiteral("the output files %1 (%2) and %3 (%4) are the same file")
-                .arg(quoted(outputs.at(earlier).path), outputs.at(earlier).option, quoted(output.path), output.option);
+            return clitexts::sameOutputs.arg(quoted(outputs.at(earlier).path), outputs.at(earlier).option,
+                                             quoted(output.path), output.option);
         }
         keys.append(key);
     }

@@ -28,11 +28,28 @@ struct Day
     quint32 index;
 };
 
+// The error of entries that are not numbers, the last of them at `last`: it names the first
+// one, and how many there are when there is more than one.
+Error notANumberError(const RainfallList &raw, qsizetype last, QChar separator, CalculationListener &listener)
+{
+    qsizetype first = last;
+    qsizetype count = 1;
+    for (qsizetype i = last - 1; i >= 0; --i) {
+        if (i % keepAliveInterval == 0)
+            listener.keepAlive();
+        if (!raw.number(i, separator)) {
+            first = i;
+            ++count;
+        }
+    }
+    return Error(notANumberMessage(raw.name(first), raw.sourceLine(first), count));
+}
+
 // The days of the raw list above the threshold, in list order. The texts are checked from
 // the last entry to the first; on a text that is not a number, `data` holds what a removal in
 // place would have left (the entries up to that one untouched, the survivors after it) and
-// its conversion error is thrown. The survivors are counted first, so that their list is
-// allocated once at its size.
+// the error of the texts that are not numbers is thrown. The survivors are counted first, so
+// that their list is allocated once at its size.
 std::vector<Day> survivingDays(const RainfallList &raw, RainfallList &data, quint8 unit, QChar separator,
                                CalculationListener &listener)
 {
@@ -52,7 +69,7 @@ std::vector<Day> survivingDays(const RainfallList &raw, RainfallList &data, quin
                     rest.append(quint32(k));
             }
             data = raw.picked(rest);
-            throw Error(notANumberMessage(raw.name(i), raw.sourceLine(i)));
+            throw notANumberError(raw, i, separator, listener);
         }
         if (*value > threshold) {
             keep[std::size_t(i)] = true;

@@ -188,12 +188,15 @@ double toNumber(QStringView text, QChar separator)
     throw Error(notANumberMessage(text));
 }
 
-QString notANumberMessage(QStringView text, qsizetype sourceLine)
+QString notANumberMessage(QStringView text, qsizetype sourceLine, qsizetype count)
 {
-    const QString message = QStringLiteral("'%1' is not a valid floating point value").arg(messageQuote(text));
-    if (sourceLine <= 0)
-        return message;
-    return QStringLiteral("第%1行：").arg(sourceLine) + message;
+    QString message = QStringLiteral("'%1' is not a valid floating point value").arg(messageQuote(text));
+    if (sourceLine > 0)
+        message.prepend(QStringLiteral("第%1行：").arg(sourceLine));
+    if (count > 1)
+        message +=
+            (sourceLine > 0 ? QStringLiteral("（共%1行不是数字）") : QStringLiteral("（共%1条不是数字）")).arg(count);
+    return message;
 }
 
 namespace {

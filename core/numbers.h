@@ -25,8 +25,9 @@ std::optional<double> parseNumberUtf8(QByteArrayView text, QChar separator);
 double toNumber(QStringView text, QChar separator);
 
 // "'TEXT' is not a valid floating point value", TEXT shortened and escaped by messageQuote;
-// a line number above 0 puts "第N行：" in front.
-QString notANumberMessage(QStringView text, qsizetype sourceLine = 0);
+// a line number above 0 puts "第N行：" in front. A count above 1 says how many lines (or,
+// without a line number, entries) are not numbers: "（共2行不是数字）".
+QString notANumberMessage(QStringView text, qsizetype sourceLine = 0, qsizetype count = 1);
 
 // The one rounding rule of every written number: take the value's 15-significant-digit
 // decimal form, then round it half away from zero to the places shown. A negative value

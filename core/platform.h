@@ -4,6 +4,12 @@
 #include <QString>
 #include <QStringDecoder>
 
+#include <cstdio>
+#include <memory>
+#include <optional>
+
+class QTemporaryDir;
+
 // Everything that differs between Windows and the other systems. Each system has its own
 // implementation file (platform_windows.cpp, platform_unix.cpp); nothing else asks which
 // system it runs on.
@@ -36,9 +42,26 @@ bool hasDefaultProgramFor(const QString &path);
 // Whether standard error is a terminal (a console window on Windows).
 bool standardErrorIsTerminal();
 
+// Whether a standard stream is a Windows console window, which shows text in its own code page
+// (936 on a Chinese system) and so would garble UTF-8 bytes. Never on other systems, whose
+// terminals take UTF-8.
+bool isConsole(std::FILE *stream);
+
+// Writes text for the user to a standard stream and flushes it: to a console window as UTF-16
+// through WriteConsoleW, so that it reads right whatever the console's code page; to anything
+// else (files, pipes, the terminals of other systems) as UTF-8 bytes, unchanged. On failure
+// returns the system's reason.
+std::optional<QString> writeStreamText(std::FILE *stream, const QString &text);
+
 // Whether windows can be shown: always on Windows; elsewhere when an X11 or Wayland display
 // is named in the environment.
 bool hasWindowSystem();
+
+// A private runtime folder for Qt's window system when the session names none
+// (XDG_RUNTIME_DIR), set in the environment before the application starts; without it Qt
+// warns on standard error. Nothing where the session names one, and nothing on Windows,
+// which has no such folder. The folder is removed with the returned object.
+std::unique_ptr<QTemporaryDir> providePrivateRuntimeFolder();
 
 // One text per file, however its path is spelled: the device and inode where the file exists
 // (on Windows its canonical path), otherwise the resolved folder and the name. Two paths name

@@ -1,5 +1,7 @@
 #include "platform.h"
 
+#include "streamwrite.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -7,6 +9,7 @@
 #include <QProcess>
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <QTemporaryDir>
 
 #include <cstdio>
 
@@ -93,6 +96,16 @@ bool standardErrorIsTerminal()
     return isatty(fileno(stderr)) != 0;
 }
 
+bool isConsole(std::FILE *)
+{
+    return false;
+}
+
+std::optional<QString> writeStreamText(std::FILE *stream, const QString &text)
+{
+    return writeStreamBytes(stream, text.toUtf8());
+}
+
 bool hasWindowSystem()
 {
     return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
@@ -101,6 +114,18 @@ bool hasWindowSystem()
 bool usesNativeFileDialogs()
 {
     return false;
+}
+
+std::unique_ptr<QTemporaryDir> providePrivateRuntimeFolder()
+{
+    if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
+        return nullptr;
+    // Made with the owner's permissions alone (0700), as Qt requires of it.
+    auto folder = std::make_unique<QTemporaryDir>();
+    if (!folder->isValid())
+        return nullptr;
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(folder->path()));
+    return folder;
 }
 
 namespace {

@@ -1,11 +1,14 @@
 #include "platform.h"
 
+#include "streamwrite.h"
+
 #include <algorithm>
 #include <climits>
 #include <cstdio>
 
 #include <QDir>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <fcntl.h>
 #include <io.h>
@@ -133,6 +136,53 @@ bool standardErrorIsTerminal()
     return _isatty(_fileno(stderr)) != 0;
 }
 
+namespace {
+
+// The console behind a stream, or nothing when the stream is a file, a pipe or closed.
+std::optional<HANDLE> consoleOf(std::FILE *stream)
+{
+    const HANDLE handle = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(stream)));
+    DWORD mode = 0;
+    if (handle == INVALID_HANDLE_VALUE || handle == nullptr || !GetConsoleMode(handle, &mode))
+        return std::nullopt;
+    return handle;
+}
+
+// WriteConsoleW takes a DWORD count and a limited buffer: a longer text goes in pieces, never
+// between the two halves of a surrogate pair.
+constexpr DWORD consolePiece = 8192;
+
+} // namespace
+
+bool isConsole(std::FILE *stream)
+{
+    return consoleOf(stream).has_value();
+}
+
+std::optional<QString> writeStreamText(std::FILE *stream, const QString &text)
+{
+    const std::optional<HANDLE> console = consoleOf(stream);
+    if (!console)
+        return writeStreamBytes(stream, text.toUtf8());
+    // Whatever the C library still holds goes first, so that the order stays.
+    std::fflush(stream);
+    const wchar_t *data = reinterpret_cast<const wchar_t *>(text.utf16());
+    qsizetype left = text.size();
+    while (left > 0) {
+        DWORD length = DWORD(std::min<qsizetype>(left, consolePiece));
+        if (length < left && QChar::isHighSurrogate(char16_t(data[length - 1])))
+            --length;
+        DWORD written = 0;
+        if (!WriteConsoleW(*console, data, length, &written, nullptr))
+            return qt_error_string(int(GetLastError()));
+        if (written == 0)
+            return qt_error_string(ERROR_WRITE_FAULT);
+        data += written;
+        left -= written;
+    }
+    return std::nullopt;
+}
+
 bool hasWindowSystem()
 {
     return true;
@@ -141,6 +191,11 @@ bool hasWindowSystem()
 bool usesNativeFileDialogs()
 {
     return true;
+}
+
+std::unique_ptr<QTemporaryDir> providePrivateRuntimeFolder()
+{
+    return nullptr;
 }
 
 QString fileIdentity(const QString &path)

@@ -65,11 +65,12 @@ QString yearList(const QList<int> &years)
 
 std::optional<YearRange> parseYearRange(const QString &text)
 {
-    static const QRegularExpression pattern(QStringLiteral("^([0-9]{4})-([0-9]{4})$"));
+    static const QRegularExpression pattern(QStringLiteral("^([0-9]{4})(?:-([0-9]{4}))?$"));
     const QRegularExpressionMatch match = pattern.match(text);
     if (!match.hasMatch())
         return std::nullopt;
-    const YearRange range{match.captured(1).toInt(), match.captured(2).toInt()};
+    const int first = match.captured(1).toInt();
+    const YearRange range{first, match.hasCaptured(2) ? match.captured(2).toInt() : first};
     if (range.first > range.last)
         return std::nullopt;
     return range;

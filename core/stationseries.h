@@ -20,7 +20,7 @@ struct YearRange
     friend bool operator==(const YearRange &, const YearRange &) = default;
 };
 
-// "A-B" with A <= B, four-digit years; nothing for any other text.
+// "A-B" with A <= B, or "A" for that year alone, four-digit years; nothing for any other text.
 std::optional<YearRange> parseYearRange(const QString &text);
 
 // The method asks for at least the latest 30 years of daily rainfall.

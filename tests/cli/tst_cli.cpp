@@ -112,36 +112,24 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("message");
 
         QTest::newRow("not a number") << QStringList{"--decimal-separator", ".", "-"} << QByteArray("5\nabc\n") << 1
-                                      << QStringLiteral("第2行：'abc' is not a valid floating point value").toUtf8();
+                                      << QStringLiteral("第2行：'abc' is not a valid floating point value\n").toUtf8();
+        // The first bad line, not the last, and how many there are.
+        QTest::newRow("two lines not numbers")
+            << QStringList{"--decimal-separator", ".", "-"} << QByteArray("5\nabc\n7\nxyz\n") << 1
+            << QStringLiteral("第2行：'abc' is not a valid floating point value"
+                              "（共2行不是数字）\n")
+                   .toUtf8();
         QTest::newRow("too large") << QStringList{"-"} << QByteArray("1e308\n") << 1
                                    << QStringLiteral("降雨量数值过大，无法计算").toUtf8();
         QTest::newRow("missing file") << QStringList{"/nonexistent/rain.txt"} << QByteArray() << 2
                                       << QByteArray("Cannot open file \"/nonexistent/rain.txt\"");
-        QTest::newRow("unwritable output") << QStringList{"--all", "/nonexistent/all.csv", "-"} << QByteArray("5\n") << 2
-                                           << QByteArray("Cannot create file \"/nonexistent/all.csv\"");
-        QTest::newRow("bad unit") << QStringList{"--unit", "cm", "-"} << QByteArray() << 2 << QByteArray("--unit");
-        QTest::newRow("no input") << QStringList{} << QByteArray() << 2 << QByteArray("no INPUT");
-        QTest::newRow("report not a word file") << QStringList{"--report", "report.txt", "-"} << QByteArray() << 2
-                                                << QByteArray("--report needs a file ending in .docx or .dotx");
-        QTest::newRow("unwritable report") << QStringList{"--report", "/nonexistent/report.docx", "-"} << QByteArray("5\n")
-                                           << 2 << QByteArray("Cannot create file \"/nonexistent/report.docx\"");
-        QTest::newRow("unknown option") << QStringList{"--chart2", "-"} << QByteArray() << 2 << QByteArray("unknown option");
-        QTest::newRow("chart of an unknown type") << QStringList{"--chart", "chart.gif", "-"} << QByteArray("5\n") << 2
-                                                  << QByteArray("--chart needs a file ending in .emf");
-        QTest::newRow("size without x") << QStringList{"--chart", "c.png", "--size", "800", "-"} << QByteArray("5\n")
-                                        << 2 << QByteArray("--size must be WxH");
-        QTest::newRow("size of zero") << QStringList{"--chart", "c.png", "--size", "0x300", "-"} << QByteArray("5\n")
-                                      << 2 << QByteArray("--size must be WxH");
-        QTest::newRow("size too large") << QStringList{"--chart", "c.png", "--size", "20000x300", "-"}
-                                        << QByteArray("5\n") << 2 << QByteArray("--size must be WxH");
-        QTest::newRow("size without chart") << QStringList{"--size", "800x300", "-"} << QByteArray("5\n") << 2
-                                            << QByteArray("--size needs --chart");
+        QTest::newRow("unwritable output") << QStringList{"--all", "/nonexistent/all.csv", "-"} << QByteArray("5\n")
+                                           << 2 << QByteArray("Cannot create file \"/nonexistent/all.csv\"");
+        QTest::newRow("unwritable report")
+            << QStringList{"--report", "/nonexistent/report.docx", "-"} << QByteArray("5\n") << 2
+            << QByteArray("Cannot create file \"/nonexistent/report.docx\"");
         QTest::newRow("unwritable chart") << QStringList{"--chart", "/nonexistent/chart.svg", "-"} << QByteArray("5\n")
                                           << 2 << QByteArray("Cannot create file \"/nonexistent/chart.svg\"");
-        QTest::newRow("rate above 100") << QStringList{"--rate", "101", "-"} << QByteArray("5\n") << 2
-                                        << QStringLiteral("--rate: 控制率须在0到100之间：101").toUtf8();
-        QTest::newRow("depth not a number") << QStringList{"--depth", "abc", "-"} << QByteArray("5\n") << 2
-                                            << QByteArray("--depth: 'abc' is not a valid floating point value");
         QTest::newRow("read-off of a one-point curve") << QStringList{"--rate", "85", "-"} << QByteArray("5\n") << 1
                                                        << QStringLiteral("无法读取").toUtf8();
     }
@@ -155,6 +143,69 @@ private Q_SLOTS:
         const Run run = runCli(arguments, input);
         QCOMPARE(run.exitCode, exitCode);
         QVERIFY2(run.err.contains(message), run.err.constData());
+        QVERIFY(run.out.isEmpty());
+    }
+
+    void usageErrors_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("message");
+
+        QTest::newRow("no input") << QStringList{} << "没有给出输入文件（- 读标准输入）";
+        QTest::newRow("unknown option") << QStringList{"--chart2", "-"} << "未知选项“chart2”。";
+        QTest::newRow("missing value") << QStringList{"-", "--all"} << "“--all”之后缺少值。";
+        QTest::newRow("empty value") << QStringList{"--all=", "-"} << "--all 的值不能为空";
+        QTest::newRow("given twice") << QStringList{"--all", "a.csv", "--all", "b.csv", "-"} << "--all 只能给出一次";
+        QTest::newRow("bad unit") << QStringList{"--unit", "cm", "-"} << "--unit 应为单位 mm 或 0.1mm，不能是\"cm\"";
+        QTest::newRow("bad format") << QStringList{"--format", "csv", "-"}
+                                    << "--format 应为格式 auto、plain、cma 或 portal，不能是\"csv\"";
+        QTest::newRow("long separator") << QStringList{"--decimal-separator", "..", "-"}
+                                        << "--decimal-separator 应为一个字符，不能是\"..\"";
+        QTest::newRow("years backwards") << QStringList{"--station", "1", "--years", "2020-1991", "data"}
+                                         << "--years 应为年份范围如 1991-2020（起始年不大于终止年）或一年如 1991，"
+                                            "不能是\"2020-1991\"";
+        QTest::newRow("size without x") << QStringList{"--chart", "c.png", "--size", "800", "-"}
+                                        << "--size 应为宽x高，如 800x600，每边1到10000像素，不能是\"800\"";
+        QTest::newRow("size of zero") << QStringList{"--chart", "c.png", "--size", "0x300", "-"}
+                                      << "--size 应为宽x高，如 800x600，每边1到10000像素，不能是\"0x300\"";
+        QTest::newRow("size too large") << QStringList{"--chart", "c.png", "--size", "20000x300", "-"}
+                                        << "--size 应为宽x高，如 800x600，每边1到10000像素，不能是\"20000x300\"";
+        QTest::newRow("rate above 100") << QStringList{"--rate", "101", "-"} << "--rate：控制率须在0到100之间：101";
+        QTest::newRow("depth not a number")
+            << QStringList{"--depth", "abc", "-"} << "--depth：'abc' is not a valid floating point value";
+        QTest::newRow("report not a word file") << QStringList{"--report", "report.txt", "-"}
+                                                << "--report 应为扩展名为 .docx 或 .dotx 的文件，不能是\"report.txt\"";
+        QTest::newRow("chart of an unknown type")
+            << QStringList{"--chart", "chart.gif", "-"}
+            << "--chart 应为扩展名为 .emf、.wmf、.bmp、.png 或 .svg 的文件，不能是\"chart.gif\"";
+        QTest::newRow("two inputs") << QStringList{"a.txt", "b.txt"}
+                                    << "只能给出一个输入文件；多个文件或文件夹只用于站点数据（--station 或 --summary）";
+        QTest::newRow("both CSV files to standard output")
+            << QStringList{"--all", "-", "--standard", "-", "-"} << "--all 和 --standard 不能都写到标准输出（-）";
+        // Options that would do nothing in the run asked for.
+        QTest::newRow("size without chart")
+            << QStringList{"--size", "800x300", "-"} << "--size 要与 --chart 同用：这是图片的大小";
+        QTest::newRow("years of a plain file")
+            << QStringList{"--years", "1991", "-"} << "--years 要与 --station 或 --summary 同用：年份只用于站点数据";
+        QTest::newRow("unit of a station") << QStringList{"--unit", "0.1mm", "--station", "1", "data"}
+                                           << "--unit 不能与 --station 同用：站点数据的单位已知，都按mm计算";
+        QTest::newRow("rate with summary") << QStringList{"--summary", "s.csv", "--rate", "85", "data"}
+                                           << "--rate 不能与 --summary 同用：--summary 只写汇总文件";
+        QTest::newRow("separator with summary")
+            << QStringList{"--decimal-separator", ",", "--summary", "s.csv", "data"}
+            << "--decimal-separator 不能与 --summary 同用：汇总文件的小数点总是\".\"";
+        QTest::newRow("depth with all data to standard output")
+            << QStringList{"--all", "-", "--depth", "20", "-"} << "--depth 不能与 --all - 同用：标准输出已用于CSV文件";
+    }
+
+    // A usage error is its line and the hint at --help, in Chinese, before anything is read.
+    void usageErrors()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, message);
+        const Run run = runCli(arguments, QByteArray("5\n30\n"));
+        QCOMPARE(run.exitCode, 2);
+        QCOMPARE(QString::fromUtf8(run.err), "pluvex-cli: " + message + "\n用 --help 查看用法\n");
         QVERIFY(run.out.isEmpty());
     }
 
@@ -235,11 +286,30 @@ private Q_SLOTS:
         QVERIFY(content.contains("设计降雨量"));
     }
 
+    // The help fits a terminal of 80 columns (a Chinese character takes two) and explains the
+    // station codes, the quality summary and the summary file's encoding.
     void help()
     {
-        const Run run = runCli({QStringLiteral("--help")});
+        const Run run = runCli({QStringLiteral("-h")});
         QCOMPARE(run.exitCode, 0);
-        QVERIFY(run.out.startsWith("Usage: pluvex-cli"));
+        const QString help = QString::fromUtf8(run.out);
+        QVERIFY(help.startsWith(QStringLiteral("用法：pluvex-cli [选项] 输入\n")));
+        for (const QString &line : help.split('\n')) {
+            int columns = 0;
+            for (const QChar c : line)
+                columns += c.unicode() >= 0x2E80 ? 2 : 1;
+            QVERIFY2(columns <= 80, qPrintable(line));
+        }
+        for (const char *topic : {"--station 区站号", "32766", "30XXX", "质量摘要", "GBK", "--version", "退出码"})
+            QVERIFY2(help.contains(QString::fromUtf8(topic)), topic);
+        QVERIFY(run.err.isEmpty());
+    }
+
+    void version()
+    {
+        const Run run = runCli({QStringLiteral("--version")});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.out, QByteArray("pluvex-cli " PLUVEX_VERSION "\n"));
     }
 };
 

@@ -47,28 +47,32 @@ private Q_SLOTS:
         const QByteArray old("old");
         const QByteArray missing("<missing>");
         const QByteArray table = QStringLiteral("日降雨量(mm),年径流总量控制率(%)\n").toUtf8();
-        const QString same = QStringLiteral("the output files \"%D/out.csv\" (--all) and \"%1\" (--standard) are the same file");
+        const QString same = QStringLiteral("输出文件\"%D/out.csv\"（--all）和\"%1\"（--standard）是同一个文件");
 
-        QTest::newRow("output is the input") << QStringList{"--all", "%D/rain.txt", "%D/rain.txt"} << rain << false << 2
-                                             << "the output file \"%D/rain.txt\" (--all) is the input file \"%D/rain.txt\""
-                                             << QByteArray() << old << missing;
-        QTest::newRow("output is the input spelled otherwise") << QStringList{"--standard", "%D/./rain.txt", "%D/rain.txt"}
-                                                               << rain << false << 2 << "is the input file" << QByteArray() << old << missing;
-        QTest::newRow("output is standard input's file") << QStringList{"--all", "%D/../%N/rain.txt", "-"} << rain << true << 2
-                                                         << "the output file \"%D/../%N/rain.txt\" (--all) is the standard input"
-                                                         << QByteArray() << old << missing;
+        QTest::newRow("output is the input")
+            << QStringList{"--all", "%D/rain.txt", "%D/rain.txt"} << rain << false << 2
+            << QStringLiteral("输出文件\"%D/rain.txt\"（--all）就是输入文件\"%D/rain.txt\"") << QByteArray() << old
+            << missing;
+        QTest::newRow("output is the input spelled otherwise")
+            << QStringList{"--standard", "%D/./rain.txt", "%D/rain.txt"} << rain << false << 2
+            << QStringLiteral("就是输入文件") << QByteArray() << old << missing;
+        QTest::newRow("output is standard input's file")
+            << QStringList{"--all", "%D/../%N/rain.txt", "-"} << rain << true << 2
+            << QStringLiteral("输出文件\"%D/../%N/rain.txt\"（--all）就是标准输入") << QByteArray() << old << missing;
         QTest::newRow("two outputs, one file") << QStringList{"--all", "%D/out.csv", "--standard", "%D/out.csv", "%D/rain.txt"}
                                                << rain << false << 2 << same.arg("%D/out.csv") << QByteArray() << old << missing;
         QTest::newRow("two outputs through a symbolic link")
             << QStringList{"--all", "%D/out.csv", "--standard", "%D/link.csv", "%D/rain.txt"} << rain << false << 2
             << same.arg("%D/link.csv") << QByteArray() << old << missing;
-        QTest::newRow("two new outputs, one name") << QStringList{"--all", "%D/other.csv", "--standard", "%D/../%N/other.csv", "-"}
-                                                   << rain << false << 2 << "are the same file" << QByteArray() << old << missing;
+        QTest::newRow("two new outputs, one name")
+            << QStringList{"--all", "%D/other.csv", "--standard", "%D/../%N/other.csv", "-"} << rain << false << 2
+            << QStringLiteral("是同一个文件") << QByteArray() << old << missing;
 
         QTest::newRow("all data to standard output") << QStringList{"--all", "-", "%D/rain.txt"} << rain << false << 0 << ""
                                                      << allCsv << old << missing;
-        QTest::newRow("both to standard output") << QStringList{"--all", "-", "--standard", "-", "-"} << rain << false << 2
-                                                 << "only one of --all and --standard" << QByteArray() << old << missing;
+        QTest::newRow("both to standard output")
+            << QStringList{"--all", "-", "--standard", "-", "-"} << rain << false << 2
+            << QStringLiteral("--all 和 --standard 不能都写到标准输出") << QByteArray() << old << missing;
 
         const QString noRainfall = QStringLiteral("没有大于2mm的日降雨量，无法计算控制率曲线");
         for (const auto &[name, bytes] : {std::pair{"empty file", QByteArray()}, std::pair{"blank lines", QByteArray(" \n\r\n\t\n")},
@@ -125,8 +129,7 @@ private Q_SLOTS:
             QVERIFY2(run.err.isEmpty(), run.err.constData());
         else
             QVERIFY2(err.contains(expand(message, dir.path())), qPrintable(err));
-        if (exitCode != 2) // usage errors come with the usage text
-            QVERIFY(run.err.size() < 400);
+        QVERIFY(run.err.size() < 400);
         QCOMPARE(run.out, out);
         QCOMPARE(readAll(inputPath), input);
         QCOMPARE(readAll(dir.filePath("out.csv")), outCsv);
@@ -160,7 +163,8 @@ private Q_SLOTS:
         QTest::addColumn<int>("exitCode");
         QTest::addColumn<QByteArray>("message");
 
-        const QByteArray full("Cannot write to standard output. No space left on device");
+        // The system's reason comes in Qt's Chinese.
+        const QByteArray full = QStringLiteral("Cannot write to standard output. 设备中已没有剩余空间").toUtf8();
         QTest::newRow("table") << QStringList{"-"} << rain << true << 2 << full;
         QTest::newRow("all data") << QStringList{"--all", "-", "-"} << rain << true << 2 << full;
         QTest::newRow("help") << QStringList{"--help"} << QByteArray() << true << 2 << full;

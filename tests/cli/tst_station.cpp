@@ -43,6 +43,10 @@ private Q_SLOTS:
         const Run years = runCli({"--decimal-separator", ".", "--station", "54511", "--years", "1992-1992", folder});
         QCOMPARE(years.exitCode, 0);
         QVERIFY2(years.errorText().startsWith("区站号54511：1992–1992年，共1年"), qPrintable(years.errorText()));
+        const Run oneYear = runCli({"--decimal-separator", ".", "--station", "54511", "--years", "1992", folder});
+        QCOMPARE(oneYear.exitCode, 0);
+        QCOMPARE(oneYear.out, years.out);
+        QCOMPARE(oneYear.err, years.err);
     }
 
     void summaryFile()
@@ -79,11 +83,11 @@ private Q_SLOTS:
         QTest::newRow("broken line") << QStringList{"--summary", "SUMMARY", "BROKEN"} << 2
                                      << "pluvex-cli: 文件\"BROKEN\"第2行无法识别（应为13个整数）：\"54511 1991 1 2 5\"\n";
         QTest::newRow("plain format with a station") << QStringList{"--format", "plain", "--station", "1", "FOLDER"}
-                                                     << 2 << "pluvex-cli: --format plain does not go with --station";
+                                                     << 2 << "pluvex-cli: --format plain 不能与 --station 同用";
         QTest::newRow("summary with all data") << QStringList{"--summary", "s.csv", "--all", "a.csv", "FOLDER"} << 2
-                                              << "pluvex-cli: --summary does not go with --all";
+                                               << "pluvex-cli: --all 不能与 --summary 同用";
         QTest::newRow("bad years") << QStringList{"--station", "1", "--years", "2020-1991", "FOLDER"} << 2
-                                   << "pluvex-cli: --years must be A-B";
+                                   << "pluvex-cli: --years 应为年份范围";
     }
 
     void failures()

@@ -250,15 +250,15 @@ private Q_SLOTS:
 
     void notANumber()
     {
-        // The filter runs from the last entry to the first: the last bad text in list order
-        // is reported, and the small days after it are already gone.
+        // The filter runs from the last entry to the first, so the small days after the last
+        // bad text are already gone; the message names the first bad text and the count.
         RainfallList data;
         RecordingListener listener;
         try {
             calculateRates(rawList({"5", "x", "3", "y", "1", "7", "2"}), data, 0, QLatin1Char('.'), listener);
             QFAIL("no error");
         } catch (const Error &error) {
-            QCOMPARE(error.message(), QStringLiteral("'y' is not a valid floating point value"));
+            QCOMPARE(error.message(), QStringLiteral("'x' is not a valid floating point value（共2条不是数字）"));
         }
         QCOMPARE(data.names(), (QStringList{"5", "x", "3", "y", "7"}));
         QVERIFY(listener.stages.isEmpty());

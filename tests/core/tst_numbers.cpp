@@ -105,6 +105,8 @@ private Q_SLOTS:
             QCOMPARE(error.message(), QStringLiteral("'12a' is not a valid floating point value"));
         }
         QCOMPARE(notANumberMessage(u"12a", 7), QStringLiteral("第7行：'12a' is not a valid floating point value"));
+        QCOMPARE(notANumberMessage(u"12a", 7, 3),
+                 QStringLiteral("第7行：'12a' is not a valid floating point value（共3行不是数字）"));
     }
 
     void quote_data()

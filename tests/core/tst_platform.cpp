@@ -1,5 +1,6 @@
 #include "core/platform.h"
 #include "gbkcases.h"
+#include "streamtext.h"
 
 #include <QTest>
 
@@ -20,6 +21,9 @@ private Q_SLOTS:
         QCOMPARE(encodeGbk(text), bytes);
         QCOMPARE(encodeAnsi(text), bytes);
     }
+
+    // Without console windows, text goes out as UTF-8 bytes, whatever the stream.
+    void textIsWrittenAsUtf8() { checkTextToAFileIsUtf8(); }
 };
 
 QTEST_GUILESS_MAIN(TestPlatform)

@@ -2,9 +2,14 @@
 #include "core/platform.h"
 #include "core/savefile.h"
 #include "gbkcases.h"
+#include "streamtext.h"
 
 #include <QTest>
 
+#include <cstdio>
+
+#include <fcntl.h>
+#include <io.h>
 #include <windows.h>
 
 using namespace pluvex;
@@ -76,6 +81,55 @@ private Q_SLOTS:
         QFETCH(QString, chosen);
         QFETCH(QString, target);
         QCOMPARE(withExtension(chosen, QStringLiteral(".csv")), target);
+    }
+
+    // A file or a pipe gets the UTF-8 bytes unchanged.
+    void textToFilesAndPipesIsUtf8()
+    {
+        checkTextToAFileIsUtf8();
+        if (QTest::currentTestFailed())
+            return;
+        const QString text = QStringLiteral("区站号54511：1991–2020年\n");
+        char buffer[256];
+        int ends[2];
+        QCOMPARE(_pipe(ends, 4096, _O_BINARY), 0);
+        std::FILE *pipe = _fdopen(ends[1], "wb");
+        QVERIFY(pipe);
+        QVERIFY(!isConsole(pipe));
+        QCOMPARE(writeStreamText(pipe, text), std::nullopt);
+        std::fclose(pipe);
+        const int read = _read(ends[0], buffer, sizeof buffer);
+        _close(ends[0]);
+        QCOMPARE(QByteArray(buffer, read), text.toUtf8());
+    }
+
+    // The console gets the characters, whatever its code page.
+    void textToAConsoleIsItsCharacters()
+    {
+        AllocConsole();
+        std::FILE *console = _wfopen(L"CONOUT$", L"w");
+        if (!console)
+            QSKIP("no console for this process");
+        const HANDLE handle = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(console)));
+        CONSOLE_SCREEN_BUFFER_INFO info;
+        if (!GetConsoleScreenBufferInfo(handle, &info)) {
+            std::fclose(console);
+            QSKIP("the console has no screen buffer");
+        }
+        QVERIFY(isConsole(console));
+        // No letter twice in a row: a wide character may take two cells of the screen.
+        const QString text = QStringLiteral("降雨量 rain 12.5 区站号");
+        QCOMPARE(writeStreamText(console, text), std::nullopt);
+        wchar_t cells[80];
+        DWORD read = 0;
+        QVERIFY(ReadConsoleOutputCharacterW(handle, cells, 80, info.dwCursorPosition, &read));
+        std::fclose(console);
+        QString shown;
+        for (const QChar c : QString::fromWCharArray(cells, int(read))) {
+            if (shown.isEmpty() || shown.back() != c)
+                shown += c;
+        }
+        QCOMPARE(shown.trimmed(), text);
     }
 
     void windowsAndDialogs()

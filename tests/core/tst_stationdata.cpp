@@ -236,7 +236,8 @@ private Q_SLOTS:
                  "区站号7的1991-07-01在数据中出现了不止一次");
         QCOMPARE(parseYearRange("1991-2020"), (YearRange{1991, 2020}));
         QCOMPARE(parseYearRange("2020-1991"), std::nullopt);
-        QCOMPARE(parseYearRange("1991"), std::nullopt);
+        QCOMPARE(parseYearRange("1991"), (YearRange{1991, 1991}));
+        QCOMPARE(parseYearRange("1991-"), std::nullopt);
     }
 
     void millimetres_data()

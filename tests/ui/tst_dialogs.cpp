@@ -1,6 +1,6 @@
+#include "core/qtchinese.h"
 #include "core/rainunit.h"
 #include "modalanswer.h"
-#include "ui/qtchinese.h"
 #include "ui/unitinput.h"
 #include "ui/unitloaddataoption.h"
 

@@ -1,0 +1,176 @@
+#include "clioptiontable.h"
+
+#include "clitexts.h"
+
+#include "core/rainunit.h"
+
+#include <QRegularExpression>
+
+namespace pluvex {
+
+namespace {
+
+// "WxH" with both sides from 1 to 10000 pixels.
+std::optional<QSize> pictureSize(const QString &text)
+{
+    static const QRegularExpression pattern(QStringLiteral("^([0-9]{1,5})x([0-9]{1,5})$"));
+    const QRegularExpressionMatch match = pattern.match(text);
+    if (!match.hasMatch())
+        return std::nullopt;
+    const QSize size(match.captured(1).toInt(), match.captured(2).toInt());
+    if (size.width() < 1 || size.height() < 1 || size.width() > 10000 || size.height() > 10000)
+        return std::nullopt;
+    return size;
+}
+
+QCommandLineOption option(const QString &name, const QString &valueName, const QString &help)
+{
+    return QCommandLineOption(name, help, valueName);
+}
+
+// The error of a value that is not one of the forms the option takes.
+QString notAValue(const QString &name, const QString &expected, const QString &given)
+{
+    return clitexts::badValue.arg(QStringLiteral("--") + name, expected, given);
+}
+
+// An option whose value is a path or a name, stored as given.
+CliOption textOption(const QString &name, const QString &valueName, const QString &help, QString CliOptions::*target)
+{
+    return {option(name, valueName, help), [target](CliReading &reading, const QString &value) {
+                reading.options.*target = value;
+                return QString();
+            }};
+}
+
+CliOption readOffOption(const QString &name, const QString &valueName, const QString &help, ReadOffKind kind)
+{
+    CliOption row{option(name, valueName, help), [kind](CliReading &reading, const QString &value) {
+                      reading.readOffs.emplace_back(kind, value);
+                      return QString();
+                  }};
+    row.repeatable = true;
+    row.notWithSummary = clitexts::summaryWritesOnlyItsFile;
+    return row;
+}
+
+std::vector<CliOption> makeTable()
+{
+    std::vector<CliOption> table;
+    table.push_back({option(QStringLiteral("format"), QStringLiteral("auto|plain|cma|portal"),
+                            QStringLiteral("输入的格式（默认 auto，按内容识别）：plain 每行\n"
+                                           "一个数值，cma 国家站日值数据集，portal 数据门户")),
+                     [](CliReading &reading, const QString &value) {
+                         const std::optional<DataFormat> format = dataFormatNamed(value);
+                         if (!format)
+                             return notAValue(QStringLiteral("format"),
+                                              QStringLiteral("格式 auto、plain、cma 或 portal"), value);
+                         reading.options.format = *format;
+                         return QString();
+                     }});
+
+    CliOption unit{option(QStringLiteral("unit"), QStringLiteral("mm|0.1mm"),
+                          QStringLiteral("单列数据文件中数值的单位（默认 mm）")),
+                   [](CliReading &reading, const QString &value) {
+                       if (value == QLatin1String("mm"))
+                           reading.options.unit = RainUnitMillimetre;
+                       else if (value == QLatin1String("0.1mm"))
+                           reading.options.unit = RainUnitTenthMillimetre;
+                       else
+                           return notAValue(QStringLiteral("unit"), QStringLiteral("单位 mm 或 0.1mm"), value);
+                       return QString();
+                   }};
+    unit.notWithStation = clitexts::stationsInMillimetres;
+    unit.notWithSummary = clitexts::stationsInMillimetres;
+    table.push_back(unit);
+
+    CliOption separator{option(QStringLiteral("decimal-separator"), QStringLiteral("字符"),
+                               QStringLiteral("读入和打印的数值的小数点（默认：系统的设置）")),
+                        [](CliReading &reading, const QString &value) {
+                            if (value.size() != 1)
+                                return notAValue(QStringLiteral("decimal-separator"), QStringLiteral("一个字符"),
+                                                 value);
+                            reading.options.separator = value.at(0);
+                            return QString();
+                        }};
+    separator.notWithSummary = clitexts::summaryDecimalPoint;
+    table.push_back(separator);
+
+    CliOption station = textOption(QStringLiteral("station"), QStringLiteral("区站号"),
+                                   QStringLiteral("计算这个站点的日降雨量序列"), &CliOptions::station);
+    station.notWithSummary = clitexts::summaryHasEveryStation;
+    table.push_back(station);
+
+    CliOption years{option(QStringLiteral("years"), QStringLiteral("年份"),
+                           QStringLiteral("采用的年份，如 1991-2020，或一年 1991\n"
+                                          "（默认：有数据的最近30年）")),
+                    [](CliReading &reading, const QString &value) {
+                        reading.options.years = parseYearRange(value);
+                        if (!reading.options.years)
+                            return notAValue(QStringLiteral("years"), clitexts::yearsForm, value);
+                        return QString();
+                    }};
+    years.onlyWithStations = clitexts::yearsOfStations;
+    table.push_back(years);
+
+    table.push_back(textOption(QStringLiteral("summary"), QStringLiteral("文件"),
+                               QStringLiteral("把每个站点的设计降雨量写入汇总文件（GBK）"), &CliOptions::summaryPath));
+
+    for (CliOption row : {textOption(QStringLiteral("all"), QStringLiteral("文件"),
+                                     QStringLiteral("写出全部数据CSV文件；- 写到标准输出，代替\n"
+                                                    "标准数据表"),
+                                     &CliOptions::allDataPath),
+                          textOption(QStringLiteral("standard"), QStringLiteral("文件"),
+                                     QStringLiteral("写出标准数据CSV文件；- 同上（--all 和\n"
+                                                    "--standard 只能有一个是 -）"),
+                                     &CliOptions::standardPath),
+                          textOption(QStringLiteral("report"), QStringLiteral("文件"),
+                                     QStringLiteral("写出详细计算书（.docx 或 .dotx）"), &CliOptions::reportPath),
+                          textOption(QStringLiteral("chart"), QStringLiteral("文件"),
+                                     QStringLiteral("把曲线图存为图片，扩展名决定格式：.emf、\n"
+                                                    ".wmf、.bmp、.png 或 .svg"),
+                                     &CliOptions::chartPath)}) {
+        row.notWithSummary = clitexts::summaryWritesOnlyItsFile;
+        table.push_back(row);
+    }
+
+    table.push_back({option(QStringLiteral("size"), QStringLiteral("宽x高"),
+                            QStringLiteral("图片的大小，以像素计，每边1到10000\n"
+                                           "（默认 513x472）")),
+                     [](CliReading &reading, const QString &value) {
+                         const std::optional<QSize> size = pictureSize(value);
+                         if (!size)
+                             return notAValue(QStringLiteral("size"), clitexts::sizeForm, value);
+                         reading.options.chartSize = *size;
+                         return QString();
+                     }});
+
+    table.push_back(readOffOption(QStringLiteral("rate"), QStringLiteral("控制率"),
+                                  QStringLiteral("打印控制率（0到100，如 85）的设计降雨量，\n"
+                                                 "代替标准数据表"),
+                                  ReadOffKind::DesignRainfall));
+    table.push_back(readOffOption(QStringLiteral("depth"), QStringLiteral("日降雨量"),
+                                  QStringLiteral("打印日降雨量（如 20）的控制率，代替标准\n"
+                                                 "数据表（--rate 和 --depth 可以重复，按给出\n"
+                                                 "的顺序打印）"),
+                                  ReadOffKind::ControlRate));
+
+    table.emplace_back(QCommandLineOption({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("显示本帮助")));
+    table.emplace_back(QCommandLineOption(QStringLiteral("version"), QStringLiteral("显示版本")));
+    return table;
+}
+
+} // namespace
+
+const std::vector<CliOption> &cliOptionTable()
+{
+    static const std::vector<CliOption> table = makeTable();
+    return table;
+}
+
+QString optionName(const QCommandLineOption &option)
+{
+    return QStringLiteral("--") + option.names().constLast();
+}
+
+} // namespace pluvex
