@@ -13,11 +13,14 @@ namespace pluvex {
 // One line of station data, read.
 struct StationRecord
 {
-    QByteArrayView station;
+    QByteArrayView station; // letters and digits
+    QByteArray stationText; // holds the station of a CSV row
     bool hasPosition = false;
     qint32 latitude = 0;  // degrees x 100 + minutes
     qint32 longitude = 0; // degrees x 100 + minutes
     StationDay day;
+    qsizetype file = 0; // of the files read, and the line in it
+    qint64 line = 0;
 };
 
 // A line of a national monthly precipitation file: 13 integers separated by blanks (station,

@@ -18,6 +18,7 @@
 #include "core/ratecurve.h"
 #include "core/savefile.h"
 #include "core/stationcollectors.h"
+#include "core/stationload.h"
 #include "core/stationseries.h"
 #include "core/textlines.h"
 #include "errorbox.h"
@@ -521,9 +522,7 @@ bool TFormPluvex::loadStationData(const QString &path)
     StationSeries series;
     {
         const WaitCursor wait;
-        StationDaysCollector collector(dialog.station());
-        readStationFiles(files, DataFormat::Auto, collector);
-        series = makeStationSeries(dialog.station(), collector.takeDays(), dialog.years(), decimalSeparator());
+        series = loadStationSeries(files, DataFormat::Auto, dialog.station(), dialog.years(), decimalSeparator());
     }
     // Station data are in millimetres: the series sets the unit itself.
     m_unit = RainUnitMillimetre;
