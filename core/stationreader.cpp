@@ -95,6 +95,8 @@ public:
                     insideQuotes = csvInsideQuotes(QByteArrayView(begin + scanned, lineEnd - scanned), insideQuotes);
                 ++lines;
                 scanned = lineEnd + 1;
+                if (scanned > maxRecordSize)
+                    throw Error(stationtexts::lineTooLong.arg(nativePath(m_file.fileName())).arg(m_number + 1));
                 if (!insideQuotes) {
                     record = QByteArrayView(begin, lineEnd);
                     take(scanned, lines);
@@ -103,14 +105,17 @@ public:
             } else if (m_atEnd) {
                 if (available == 0)
                     return false;
+                if (available > maxRecordSize)
+                    throw Error(stationtexts::lineTooLong.arg(nativePath(m_file.fileName())).arg(m_number + 1));
                 record = QByteArrayView(begin, available);
                 take(available, lines + 1);
                 return true;
             }
-            if (scanned > maxRecordSize || (!end && available > maxRecordSize))
-                throw Error(stationtexts::lineTooLong.arg(nativePath(m_file.fileName())).arg(m_number + 1));
-            if (!end)
+            if (!end) {
+                if (available > maxRecordSize)
+                    throw Error(stationtexts::lineTooLong.arg(nativePath(m_file.fileName())).arg(m_number + 1));
                 fill();
+            }
         }
     }
 
