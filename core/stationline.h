@@ -52,8 +52,8 @@ PortalColumns readPortalHeader(QByteArrayView header);
 bool looksLikePortalHeader(QByteArrayView header);
 
 // A data row of the portal's CSV; values in mm with decimals, 999999 and 999998 missing,
-// 999990 trace, any other value from 999000 up a code. Returns the reason when the row is
-// not readable.
+// 999990 trace, any other value from 999000 up a code; fields as RFC 4180 has them (quoted,
+// with commas and doubled quotes). Returns the reason when the row is not readable.
 std::optional<QString> readPortalRow(QByteArrayView row, const PortalColumns &columns, StationRecord &record);
 
 } // namespace pluvex
