@@ -162,8 +162,7 @@ private:
     throw Error(stationtexts::badLine.arg(nativePath(path)).arg(number).arg(reason, text));
 }
 
-void readFile(const QString &path, qsizetype fileIndex, DataFormat format, StationVisitor &visitor,
-              QByteArray &buffer)
+void readFile(const QString &path, qsizetype fileIndex, DataFormat format, StationVisitor &visitor, QByteArray &buffer)
 {
     if (const std::optional<QString> element = otherElement(path))
         throw Error(stationtexts::otherElement.arg(nativePath(path), *element));

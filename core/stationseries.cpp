@@ -89,8 +89,7 @@ QString dateKeyText(qint32 dateKey)
 
 ConflictingDays::ConflictingDays(const QString &station, qint32 dateKey)
     : Error(stationtexts::duplicateDay.arg(station, dateKeyText(dateKey))), m_dateKey(dateKey)
-{
-}
+{}
 
 int daysInYear(int year)
 {

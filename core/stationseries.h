@@ -45,9 +45,9 @@ struct SeriesQuality
     qint64 trace = 0;
     qint64 fogDewFrost = 0;
     qint64 otherCodes = 0;
-    qint64 duplicates = 0;        // further lines of a day with the same value and codes
-    qint64 conflictsOutside = 0;  // days outside the years with lines that disagree
-    QList<int> sparseYears; // years with more than 10 % of their days missing, wrong or without a line
+    qint64 duplicates = 0;       // further lines of a day with the same value and codes
+    qint64 conflictsOutside = 0; // days outside the years with lines that disagree
+    QList<int> sparseYears;      // years with more than 10 % of their days missing, wrong or without a line
 
     qint64 missingDays() const { return missing + noRecord; }
 };

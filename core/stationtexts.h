@@ -36,7 +36,8 @@ inline const QString qualityOtherCodes = QStringLiteral("，其他代码%1日");
 inline const QString qualityNoRecord = QStringLiteral("无记录%1日（这些年份中没有数据行的日子）");
 inline const QString qualityDuplicates = QStringLiteral("重复记录%1日，已按一日计");
 inline const QString qualitySparseYears = QStringLiteral("缺测、错误和无记录超过10%的年份：%1");
-inline const QString conflictsOutside = QStringLiteral("警告：区站号%1在所选年份之外有%2日的数据行互相矛盾，这些日子未采用");
+inline const QString conflictsOutside =
+    QStringLiteral("警告：区站号%1在所选年份之外有%2日的数据行互相矛盾，这些日子未采用");
 inline const QString fewerYears = QStringLiteral("警告：区站号%1只有%2年数据，规范要求至少30年");
 inline const QString fewerYearsSummary = QStringLiteral("警告：%1个站点不足30年数据：%2");
 inline const QString listSeparator = QStringLiteral("、");

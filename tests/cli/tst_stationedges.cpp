@@ -117,9 +117,7 @@ private Q_SLOTS:
             << QStringList{"--station", "54511", "d"} << 2
             << "Cannot open file \"d/SURF_CLI_CHN_MUL_DAY-PRE-13011-199102.TXT\"" << Files{} << QByteArray();
         QTest::newRow("folder with a link loop")
-            << Files{{"d/", {}},
-                     {"d/a.txt", pre199101},
-                     {"d/loop.txt", "@link:loop.txt"}}
+            << Files{{"d/", {}}, {"d/a.txt", pre199101}, {"d/loop.txt", "@link:loop.txt"}}
             << QStringList{"--station", "54511", "d"} << 2 << "Cannot open file \"d/loop.txt\"" << Files{}
             << QByteArray();
 
@@ -177,8 +175,7 @@ private Q_SLOTS:
         // The summary: to standard output, refused when no station can be computed.
         QTest::newRow("summary to standard output")
             << Files{{"a.txt", pre199101 + pre199102}} << QStringList{"--summary", "-", "a.txt"} << 0
-            << "警告：1个站点不足30年数据" << Files{}
-            << QByteArray("\xC7\xF8\xD5\xBE\xBA\xC5,"); // 区站号 in GBK
+            << "警告：1个站点不足30年数据" << Files{} << QByteArray("\xC7\xF8\xD5\xBE\xBA\xC5,"); // 区站号 in GBK
         QTest::newRow("summary without any station computed")
             << Files{{"a.txt", cmaLine("54511", 1991, 1, 1, 32766) + cmaLine("57494", 1991, 1, 1, 30010)}}
             << QStringList{"--summary", "s.csv", "a.txt"} << 1
@@ -188,8 +185,8 @@ private Q_SLOTS:
         // Bounded memory: a line longer than any record is an error naming it.
         QTest::newRow("station line of 2 MB")
             << Files{{"a.txt", cmaLine("54511", 1991, 1, 1, 10) + QByteArray(2 << 20, '7') + "\n"}}
-            << QStringList{"--station", "54511", "a.txt"} << 2 << "文件\"a.txt\"第2行超过1MB，不是站点数据"
-            << Files{} << QByteArray();
+            << QStringList{"--station", "54511", "a.txt"} << 2 << "文件\"a.txt\"第2行超过1MB，不是站点数据" << Files{}
+            << QByteArray();
 
         // Each file is opened once: a named pipe works.
         QTest::newRow("portal CSV through a named pipe")
@@ -268,17 +265,20 @@ private Q_SLOTS:
         const Run run = runCli({"--summary", "-", dir.filePath("a.txt")});
         QCOMPARE(run.exitCode, 0);
         const QList<QByteArray> lines = run.out.split('\n');
-        QVERIFY(lines.at(0).endsWith(",\xC8\xB1\xB2\xE2\xB3\xAC\xB9\xFD" "10%\xB5\xC4\xC4\xEA\xB7\xDD\r"));
+        QVERIFY(lines.at(0).endsWith(",\xC8\xB1\xB2\xE2\xB3\xAC\xB9\xFD"
+                                     "10%\xB5\xC4\xC4\xEA\xB7\xDD\r"));
         // 1991: one month of 365 days; 1992: 56 wrong days and 30 without a line of 366.
-        QVERIFY2(lines.at(1).endsWith(",1991\xA1\xA2" "1992\r"), lines.at(1).constData());
+        QVERIFY2(lines.at(1).endsWith(",1991\xA1\xA2"
+                                      "1992\r"),
+                 lines.at(1).constData());
     }
 
     void summaryRefusedStandardError()
     {
         QTemporaryDir work;
         writeBytes(work.filePath("a.txt"), cmaMonth("54511", 1991, 1, 31, 20));
-        const Run run = runCli({"--summary", work.filePath("s.csv"), work.filePath("a.txt")},
-                               Streams{{}, {}, {}, "/dev/full"});
+        const Run run =
+            runCli({"--summary", work.filePath("s.csv"), work.filePath("a.txt")}, Streams{{}, {}, {}, "/dev/full"});
         QCOMPARE(run.exitCode, 2);
     }
 };
