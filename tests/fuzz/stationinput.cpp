@@ -37,6 +37,8 @@ private:
     qint64 m_line = 0;
 };
 
+} // namespace
+
 void readAsStationFile(const uint8_t *data, std::size_t size, DataFormat format, const char *name)
 {
     static QTemporaryDir dir;
@@ -59,7 +61,5 @@ void readAsStationFile(const uint8_t *data, std::size_t size, DataFormat format,
     check(summary.reasons.size() <= summary.stations);
     check(summary.csv.count("\r\n") == summary.stations + 1);
 }
-
-} // namespace
 
 } // namespace pluvex::fuzz
