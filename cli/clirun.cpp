@@ -16,12 +16,15 @@
 #include "core/runcalculation.h"
 #include "core/savefile.h"
 #include "core/stationcollectors.h"
+#include "core/stationload.h"
+#include "core/stationreader.h"
 #include "core/stationsummary.h"
 #include "core/stationtexts.h"
 #include "core/standardtable.h"
 
 #include <QCoreApplication>
 
+#include <new>
 #include <optional>
 
 namespace pluvex {
@@ -52,50 +55,9 @@ bool isStationRun(const CliOptions &options)
     return options.format != DataFormat::Auto || isStationData(options.inputs.constFirst());
 }
 
-void readStations(const CliOptions &options, StationVisitor &visitor, CliProgress &progress)
+std::function<void(qsizetype, qsizetype)> readingProgress(CliProgress &progress)
 {
-    const QStringList files = stationDataFiles(options.inputs);
-    readStationFiles(files, options.format, visitor, [&progress](qsizetype done, qsizetype total) {
-        progress.show(clitexts::readingFiles.arg(done).arg(total));
-    });
-}
-
-int runSummary(const CliOptions &options, Console &console)
-{
-    AllStationsCollector stations;
-    QByteArray csv;
-    QStringList warnings;
-    {
-        CliProgress progress;
-        try {
-            readStations(options, stations, progress);
-        } catch (const Error &error) {
-            console.error(error.message());
-            return CliUsageError;
-        }
-        csv = stationSummaryCsv(stations, options.years, warnings, [&progress](qsizetype done, qsizetype total) {
-            progress.show(clitexts::computingStations.arg(done).arg(total));
-        });
-    }
-    printLines(console, warnings);
-    try {
-        saveFile(options.summaryPath, csv);
-    } catch (const Error &error) {
-        console.error(error.message());
-        return CliUsageError;
-    }
-    return CliSuccess;
-}
-
-// The values of the chosen station's series, with its quality summary on standard error.
-QStringList stationSeries(const CliOptions &options, StationDaysCollector &collector, Console &console)
-{
-    if (!collector.found())
-        throw Error(stationtexts::unknownStation.arg(options.station));
-    const StationSeries series =
-        makeStationSeries(options.station, collector.takeDays(), options.years, options.separator);
-    printLines(console, qualityLines(series.quality));
-    return series.values;
+    return [&progress](qsizetype done, qsizetype total) { progress.show(clitexts::readingFiles.arg(done).arg(total)); };
 }
 
 // Writes one CSV output: "-" is standard output, anything else a file.
@@ -105,6 +67,45 @@ bool writeOutput(Console &console, const QString &path, const QByteArray &bytes)
         return console.out(bytes);
     saveFile(path, bytes);
     return true;
+}
+
+int runSummary(const CliOptions &options, Console &console)
+{
+    AllStationsCollector stations;
+    StationSummary summary;
+    QStringList warnings;
+    {
+        CliProgress progress;
+        QStringList files;
+        try {
+            files = stationDataFiles(options.inputs);
+            readStationFiles(files, options.format, stations, readingProgress(progress));
+            summary = stationSummary(stations, files, options.format, options.years, warnings,
+                                     [&progress](qsizetype done, qsizetype total) {
+                                         progress.show(clitexts::computingStations.arg(done).arg(total));
+                                     });
+        } catch (const Error &error) {
+            console.error(error.message());
+            return CliUsageError;
+        }
+    }
+    printLines(console, warnings);
+    // No station computed: no file suggests that there was a result.
+    if (summary.reasons.size() == summary.stations) {
+        console.error(stationtexts::summaryNothing.arg(summary.stations));
+        printLines(console, summary.reasons.first(std::min<qsizetype>(summary.reasons.size(), 10)));
+        return console.failed() ? CliUsageError : CliDataError;
+    }
+    if (!summary.reasons.isEmpty())
+        console.note(stationtexts::summaryRowsWithReason.arg(summary.reasons.size()));
+    try {
+        if (!writeOutput(console, options.summaryPath, summary.csv))
+            return CliUsageError;
+    } catch (const Error &error) {
+        console.error(error.message());
+        return CliUsageError;
+    }
+    return console.failed() ? CliUsageError : CliSuccess;
 }
 
 // One line per read-off, in the order given: "17.83" for a rate, "86.41%" for a rainfall.
@@ -153,7 +154,9 @@ bool refuseOutputConflict(const CliOptions &options, Console &console)
     return true;
 }
 
-int runCli(const CliOptions &options, Console &console, CliDocuments *documents)
+namespace {
+
+int runSteps(const CliOptions &options, Console &console, CliDocuments *documents)
 {
     if (refuseOutputConflict(options, console))
         return CliUsageError;
@@ -166,20 +169,18 @@ int runCli(const CliOptions &options, Console &console, CliDocuments *documents)
             return CliUsageError;
         }
         // A station's series is in millimetres: --unit is refused with --station.
-        StationDaysCollector collector(options.station);
+        bool filesRead = false;
+        StationSeries series;
         try {
             CliProgress progress;
-            readStations(options, collector, progress);
+            series = loadStationSeries(stationDataFiles(options.inputs), options.format, options.station, options.years,
+                                       options.separator, readingProgress(progress), &filesRead);
         } catch (const Error &error) {
             console.error(error.message());
-            return CliUsageError;
+            return filesRead ? CliDataError : CliUsageError;
         }
-        try {
-            raw = rawListFromValues(stationSeries(options, collector, console));
-        } catch (const Error &error) {
-            console.error(error.message());
-            return CliDataError;
-        }
+        printLines(console, qualityLines(series.quality));
+        raw = rawListFromValues(series.values);
     } else {
         try {
             raw = readInput(options.inputs.constFirst());
@@ -248,6 +249,19 @@ int runCli(const CliOptions &options, Console &console, CliDocuments *documents)
         console.outText(out);
     }
     return console.failed() ? CliUsageError : CliSuccess;
+}
+
+} // namespace
+
+int runCli(const CliOptions &options, Console &console, CliDocuments *documents)
+{
+    // Input that needs more memory than there is ends the run with a message, not an abort.
+    try {
+        return runSteps(options, console, documents);
+    } catch (const std::bad_alloc &) {
+        console.error(clitexts::outOfMemory);
+        return CliUsageError;
+    }
 }
 
 } // namespace pluvex

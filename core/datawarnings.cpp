@@ -19,7 +19,8 @@ public:
     void add(const RainfallList &raw, qsizetype index)
     {
         if (m_shown.size() < shownPlaces) {
-            const QString number = QString::number(index + 1);
+            const qsizetype line = raw.sourceLine(index);
+            const QString number = QString::number(line > 0 ? line : index + 1);
             m_shown.append(m_showValues ? stationtexts::warnPlaceValue.arg(number, raw.name(index))
                                         : stationtexts::warnPlaceOne.arg(number));
         }
@@ -54,6 +55,7 @@ QStringList calculationWarnings(const RainfallList &raw, quint8 unit, QChar sepa
     Places codes(stationtexts::warnCodes, true);
     Places portalCodes(stationtexts::warnPortalCodes, true);
     Places aboveRecord(stationtexts::warnAboveRecord, true);
+    Places negative(stationtexts::warnNegative, true);
     qsizetype aboveThreshold = 0;
     qsizetype withDecimals = 0;
 
@@ -72,6 +74,8 @@ QStringList calculationWarnings(const RainfallList &raw, quint8 unit, QChar sepa
             portalCodes.add(raw, i);
         else if (v > record)
             aboveRecord.add(raw, i);
+        else if (v < 0)
+            negative.add(raw, i);
         if (v > threshold) {
             ++aboveThreshold;
             if (v != std::floor(v))
@@ -80,7 +84,7 @@ QStringList calculationWarnings(const RainfallList &raw, quint8 unit, QChar sepa
     }
 
     QStringList warnings;
-    for (const Places *kind : {&trace, &missing, &codes, &portalCodes, &aboveRecord})
+    for (const Places *kind : {&trace, &missing, &codes, &portalCodes, &aboveRecord, &negative})
         kind->appendTo(warnings);
     // Data in tenths of a millimetre are whole numbers; data in millimetres mostly are not.
     if (tenths && withDecimals * 20 > aboveThreshold)

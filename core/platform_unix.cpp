@@ -11,7 +11,9 @@
 #include <QStringEncoder>
 #include <QTemporaryDir>
 
+#include <climits>
 #include <cstdio>
+#include <cstdlib>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -139,14 +141,32 @@ QString identity(const struct stat &status)
 
 QString fileIdentity(const QString &path)
 {
-    struct stat status;
-    if (::stat(QFile::encodeName(path).constData(), &status) == 0)
-        return identity(status);
-    const QFileInfo info(path);
-    const QString folder = info.absoluteDir().canonicalPath();
-    if (folder.isEmpty())
-        return info.absoluteFilePath();
-    return folder + QLatin1Char('/') + info.fileName();
+    // A link at the last component is followed even when what it names does not exist yet:
+    // writing through it creates that file.
+    QByteArray target = QFile::encodeName(path);
+    for (int links = 0; links < 40; ++links) {
+        struct stat status;
+        if (::stat(target.constData(), &status) == 0)
+            return identity(status);
+        if (::lstat(target.constData(), &status) != 0 || !S_ISLNK(status.st_mode))
+            break;
+        QByteArray next(std::size_t(status.st_size) + 1, Qt::Uninitialized);
+        const ssize_t size = ::readlink(target.constData(), next.data(), std::size_t(next.size()));
+        if (size < 0 || size >= next.size())
+            break;
+        next.truncate(size);
+        const qsizetype slash = target.lastIndexOf('/');
+        target = next.startsWith('/') || slash < 0 ? next : target.left(slash + 1) + next;
+    }
+    // The folder is resolved by the system, so ".." after a linked folder leads where writing
+    // would lead, not where the text suggests.
+    const qsizetype slash = target.lastIndexOf('/');
+    const QByteArray folder = slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : target.left(slash);
+    const QByteArray name = target.sliced(slash + 1);
+    char resolved[PATH_MAX];
+    if (::realpath(folder.constData(), resolved))
+        return QFile::decodeName(resolved) + QLatin1Char('/') + QFile::decodeName(name);
+    return QFileInfo(path).absoluteFilePath();
 }
 
 QString standardInputIdentity()

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QTemporaryFile>
 
 namespace pluvex {
 
@@ -40,23 +41,49 @@ void writeToNonRegularFile(const QString &path, const QByteArray &bytes)
         throw Error(cannotCreateMessage(path, file.errorString()));
 }
 
+// Why a file that cannot be copied first is left as it is.
+QString noBackupReason(const QString &reason)
+{
+    return QStringLiteral("无法先备份原文件（%1），未改写").arg(reason);
+}
+
+// Copies the rest of `from` into `to` in blocks; false on a read or write error.
+bool copyRest(QFileDevice &from, QFileDevice &to)
+{
+    QByteArray block(1 << 20, Qt::Uninitialized);
+    for (;;) {
+        const qint64 count = from.read(block.data(), block.size());
+        if (count < 0)
+            return false;
+        if (count == 0)
+            return true;
+        if (!writeAll(to, QByteArray::fromRawData(block.constData(), count)))
+            return false;
+    }
+}
+
 // An existing file in a folder that refuses new files: written in place. Its old contents are
-// kept in memory and put back when the write fails, so a full disk leaves the file as it was.
+// first copied to a temporary file of the system's and put back when the write fails, so a full
+// disk leaves the file as it was; where no such copy can be made, the file is not touched.
 void rewriteInPlace(const QString &path, const QByteArray &bytes, const QString &saveFileReason)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
         throw Error(cannotCreateMessage(path, saveFileReason));
-    const QByteArray old = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw Error(cannotCreateMessage(path, file.errorString()));
+    QTemporaryFile backup;
+    if (!backup.open())
+        throw Error(cannotCreateMessage(path, noBackupReason(backup.errorString())));
+    if (!copyRest(file, backup)) {
+        const QString reason = file.error() != QFileDevice::NoError ? file.errorString() : backup.errorString();
+        throw Error(cannotCreateMessage(path, noBackupReason(reason)));
+    }
     if (file.seek(0) && writeAll(file, bytes) && file.resize(bytes.size()))
         return;
     const QString reason = file.errorString();
     file.unsetError();
-    if (file.seek(0))
-        writeAll(file, old);
-    file.resize(old.size());
+    if (file.seek(0) && backup.seek(0))
+        copyRest(backup, file);
+    file.resize(backup.size());
     throw Error(cannotCreateMessage(path, reason));
 }
 

@@ -6,17 +6,27 @@
 
 namespace pluvex {
 
-QStringList makeStandardTable(const RainfallList &data, quint8 unit, QChar separator)
+std::array<std::optional<double>, standardRateCount> standardRainfalls(const RainfallList &data, QChar separator)
 {
-    QStringList table{csvHeader(unit)};
-    // An entry that does not convert leaves the table with its header alone, as every rate's
+    std::array<std::optional<double>, standardRateCount> rainfalls;
+    // An entry that does not convert leaves every rate without a result, as every rate's
     // computation would fail on it.
     const std::optional<std::vector<RatePoint>> curve = readRateCurve(data, separator);
     if (!curve)
-        return table;
-    for (int s = 5; s <= 95; s += 5) {
-        if (const std::optional<double> rainfall = designRainfallAt(*curve, s))
-            table.append(formatFixed(*rainfall, 2, separator) + QLatin1Char(',') + QString::number(s) + QLatin1Char('%'));
+        return rainfalls;
+    for (int k = 0; k < standardRateCount; ++k)
+        rainfalls[k] = designRainfallAt(*curve, (k + 1) * 5);
+    return rainfalls;
+}
+
+QStringList makeStandardTable(const RainfallList &data, quint8 unit, QChar separator)
+{
+    QStringList table{csvHeader(unit)};
+    const auto rainfalls = standardRainfalls(data, separator);
+    for (int k = 0; k < standardRateCount; ++k) {
+        if (rainfalls[k])
+            table.append(formatFixed(*rainfalls[k], 2, separator) + QLatin1Char(',') + QString::number((k + 1) * 5) +
+                         QLatin1Char('%'));
     }
     return table;
 }

@@ -1,5 +1,6 @@
 #include "stationline.h"
 
+#include "csvrecord.h"
 #include "stationtexts.h"
 
 #include <QDate>
@@ -56,11 +57,23 @@ std::optional<qint32> readInteger(QByteArrayView text)
 
 QByteArrayView trimmedField(QByteArrayView field)
 {
-    while (!field.isEmpty() && (isBlank(field.front()) || field.front() == '"'))
+    while (!field.isEmpty() && isBlank(field.front()))
         field = field.sliced(1);
-    while (!field.isEmpty() && (isBlank(field.back()) || field.back() == '"'))
+    while (!field.isEmpty() && isBlank(field.back()))
         field.chop(1);
     return field;
+}
+
+// Letters and digits alone: no cell of a file written from it can start a formula.
+bool isStationName(QByteArrayView name)
+{
+    if (name.isEmpty())
+        return false;
+    for (const char c : name) {
+        if (!((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')))
+            return false;
+    }
+    return true;
 }
 
 bool setDate(qint32 year, qint32 month, qint32 day, StationDay &result)
@@ -172,6 +185,8 @@ std::optional<QString> readCmaLine(QByteArrayView line, StationRecord &record)
             return stationtexts::reasonFieldCount;
         numbers[k] = *number;
     }
+    if (!isStationName(fields[0]))
+        return stationtexts::reasonStationName;
     record.station = fields[0];
     record.hasPosition = true;
     record.latitude = numbers[1];
@@ -215,10 +230,10 @@ qsizetype PortalColumns::last() const
 PortalColumns readPortalHeader(QByteArrayView header)
 {
     PortalColumns columns;
-    qsizetype index = 0;
-    for (QByteArrayView rest = header;; ++index) {
-        const qsizetype comma = rest.indexOf(',');
-        const QByteArrayView name = trimmedField(comma < 0 ? rest : rest.first(comma));
+    CsvFields fields(header);
+    QByteArrayView field;
+    for (qsizetype index = 0; fields.next(field); ++index) {
+        const QByteArrayView name = trimmedField(field);
         if (name == "Station_Id_C" || name == "Station_Id_d")
             columns.station = index;
         else if (name == "Year")
@@ -229,9 +244,6 @@ PortalColumns readPortalHeader(QByteArrayView header)
             columns.day = index;
         else if (name == "PRE_Time_2020")
             columns.value = index;
-        if (comma < 0)
-            break;
-        rest = rest.sliced(comma + 1);
     }
     return columns;
 }
@@ -244,38 +256,42 @@ bool looksLikePortalHeader(QByteArrayView header)
 
 std::optional<QString> readPortalRow(QByteArrayView row, const PortalColumns &columns, StationRecord &record)
 {
-    QByteArrayView station, year, month, day, value;
+    // Each field read is taken at once: a quoted field's text lasts until the next one.
+    std::optional<qint32> year, month, day;
+    std::optional<QString> stationReason = stationtexts::reasonStation;
+    bool value = false;
+    CsvFields fields(row);
+    QByteArrayView field;
     qsizetype index = 0;
-    QByteArrayView rest = row;
-    for (; index <= columns.last(); ++index) {
-        const qsizetype comma = rest.indexOf(',');
-        const QByteArrayView field = trimmedField(comma < 0 ? rest : rest.first(comma));
-        if (index == columns.station)
-            station = field;
-        else if (index == columns.year)
-            year = field;
-        else if (index == columns.month)
-            month = field;
-        else if (index == columns.day)
-            day = field;
-        else if (index == columns.value)
-            value = field;
-        if (comma < 0)
-            break;
-        rest = rest.sliced(comma + 1);
+    for (; index <= columns.last() && fields.next(field); ++index) {
+        field = trimmedField(field);
+        if (index == columns.station) {
+            if (field.isEmpty())
+                stationReason = stationtexts::reasonStation;
+            else if (!isStationName(field))
+                stationReason = stationtexts::reasonStationName;
+            else
+                stationReason.reset();
+            record.stationText = field.toByteArray();
+        } else if (index == columns.year) {
+            year = readInteger(field);
+        } else if (index == columns.month) {
+            month = readInteger(field);
+        } else if (index == columns.day) {
+            day = readInteger(field);
+        } else if (index == columns.value) {
+            value = classifyPortalValue(field, record.day);
+        }
     }
-    if (index < columns.last())
+    if (index <= columns.last())
         return stationtexts::reasonColumns;
-    if (station.isEmpty())
-        return stationtexts::reasonStation;
-    record.station = station;
+    if (stationReason)
+        return stationReason;
+    record.station = record.stationText;
     record.hasPosition = false;
-    const std::optional<qint32> y = readInteger(year), m = readInteger(month), d = readInteger(day);
-    if (!y || !m || !d || !setDate(*y, *m, *d, record.day))
+    if (!year || !month || !day || !setDate(*year, *month, *day, record.day))
         return stationtexts::reasonDate;
-    if (!classifyPortalValue(value, record.day))
-        return stationtexts::reasonCode;
-    return std::nullopt;
+    return value ? std::nullopt : std::optional<QString>(stationtexts::reasonCode);
 }
 
 } // namespace pluvex

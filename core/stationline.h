@@ -13,11 +13,14 @@ namespace pluvex {
 // One line of station data, read.
 struct StationRecord
 {
-    QByteArrayView station;
+    QByteArrayView station; // letters and digits
+    QByteArray stationText; // holds the station of a CSV row
     bool hasPosition = false;
     qint32 latitude = 0;  // degrees x 100 + minutes
     qint32 longitude = 0; // degrees x 100 + minutes
     StationDay day;
+    qsizetype file = 0; // of the files read, and the line in it
+    qint64 line = 0;
 };
 
 // A line of a national monthly precipitation file: 13 integers separated by blanks (station,
@@ -49,8 +52,8 @@ PortalColumns readPortalHeader(QByteArrayView header);
 bool looksLikePortalHeader(QByteArrayView header);
 
 // A data row of the portal's CSV; values in mm with decimals, 999999 and 999998 missing,
-// 999990 trace, any other value from 999000 up a code. Returns the reason when the row is
-// not readable.
+// 999990 trace, any other value from 999000 up a code; fields as RFC 4180 has them (quoted,
+// with commas and doubled quotes). Returns the reason when the row is not readable.
 std::optional<QString> readPortalRow(QByteArrayView row, const PortalColumns &columns, StationRecord &record);
 
 } // namespace pluvex

@@ -1,11 +1,13 @@
 #include "stationreader.h"
 
+#include "csvrecord.h"
 #include "error.h"
 #include "stationtexts.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSet>
 
 #include <cstring>
@@ -19,18 +21,36 @@ QString nativePath(const QString &path)
     return QDir::toNativeSeparators(path);
 }
 
+// "TEM-12001" for a file of the national data set named for another element than
+// precipitation (PRE-13011), nothing for any other name.
+std::optional<QString> otherElement(const QString &path)
+{
+    static const QRegularExpression pattern(QStringLiteral("^SURF_CLI_CHN_MUL_DAY-([A-Z]+-[0-9]+)-"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch match = pattern.match(QFileInfo(path).fileName());
+    if (!match.hasMatch() || match.captured(1).compare(QLatin1String("PRE-13011"), Qt::CaseInsensitive) == 0)
+        return std::nullopt;
+    return match.captured(1).toUpper();
+}
+
 QStringList folderDataFiles(const QString &folder)
 {
     const QDir dir(folder);
-    const QStringList files = dir.entryList(QDir::Files | QDir::Readable, QDir::Name);
+    // Unreadable files and links that lead nowhere are listed too, so that reading them fails
+    // with their name instead of leaving their days out unnoticed.
+    const QStringList files = dir.entryList(QDir::Files | QDir::System | QDir::Hidden, QDir::Name);
     QStringList monthly;
     QStringList textFiles;
     for (const QString &name : files) {
+        const QString path = dir.filePath(name);
+        const QFileInfo info(path);
+        if ((info.exists() && !info.isFile()) || otherElement(name))
+            continue;
         if (name.contains(QLatin1String("PRE-13011"), Qt::CaseInsensitive))
-            monthly.append(dir.filePath(name));
+            monthly.append(path);
         else if (name.endsWith(QLatin1String(".txt"), Qt::CaseInsensitive) ||
                  name.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive))
-            textFiles.append(dir.filePath(name));
+            textFiles.append(path);
     }
     const QStringList &chosen = monthly.isEmpty() ? textFiles : monthly;
     if (chosen.isEmpty())
@@ -38,68 +58,99 @@ QStringList folderDataFiles(const QString &folder)
     return chosen;
 }
 
-// Hands out a file's lines one by one, reading it in blocks into a buffer that the files of
-// one run share: memory stays that of one block however large the files are.
-class LineReader
+QString cannotOpenMessage(const QString &path, const QString &reason)
+{
+    return QStringLiteral("Cannot open file \"%1\". %2").arg(nativePath(path), reason);
+}
+
+// Hands out a file's records one by one, reading it once, in blocks, into a buffer that the
+// files of one run share. A record is a line, or for CSV the lines up to one that ends outside
+// quotes. A record longer than any station data's is an error: memory stays that of one block
+// however large the files are.
+class RecordReader
 {
 public:
-    LineReader(const QString &path, QByteArray &buffer) : m_file(path), m_buffer(buffer)
+    RecordReader(const QString &path, QByteArray &buffer) : m_file(path), m_buffer(buffer)
     {
         if (!m_file.open(QIODevice::ReadOnly))
-            throw Error(QStringLiteral("Cannot open file \"%1\". %2").arg(nativePath(path), m_file.errorString()));
+            throw Error(cannotOpenMessage(path, m_file.errorString()));
         if (m_buffer.size() < blockSize)
             m_buffer.resize(blockSize);
     }
 
-    // The next line without its line end, or false at the end of the file.
-    bool next(QByteArrayView &line)
+    // The next record without its last line end, or false at the end of the file.
+    bool next(QByteArrayView &record, bool quotedLineEnds)
     {
+        qsizetype scanned = 0;
+        qint64 lines = 0;
+        bool insideQuotes = false;
         while (true) {
             const char *begin = m_buffer.constData() + m_position;
-            const auto *end = static_cast<const char *>(std::memchr(begin, '\n', std::size_t(m_end - m_position)));
+            const qsizetype available = m_end - m_position;
+            const auto *end =
+                static_cast<const char *>(std::memchr(begin + scanned, '\n', std::size_t(available - scanned)));
             if (end) {
-                line = QByteArrayView(begin, end - begin);
-                m_position += end - begin + 1;
-                ++m_number;
-                return true;
-            }
-            if (m_atEnd) {
-                if (m_position >= m_end)
+                const qsizetype lineEnd = end - begin;
+                if (quotedLineEnds)
+                    insideQuotes = csvInsideQuotes(QByteArrayView(begin + scanned, lineEnd - scanned), insideQuotes);
+                ++lines;
+                scanned = lineEnd + 1;
+                if (scanned > maxRecordSize)
+                    throw Error(stationtexts::lineTooLong.arg(nativePath(m_file.fileName())).arg(m_number + 1));
+                if (!insideQuotes) {
+                    record = QByteArrayView(begin, lineEnd);
+                    take(scanned, lines);
+                    return true;
+                }
+            } else if (m_atEnd) {
+                if (available == 0)
                     return false;
-                line = QByteArrayView(begin, m_end - m_position);
-                m_position = m_end;
-                ++m_number;
+                if (available > maxRecordSize)
+                    throw Error(stationtexts::lineTooLong.arg(nativePath(m_file.fileName())).arg(m_number + 1));
+                record = QByteArrayView(begin, available);
+                take(available, lines + 1);
                 return true;
             }
-            fill();
+            if (!end) {
+                if (available > maxRecordSize)
+                    throw Error(stationtexts::lineTooLong.arg(nativePath(m_file.fileName())).arg(m_number + 1));
+                fill();
+            }
         }
     }
 
-    qint64 lineNumber() const { return m_number; }
+    // The line on which the last record began.
+    qint64 lineNumber() const { return m_recordLine; }
 
 private:
+    void take(qsizetype size, qint64 lines)
+    {
+        m_position += size;
+        m_recordLine = m_number + 1;
+        m_number += lines;
+    }
+
     // Moves the unread rest to the front and reads the next block behind it.
     void fill()
     {
         std::memmove(m_buffer.data(), m_buffer.constData() + m_position, std::size_t(m_end - m_position));
         m_end -= m_position;
         m_position = 0;
-        if (m_end == m_buffer.size())
-            m_buffer.resize(m_buffer.size() * 2); // a line longer than the buffer
         const qint64 read = m_file.read(m_buffer.data() + m_end, m_buffer.size() - m_end);
         if (read < 0)
-            throw Error(QStringLiteral("Cannot open file \"%1\". %2")
-                            .arg(nativePath(m_file.fileName()), m_file.errorString()));
+            throw Error(cannotOpenMessage(m_file.fileName(), m_file.errorString()));
         m_atEnd = read == 0;
         m_end += read;
     }
 
     static constexpr qsizetype blockSize = 4 << 20;
+    static constexpr qsizetype maxRecordSize = 1 << 20;
     QFile m_file;
     QByteArray &m_buffer;
     qsizetype m_position = 0;
     qsizetype m_end = 0;
     qint64 m_number = 0;
+    qint64 m_recordLine = 0;
     bool m_atEnd = false;
 };
 
@@ -111,22 +162,25 @@ private:
     throw Error(stationtexts::badLine.arg(nativePath(path)).arg(number).arg(reason, text));
 }
 
-void readFile(const QString &path, DataFormat format, StationVisitor &visitor, QByteArray &buffer)
+void readFile(const QString &path, qsizetype fileIndex, DataFormat format, StationVisitor &visitor, QByteArray &buffer)
 {
-    if (format == DataFormat::Auto)
-        format = detectFileFormat(path);
-    if (format == DataFormat::Plain)
-        throw Error(stationtexts::notStationData.arg(nativePath(path)));
-
-    LineReader reader(path, buffer);
+    if (const std::optional<QString> element = otherElement(path))
+        throw Error(stationtexts::otherElement.arg(nativePath(path), *element));
+    RecordReader reader(path, buffer);
     StationRecord record;
+    record.file = fileIndex;
     QByteArrayView line;
     std::optional<PortalColumns> columns;
-    while (reader.next(line)) {
+    while (reader.next(line, columns.has_value())) {
         if (reader.lineNumber() == 1 && line.startsWith("\xEF\xBB\xBF"))
             line = line.sliced(3);
         if (line.trimmed().isEmpty())
             continue;
+        // The format is found from the first line that is not blank, read from the same stream.
+        if (format == DataFormat::Auto)
+            format = detectFormat(line);
+        if (format == DataFormat::Plain)
+            throw Error(stationtexts::notStationData.arg(nativePath(path)));
         std::optional<QString> reason;
         if (format == DataFormat::Cma) {
             reason = readCmaLine(line, record);
@@ -140,8 +194,11 @@ void readFile(const QString &path, DataFormat format, StationVisitor &visitor, Q
         }
         if (reason)
             throwBadLine(path, reader.lineNumber(), *reason, line);
+        record.line = reader.lineNumber();
         visitor.visit(record);
     }
+    if (format == DataFormat::Auto)
+        throw Error(stationtexts::notStationData.arg(nativePath(path)));
 }
 
 } // namespace
@@ -156,7 +213,10 @@ QStringList stationDataFiles(const QStringList &paths)
             throw Error(stationtexts::fileNotFound.arg(nativePath(path)));
         const QStringList named = info.isDir() ? folderDataFiles(path) : QStringList{path};
         for (const QString &file : named) {
-            const QString canonical = QFileInfo(file).canonicalFilePath();
+            // A link that leads nowhere has no canonical path; its own path stands for it.
+            QString canonical = QFileInfo(file).canonicalFilePath();
+            if (canonical.isEmpty())
+                canonical = QFileInfo(file).absoluteFilePath();
             if (!seen.contains(canonical)) {
                 seen.insert(canonical);
                 files.append(file);
@@ -171,7 +231,7 @@ void readStationFiles(const QStringList &files, DataFormat format, StationVisito
 {
     QByteArray buffer;
     for (qsizetype i = 0; i < files.size(); ++i) {
-        readFile(files.at(i), format, visitor, buffer);
+        readFile(files.at(i), i, format, visitor, buffer);
         if (progress)
             progress(i + 1, files.size());
     }

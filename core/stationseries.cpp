@@ -1,6 +1,5 @@
 #include "stationseries.h"
 
-#include "error.h"
 #include "stationtexts.h"
 
 #include <QDate>
@@ -19,9 +18,10 @@ struct YearCount
     int missing = 0;
 };
 
-QString dateText(const StationDay &day)
+// Days of the same date that say the same: the same kind and depth.
+bool sameDay(const StationDay &a, const StationDay &b)
 {
-    return QDate(day.year, day.month, day.day).toString(Qt::ISODate);
+    return a.dateKey() == b.dateKey() && a.kind == b.kind && a.depth == b.depth;
 }
 
 void countKind(const StationDay &day, SeriesQuality &quality)
@@ -83,6 +83,15 @@ std::optional<YearRange> latestYears(const QList<int> &years, int count)
     return YearRange{years.at(std::max<qsizetype>(0, years.size() - count)), years.constLast()};
 }
 
+QString dateKeyText(qint32 dateKey)
+{
+    return QDate(dateKey / 10000, dateKey / 100 % 100, dateKey % 100).toString(Qt::ISODate);
+}
+
+ConflictingDays::ConflictingDays(const QString &station, qint32 dateKey)
+    : Error(stationtexts::duplicateDay.arg(station, dateKeyText(dateKey))), m_dateKey(dateKey)
+{}
+
 int daysInYear(int year)
 {
     return QDate::isLeapYear(year) ? 366 : 365;
@@ -105,13 +114,23 @@ QString millimetreText(qint32 thousandths, QChar separator)
 StationSeries makeStationSeries(const QString &station, std::vector<StationDay> days,
                                 const std::optional<YearRange> &years, QChar separator)
 {
-    std::sort(days.begin(), days.end(),
-              [](const StationDay &a, const StationDay &b) { return a.dateKey() < b.dateKey(); });
-    const auto twice = std::adjacent_find(days.begin(), days.end(), [](const StationDay &a, const StationDay &b) {
-        return a.dateKey() == b.dateKey();
-    });
-    if (twice != days.end())
-        throw Error(stationtexts::duplicateDay.arg(station, dateText(*twice)));
+    std::stable_sort(days.begin(), days.end(),
+                     [](const StationDay &a, const StationDay &b) { return a.dateKey() < b.dateKey(); });
+    // One day per date: copies that say the same are counted, dates whose lines disagree noted.
+    std::map<int, qint64> copiesPerYear;
+    std::vector<qint32> conflicts;
+    qsizetype kept = 0;
+    for (qsizetype i = 0; i < qsizetype(days.size()); ++i) {
+        if (kept > 0 && days[i].dateKey() == days[kept - 1].dateKey()) {
+            if (sameDay(days[i], days[kept - 1]))
+                ++copiesPerYear[days[i].year];
+            else if (conflicts.empty() || conflicts.back() != days[i].dateKey())
+                conflicts.push_back(days[i].dateKey());
+            continue;
+        }
+        days[kept++] = days[i];
+    }
+    days.resize(std::size_t(kept));
 
     QList<int> usedYears;
     for (const StationDay &day : days) {
@@ -129,8 +148,18 @@ StationSeries makeStationSeries(const QString &station, std::vector<StationDay> 
     if (chosenYears.isEmpty())
         throw Error(stationtexts::noDataInYears.arg(station).arg(range.first).arg(range.last));
 
+    for (const qint32 date : conflicts) {
+        if (date / 10000 >= range.first && date / 10000 <= range.last)
+            throw ConflictingDays(station, date);
+    }
+
     StationSeries series;
     SeriesQuality &quality = series.quality;
+    quality.conflictsOutside = qint64(conflicts.size());
+    for (const auto &[year, copies] : copiesPerYear) {
+        if (year >= range.first && year <= range.last)
+            quality.duplicates += copies;
+    }
     quality.station = station;
     quality.years = {chosenYears.constFirst(), chosenYears.constLast()};
     quality.yearCount = int(chosenYears.size());
@@ -141,7 +170,7 @@ StationSeries makeStationSeries(const QString &station, std::vector<StationDay> 
         countKind(day, quality);
         YearCount &count = perYear[day.year];
         ++count.lines;
-        if (day.kind == DayKind::Missing)
+        if (day.kind == DayKind::Missing || day.kind == DayKind::Wrong)
             ++count.missing;
         if (isUsed(day.kind))
             series.values.append(millimetreText(day.depth, separator));
@@ -173,8 +202,12 @@ QStringList qualityLines(const SeriesQuality &quality)
     lines.append(leftOut);
     if (quality.noRecord > 0)
         lines.append(stationtexts::qualityNoRecord.arg(quality.noRecord));
+    if (quality.duplicates > 0)
+        lines.append(stationtexts::qualityDuplicates.arg(quality.duplicates));
     if (!quality.sparseYears.isEmpty())
         lines.append(stationtexts::qualitySparseYears.arg(yearList(quality.sparseYears)));
+    if (quality.conflictsOutside > 0)
+        lines.append(stationtexts::conflictsOutside.arg(quality.station).arg(quality.conflictsOutside));
     if (quality.yearCount < guidelineYears)
         lines.append(stationtexts::fewerYears.arg(quality.station).arg(quality.yearCount));
     return lines;

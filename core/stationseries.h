@@ -1,5 +1,6 @@
 #pragma once
 
+#include "error.h"
 #include "stationday.h"
 
 #include <QChar>
@@ -44,7 +45,9 @@ struct SeriesQuality
     qint64 trace = 0;
     qint64 fogDewFrost = 0;
     qint64 otherCodes = 0;
-    QList<int> sparseYears; // years with more than 10 % of their days missing or without a line
+    qint64 duplicates = 0;       // further lines of a day with the same value and codes
+    qint64 conflictsOutside = 0; // days outside the years with lines that disagree
+    QList<int> sparseYears;      // years with more than 10 % of their days missing, wrong or without a line
 
     qint64 missingDays() const { return missing + noRecord; }
 };
@@ -56,9 +59,22 @@ struct StationSeries
     SeriesQuality quality;
 };
 
+// Two lines of a station's day in the chosen years that disagree: the day cannot be used.
+class ConflictingDays : public Error
+{
+public:
+    ConflictingDays(const QString &station, qint32 dateKey);
+    qint32 dateKey() const { return m_dateKey; }
+
+private:
+    qint32 m_dateKey;
+};
+
 // Picks the station's days in `years` (without it, the latest 30 years that have used days)
-// and writes each used day in mm with `separator`. Throws Error when the station has no
-// used day, when the years hold none, and when a day appears twice.
+// and writes each used day in mm with `separator`. A day given again with the same value and
+// codes counts once; lines of a day that disagree stop the series when the day is in the
+// years (ConflictingDays) and are counted otherwise. Throws Error when the station has no
+// used day and when the years hold none.
 StationSeries makeStationSeries(const QString &station, std::vector<StationDay> days,
                                 const std::optional<YearRange> &years, QChar separator);
 
@@ -68,6 +84,9 @@ QString millimetreText(qint32 thousandths, QChar separator);
 // The quality summary as lines for the user; a series of fewer than 30 years ends with a
 // warning line that begins with "警告".
 QStringList qualityLines(const SeriesQuality &quality);
+
+// A date key (yyyymmdd) as an ISO date, "1991-01-05".
+QString dateKeyText(qint32 dateKey);
 
 // The days of a calendar year: 365 or 366.
 int daysInYear(int year);

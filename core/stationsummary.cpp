@@ -4,9 +4,11 @@
 #include "csv.h"
 #include "error.h"
 #include "inputfile.h"
+#include "numbers.h"
 #include "rainunit.h"
 #include "standardtable.h"
 #include "stationcollectors.h"
+#include "stationload.h"
 #include "stationtexts.h"
 
 namespace pluvex {
@@ -26,46 +28,60 @@ QString csvCell(const QString &text)
 }
 
 // The design rainfall of each standard rate, "" for a rate without a result.
-QStringList standardRainfalls(const QStringList &values)
+QStringList standardRainfallCells(const QStringList &values)
 {
     RainfallList data;
     SilentListener silent;
     calculateRates(rawListFromValues(values), data, RainUnitMillimetre, point, silent);
-    const QStringList table = makeStandardTable(data, RainUnitMillimetre, point);
-    QStringList cells(19);
+    QStringList cells;
     bool any = false;
-    for (qsizetype i = 1; i < table.size(); ++i) {
-        const QString &line = table.at(i);
-        const qsizetype comma = line.lastIndexOf(QLatin1Char(','));
-        const int rate = QStringView(line).sliced(comma + 1).chopped(1).toInt();
-        cells[rate / 5 - 1] = line.left(comma);
-        any = true;
+    for (const std::optional<double> &rainfall : standardRainfalls(data, point)) {
+        cells.append(rainfall ? formatFixed(*rainfall, 2, point) : QString());
+        any = any || rainfall;
     }
     if (!any)
         throw Error(stationtexts::noStandardRate);
     return cells;
 }
 
-QString summaryRow(const QString &station, std::vector<StationDay> days, const std::optional<YearRange> &years,
-                   QStringList &fewYears)
+QString yearList(const QList<int> &years)
 {
-    QStringList cells{station};
+    QStringList texts;
+    for (int year : years)
+        texts.append(QString::number(year));
+    return texts.join(stationtexts::listSeparator);
+}
+
+// A row: its cells, or the reason why there are none.
+struct Row
+{
+    QStringList cells;
+    QString reason;
+};
+
+Row summaryRow(const QString &station, std::vector<StationDay> days, const std::optional<YearRange> &years,
+               QStringList &fewYears, std::optional<qint32> &conflict)
+{
+    Row row;
     try {
         const StationSeries series = makeStationSeries(station, std::move(days), years, point);
         const SeriesQuality &quality = series.quality;
-        cells << QString::number(quality.years.first) << QString::number(quality.years.last)
-              << QString::number(quality.daysUsed) << QString::number(quality.missingDays());
+        row.cells << QString::number(quality.years.first) << QString::number(quality.years.last)
+                  << QString::number(quality.daysUsed) << QString::number(quality.missingDays());
         if (quality.yearCount < guidelineYears)
             fewYears.append(QStringLiteral("%1（%2年）").arg(station).arg(quality.yearCount));
         try {
-            cells << standardRainfalls(series.values);
+            row.cells << standardRainfallCells(series.values) << yearList(quality.sparseYears);
         } catch (const Error &error) {
-            cells << csvCell(error.message());
+            row.reason = error.message();
         }
+    } catch (const ConflictingDays &error) {
+        conflict = error.dateKey();
+        row.reason = error.message();
     } catch (const Error &error) {
-        cells << QString() << QString() << QString() << QString() << csvCell(error.message());
+        row.reason = error.message();
     }
-    return cells.join(QLatin1Char(','));
+    return row;
 }
 
 QString summaryHeader()
@@ -73,22 +89,59 @@ QString summaryHeader()
     QString header = stationtexts::summaryHeader;
     for (int rate = 5; rate <= 95; rate += 5)
         header += QStringLiteral(",%1%").arg(rate);
-    return header;
+    return header + QLatin1Char(',') + stationtexts::summarySparseYears;
 }
 
 } // namespace
 
-QByteArray stationSummaryCsv(AllStationsCollector &stations, const std::optional<YearRange> &years,
-                             QStringList &warnings, const std::function<void(qsizetype, qsizetype)> &progress)
+StationSummary stationSummary(AllStationsCollector &stations, const QStringList &files, DataFormat format,
+                              const std::optional<YearRange> &years, QStringList &warnings,
+                              const std::function<void(qsizetype, qsizetype)> &progress)
 {
     const QStringList names = stations.stations();
-    QStringList lines{summaryHeader()};
+    QList<Row> rows;
     QStringList fewYears;
+    QList<StationDate> conflicts;
+    QList<qsizetype> conflictRows;
     for (qsizetype i = 0; i < names.size(); ++i) {
         // Each station's days are given up once its row is made.
-        lines.append(summaryRow(names.at(i), stations.takeDays(names.at(i)), years, fewYears));
+        std::optional<qint32> conflict;
+        rows.append(summaryRow(names.at(i), stations.takeDays(names.at(i)), years, fewYears, conflict));
+        if (conflict) {
+            conflicts.append({names.at(i).toUtf8(), *conflict});
+            conflictRows.append(i);
+        }
         if (progress)
             progress(i + 1, names.size());
+    }
+    // Lines that disagree are found in one more pass over the files, for all such stations at once.
+    if (!conflicts.isEmpty()) {
+        const QHash<StationDate, QString> places = locateStationDays(files, format, conflicts);
+        for (qsizetype k = 0; k < conflicts.size(); ++k) {
+            QString &reason = rows[conflictRows.at(k)].reason;
+            const QString place = places.value(conflicts.at(k));
+            if (!place.isEmpty())
+                reason = stationtexts::duplicateDayPlaces.arg(reason, place);
+        }
+    }
+
+    StationSummary summary;
+    summary.stations = names.size();
+    QStringList lines{summaryHeader()};
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        const Row &row = rows.at(i);
+        if (row.reason.isEmpty()) {
+            lines.append(names.at(i) + QLatin1Char(',') + row.cells.join(QLatin1Char(',')));
+            continue;
+        }
+        // Where the reason stands in place of the numbers: after the empty cells of the years
+        // and days once the series was made, else right after the station.
+        QStringList cells{names.at(i)};
+        if (row.cells.isEmpty())
+            cells << QString() << QString() << QString() << QString();
+        cells << row.cells << csvCell(row.reason);
+        lines.append(cells.join(QLatin1Char(',')));
+        summary.reasons.append(stationtexts::summaryReason.arg(names.at(i), row.reason));
     }
     if (!fewYears.isEmpty()) {
         QStringList shown = fewYears.first(std::min<qsizetype>(fewYears.size(), 10));
@@ -97,7 +150,8 @@ QByteArray stationSummaryCsv(AllStationsCollector &stations, const std::optional
             list += stationtexts::andMore;
         warnings.append(stationtexts::fewerYearsSummary.arg(fewYears.size()).arg(list));
     }
-    return standardCsv(lines);
+    summary.csv = standardCsv(lines);
+    return summary;
 }
 
 } // namespace pluvex

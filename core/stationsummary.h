@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dataformat.h"
 #include "stationseries.h"
 
 #include <QByteArray>
@@ -12,13 +13,23 @@ namespace pluvex {
 
 class AllStationsCollector;
 
-// The summary of every station read: one CSV row per station in ascending station number
-// (the years used, the days used, the missing days and the design rainfall in mm at
-// 5 % ... 95 %, two decimals, as in that station's standard table), GBK, CR LF, decimal
-// point always ".". A station whose series cannot be computed gets the reason in place of
-// the numbers. `warnings` receives the lines for stations of fewer than 30 years.
-QByteArray stationSummaryCsv(AllStationsCollector &stations, const std::optional<YearRange> &years,
-                             QStringList &warnings,
-                             const std::function<void(qsizetype done, qsizetype total)> &progress = {});
+// The summary of every station read, and how many of its rows hold a reason instead of numbers.
+struct StationSummary
+{
+    QByteArray csv;
+    qsizetype stations = 0;
+    QStringList reasons; // "区站号54511：reason", one per row without numbers
+};
+
+// The summary of every station read from `files`: one CSV row per station in ascending
+// station number (the years used, the days used, the missing days, the design rainfall in mm
+// at 5 % ... 95 %, two decimals, as in that station's standard table, and the years of more
+// than 10 % missing, wrong or unrecorded days), GBK, CR LF, decimal point always ".". A station
+// whose series cannot be computed gets the reason in place of the numbers; lines of a day that
+// disagree are named with their files and lines. `warnings` receives the lines for stations of
+// fewer than 30 years.
+StationSummary stationSummary(AllStationsCollector &stations, const QStringList &files, DataFormat format,
+                              const std::optional<YearRange> &years, QStringList &warnings,
+                              const std::function<void(qsizetype done, qsizetype total)> &progress = {});
 
 } // namespace pluvex

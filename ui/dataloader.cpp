@@ -5,6 +5,7 @@
 #include "core/numbers.h"
 #include "core/rainunit.h"
 #include "core/stationcollectors.h"
+#include "core/stationload.h"
 #include "core/stationreader.h"
 #include "core/stationseries.h"
 #include "filedialogsetup.h"
@@ -163,9 +164,7 @@ bool DataLoader::loadStationData(const QString &path)
     StationSeries series;
     {
         const WaitCursor wait;
-        StationDaysCollector collector(dialog.station());
-        readStationFiles(files, DataFormat::Auto, collector);
-        series = makeStationSeries(dialog.station(), collector.takeDays(), dialog.years(), m_separator);
+        series = loadStationSeries(files, DataFormat::Auto, dialog.station(), dialog.years(), m_separator);
     }
     // Station data are in millimetres: the series sets the unit itself.
     m_unit = RainUnitMillimetre;

@@ -55,7 +55,8 @@ private Q_SLOTS:
         const Run run = runCli({"--summary", target, folder});
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(run.out, QByteArray());
-        QCOMPARE(run.errorText(), "警告：2个站点不足30年数据：54511（2年）、57494（2年）\n");
+        QCOMPARE(run.errorText(), "警告：2个站点不足30年数据：54511（2年）、57494（2年）\n"
+                                  "警告：1个站点无法计算，汇总文件中这些行只有原因\n");
         QFile file(target);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QStringList lines = QString(QStringDecoder("GBK").decode(file.readAll())).split("\r\n");
@@ -119,15 +120,16 @@ private Q_SLOTS:
         QTest::addColumn<QString>("warnings");
 
         QTest::newRow("national codes in 0.1 mm")
-            << QStringList{"--unit", "0.1mm"} << QByteArray("150\n32766\n32700\n30012\n32766\n25\n32766\n32766\n32766\n"
-                                                            "32766\n31025\n")
-            << "警告：数据中有微量降水的代码32700，不是降雨量：第3条，共1条\n"
-               "警告：数据中有缺测的代码32766，不是降雨量：第2条、第5条、第7条、第8条、第9条等，共6条\n"
-               "警告：数据中有雨雪或雾露霜的代码（30000～32699），不是降雨量：第4条（30012）、第11条（31025），共2条\n";
+            << QStringList{"--unit", "0.1mm"}
+            << QByteArray("150\n32766\n32700\n30012\n32766\n25\n32766\n32766\n32766\n"
+                          "32766\n31025\n")
+            << "警告：数据中有微量降水的代码32700，不是降雨量：第3行，共1条\n"
+               "警告：数据中有缺测的代码32766，不是降雨量：第2行、第5行、第7行、第8行、第9行等，共6条\n"
+               "警告：数据中有雨雪或雾露霜的代码（30000～32699），不是降雨量：第4行（30012）、第11行（31025），共2条\n";
         QTest::newRow("portal codes and a record day in mm")
             << QStringList{} << QByteArray("5.5\n999990\n2500\n3\n999999\n2000\n")
-            << "警告：数据中有微量或缺测的代码（999990～999999），不是降雨量：第2条（999990）、第5条（999999），共2条\n"
-               "警告：数据中有超过2000mm的日降雨量（超过世界日降雨量纪录）：第3条（2500），共1条\n";
+            << "警告：数据中有微量或缺测的代码（999990～999999），不是降雨量：第2行（999990）、第5行（999999），共2条\n"
+               "警告：数据中有超过2000mm的日降雨量（超过世界日降雨量纪录）：第3行（2500），共1条\n";
         QTest::newRow("millimetres read as 0.1 mm")
             << QStringList{"--unit", "0.1mm"} << QByteArray("25.5\n30.2\n40\n100\n12.5\n")
             << "警告：单位为0.1mm，但大于20的4个数据中有2个带小数，文件可能是以mm为单位的\n";

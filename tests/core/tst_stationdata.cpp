@@ -3,6 +3,7 @@
 #include "core/error.h"
 #include "core/stationcollectors.h"
 #include "core/stationline.h"
+#include "core/stationload.h"
 #include "core/stationreader.h"
 #include "core/stationseries.h"
 #include "core/stationsummary.h"
@@ -21,9 +22,7 @@ namespace {
 StationSeries readSeries(const QStringList &paths, const QString &station,
                          const std::optional<YearRange> &years = std::nullopt)
 {
-    StationDaysCollector collector(station);
-    readStationFiles(stationDataFiles(paths), DataFormat::Auto, collector);
-    return makeStationSeries(station, collector.takeDays(), years, QLatin1Char('.'));
+    return loadStationSeries(stationDataFiles(paths), DataFormat::Auto, station, years, QLatin1Char('.'));
 }
 
 QString errorOf(const std::function<void()> &action)
@@ -135,7 +134,7 @@ private Q_SLOTS:
                                             "读入11日，采用7日（其中微量1日、纯雾露霜1日按0计）",
                                             "剔除：缺测2日，质量控制码为错误1日，纯降雪1日",
                                             "无记录720日（这些年份中没有数据行的日子）",
-                                            "缺测和无记录超过10%的年份：1991、1992",
+                                            "缺测、错误和无记录超过10%的年份：1991、1992",
                                             "警告：区站号54511只有2年数据，规范要求至少30年",
                                         }));
 
@@ -230,10 +229,21 @@ private Q_SLOTS:
                      makeStationSeries("7", {{1991, 1, 1, DayKind::Missing, 0}}, std::nullopt, QLatin1Char('.'));
                  }),
                  "区站号7没有可用的降水数据");
+        // A copy of a day counts once; a day whose lines disagree stops the series in the years
+        // chosen and is only counted outside them.
         std::vector<StationDay> twice = daysOfYears(1991, 1992);
         twice.push_back(twice.front());
+        quality = makeStationSeries("7", twice, std::nullopt, QLatin1Char('.')).quality;
+        QCOMPARE(quality.daysUsed, 2);
+        QCOMPARE(quality.duplicates, 1);
+        QVERIFY(qualityLines(quality).contains("重复记录1日，已按一日计"));
+        twice.push_back({1991, 7, 1, DayKind::Rain, 20000});
         QCOMPARE(errorOf([&] { makeStationSeries("7", twice, std::nullopt, QLatin1Char('.')); }),
-                 "区站号7的1991-07-01在数据中出现了不止一次");
+                 "区站号7的1991-07-01在数据中出现了不止一次，且数值不同");
+        quality = makeStationSeries("7", twice, YearRange{1992, 1992}, QLatin1Char('.')).quality;
+        QCOMPARE(quality.conflictsOutside, 1);
+        QCOMPARE(quality.duplicates, 0);
+        QVERIFY(qualityLines(quality).contains("警告：区站号7在所选年份之外有1日的数据行互相矛盾，这些日子未采用"));
         QCOMPARE(parseYearRange("1991-2020"), (YearRange{1991, 2020}));
         QCOMPARE(parseYearRange("2020-1991"), std::nullopt);
         QCOMPARE(parseYearRange("1991"), (YearRange{1991, 1991}));
@@ -266,14 +276,19 @@ private Q_SLOTS:
         AllStationsCollector stations;
         readStationFiles(stationDataFiles({dir.path()}), DataFormat::Auto, stations);
         QStringList warnings;
-        const QByteArray csv = stationSummaryCsv(stations, std::nullopt, warnings);
+        const QStringList files = stationDataFiles({dir.path()});
+        const StationSummary summary = stationSummary(stations, files, DataFormat::Auto, std::nullopt, warnings);
+        const QByteArray &csv = summary.csv;
+        QCOMPARE(summary.stations, 3);
+        QCOMPARE(summary.reasons, QStringList{"区站号58362：区站号58362没有可用的降水数据"});
         const QStringList lines = QString(QStringDecoder("GBK").decode(csv)).split("\r\n");
         QCOMPARE(lines.size(), 5);
         QCOMPARE(lines.at(0), "区站号,起始年,终止年,有效日数,缺测日数,5%,10%,15%,20%,25%,30%,35%,40%,45%,50%,55%,60%,"
-                              "65%,70%,75%,80%,85%,90%,95%");
+                              "65%,70%,75%,80%,85%,90%,95%,缺测超过10%的年份");
         // 54511: 2.5, 5.5, 16.4 and 30 mm rate 18.38, 34.93, 75.00 and 100.00 %.
         QVERIFY2(lines.at(1).startsWith("54511,1991,1992,7,722,"), qPrintable(lines.at(1)));
         QCOMPARE(lines.at(1).split(',').at(19), "16.40");
+        QCOMPARE(lines.at(1).split(',').constLast(), "1991、1992");
         // 57494: 3.5, 7.7 and 123.4 mm rate 7.80, 14.04 and 100.00 %.
         QCOMPARE(lines.at(2).split(',').mid(0, 7), (QStringList{"57494", "1991", "1992", "3", "728", "1.62", "4.98"}));
         QCOMPARE(lines.at(3), "58362,,,,,区站号58362没有可用的降水数据");

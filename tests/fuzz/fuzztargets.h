@@ -20,6 +20,11 @@ inline void check(bool condition)
 void rainfallFile(const uint8_t *data, std::size_t size);
 // Text through the number conversion and formatting.
 void numberText(const uint8_t *data, std::size_t size);
+// A national monthly precipitation file through the station reader, as a national file and
+// with its format found from the content, and the summary of its stations.
+void stationFile(const uint8_t *data, std::size_t size);
+// The data portal's CSV through the CSV reader and the station reader, and the summary.
+void portalCsv(const uint8_t *data, std::size_t size);
 // Drawing commands painted as EMF and WMF, checking that the files hold together. Needs a
 // QGuiApplication, and makes one when there is no application yet.
 void metafile(const uint8_t *data, std::size_t size);

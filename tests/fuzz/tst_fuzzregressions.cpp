@@ -32,6 +32,8 @@ private Q_SLOTS:
             {QStringLiteral("input"), pluvex::fuzz::rainfallFile},
             {QStringLiteral("numbers"), pluvex::fuzz::numberText},
             {QStringLiteral("metafile"), pluvex::fuzz::metafile},
+            {QStringLiteral("stationfile"), pluvex::fuzz::stationFile},
+            {QStringLiteral("portalcsv"), pluvex::fuzz::portalCsv},
         };
         QVERIFY2(targets.contains(target), qPrintable(target));
         QFile file(path);

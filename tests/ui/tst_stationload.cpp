@@ -106,7 +106,7 @@ private slots:
         QString question;
         onMessageBox("取消", &question);
         calculate(window);
-        QCOMPARE(question, "警告：数据中有缺测的代码32766，不是降雨量：第2条，共1条\n\n仍要计算吗？");
+        QCOMPARE(question, "警告：数据中有缺测的代码32766，不是降雨量：第2行，共1条\n\n仍要计算吗？");
         QVERIFY(!window.haveCalced());
         QVERIFY(window.resultData().isEmpty());
 
