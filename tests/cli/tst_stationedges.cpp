@@ -93,7 +93,7 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("out");  // standard output begins with it
 
         const Files plain{{"rain.txt", plainRain}};
-        const QString same = "are the same file";
+        const QString same = "是同一个文件";
 
         // Outputs that alias through links are refused before anything is written.
         QTest::newRow("output through a link to a file not yet there")
