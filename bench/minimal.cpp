@@ -14,6 +14,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <optional>
@@ -124,27 +125,28 @@ std::string roundedDigits(double value, int decimals)
 {
     if (value == 0 || !std::isfinite(value))
         return "0";
-    char buffer[64];
-    const auto written = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific, 14);
-    const std::string text(buffer, written.ptr);
-    const std::size_t e = text.find('e');
-    const std::string digits = text.substr(0, 1) + text.substr(2, e - 2);
-    const int shift = std::stoi(text.substr(e + 1)) - 14 + decimals;
-    std::string n = "0";
-    if (shift >= 0) {
-        n = digits + std::string(std::size_t(shift), '0');
-    } else if (-shift <= 15) {
-        const std::size_t kept = std::size_t(15 + shift);
-        n = "0" + digits.substr(0, kept);
-        if (digits[kept] >= '5') {
-            std::size_t k = n.size();
-            while (n[--k] == '9')
-                n[k] = '0';
-            ++n[k];
+    // "d.dddddddddddddde±x": the 15 significant digits, then the power of ten of the first.
+    char text[32];
+    *std::to_chars(text, text + sizeof text - 1, std::fabs(value), std::chars_format::scientific, 14).ptr = '\0';
+    std::string n = text[0] + std::string(text + 2, text + 16);
+    const int places = std::atoi(text + 17) - 14 + decimals; // digits to add (or, below 0, to drop)
+    if (places >= 0) {
+        n.append(std::size_t(places), '0');
+    } else if (places < -15) {
+        return "0";
+    } else {
+        const bool roundUp = n[n.size() - std::size_t(-places)] >= '5';
+        n.resize(n.size() - std::size_t(-places));
+        n.insert(n.begin(), '0');
+        for (std::size_t k = n.size(); roundUp && k-- > 0;) {
+            const bool carry = n[k] == '9';
+            n[k] = carry ? '0' : char(n[k] + 1);
+            if (!carry)
+                break;
         }
     }
-    n.erase(0, std::min(n.find_first_not_of('0'), n.size()));
-    return n.empty() ? "0" : n;
+    const std::size_t first = n.find_first_not_of('0');
+    return first == std::string::npos ? "0" : n.substr(first);
 }
 
 // "12.34" from 1234, "-0.05" from -5: `n` digits with two of them after the point.
