@@ -24,9 +24,10 @@ void runCliBench(int days, const QString &program)
         return;
     file.close();
     const QString all = dir.filePath(QStringLiteral("all.csv"));
+    const QString standard = dir.filePath(QStringLiteral("std.csv"));
     const QStringList arguments = program == QLatin1String("pluvex-minimal")
-        ? QStringList{input, all}
-        : QStringList{QStringLiteral("--all"), all, QStringLiteral("--standard"), dir.filePath(QStringLiteral("std.csv")), input};
+        ? QStringList{input, all, standard}
+        : QStringList{QStringLiteral("--all"), all, QStringLiteral("--standard"), standard, input};
 
     std::vector<double> times;
     for (int round = 0; round < 5; ++round) {

@@ -7,11 +7,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QImage>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <vector>
 
 #ifdef Q_OS_UNIX
 #include <csignal>
@@ -22,7 +25,7 @@ using namespace pluvex;
 
 namespace {
 
-constexpr int readerTimeoutMs = 180000;
+constexpr int readerTimeoutMs = 300000;
 
 // Pixels drawn in (or near) the curve's colour, and how far they spread left to right; dark
 // pixels, as of text.
@@ -63,6 +66,40 @@ Ink inkOf(const QImage &image)
     return ink;
 }
 
+// One row of readBack: a picture format and the reader that shows it.
+struct ReadBackCase
+{
+    const char *name;
+    PictureFormat format;
+    QString reader;
+    bool titlesAsText;
+};
+
+const std::vector<ReadBackCase> &readBackCases()
+{
+    static const std::vector<ReadBackCase> cases{
+        {"emf libreoffice", PictureFormat::Emf, "libreoffice", true},
+        {"emf inkscape", PictureFormat::Emf, "inkscape", true},
+        {"wmf libreoffice", PictureFormat::Wmf, "libreoffice", false},
+        // WMF holds Chinese titles as outlines, which every reader shows.
+        {"wmf inkscape", PictureFormat::Wmf, "inkscape", false},
+        {"wmf wmf2svg", PictureFormat::Wmf, "wmf2svg", false},
+        {"svg inkscape", PictureFormat::Svg, "inkscape", true},
+        {"bmp qt", PictureFormat::Bmp, "qt", false},
+        {"png qt", PictureFormat::Png, "qt", false},
+    };
+    return cases;
+}
+
+// What a reader showed of one case: the chart and the chart with blank titles as PNG files,
+// and the chart as SVG where the reader keeps the titles as text.
+struct Shown
+{
+    QString chart;
+    QString blank;
+    QString text;
+};
+
 } // namespace
 
 class TestPictureWriter : public QObject
@@ -71,6 +108,7 @@ class TestPictureWriter : public QObject
 
 private:
     QTemporaryDir m_work;
+    QHash<QString, Shown> m_shown;
 
     // Runs a reader with a home of its own; readers exit 0 even when they fail, so callers
     // look at what they wrote.
@@ -90,19 +128,25 @@ private:
         return process.exitStatus() == QProcess::NormalExit;
     }
 
-    // The picture converted by LibreOffice to `type` ("png" or "svg").
-    QString libreOffice(const QString &file, const QString &type)
+    // Converts every file of `files` with one start of LibreOffice to `type` ("png" or "svg").
+    void libreOffice(const QStringList &files, const QString &type)
     {
-        const QString outDir = m_work.filePath("lo-" + type);
-        run("soffice", {"-env:UserInstallation=file://" + m_work.filePath("lo-profile"), "--headless",
-                        "--convert-to", type, "--outdir", outDir, file});
-        return outDir + "/" + QFileInfo(file).completeBaseName() + "." + type;
+        if (!files.isEmpty())
+            run("soffice", QStringList{"-env:UserInstallation=file://" + m_work.filePath("lo-profile"), "--headless",
+                                       "--convert-to", type, "--outdir", m_work.filePath("lo-" + type)}
+                               + files);
     }
 
-    QString inkscape(const QString &file, const QString &type)
+    QString libreOfficeResult(const QString &file, const QString &type)
+    {
+        return m_work.filePath("lo-" + type) + "/" + QFileInfo(file).completeBaseName() + "." + type;
+    }
+
+    // Adds the export of `file` to `type` to Inkscape's actions; returns the result's path.
+    QString inkscape(QStringList &actions, const QString &file, const QString &type)
     {
         const QString out = m_work.filePath("inkscape-" + QFileInfo(file).fileName() + "." + type);
-        run("inkscape", {file, "--export-type=" + type, "--export-filename=" + out});
+        actions << "file-open:" + file << "export-type:" + type << "export-filename:" + out << "export-do" << "file-close";
         return out;
     }
 
@@ -111,50 +155,85 @@ private:
         return reader == "libreoffice" ? "soffice" : reader;
     }
 
+    // Why `reader` cannot show pictures here, or nothing when it can.
+    static QString missingReader(const QString &reader)
+    {
+        if (reader != "qt" && QStandardPaths::findExecutable(readerProgram(reader)).isEmpty())
+            return reader + " is not installed";
+        if (reader == "wmf2svg" && QStandardPaths::findExecutable("inkscape").isEmpty())
+            return "inkscape is not installed to show the SVG of wmf2svg";
+        return QString();
+    }
+
+    // Converts a WMF file with wmf2svg and adds the SVG's export to PNG to Inkscape's actions;
+    // nothing when wmf2svg wrote nothing.
+    QString wmf2svg(QStringList &actions, const QString &wmf)
+    {
+        const QString svg = m_work.filePath(QFileInfo(wmf).completeBaseName() + "-wmf2svg.svg");
+        run("wmf2svg", {"-o", svg, wmf});
+        return QFileInfo(svg).size() > 0 ? inkscape(actions, svg, "png") : QString();
+    }
+
     QString pictureFile(const QString &name, PictureFormat format)
     {
         static const char *const extensions[] = {"emf", "wmf", "bmp", "png", "svg"};
         return m_work.filePath(QString("%1.%2").arg(name, extensions[int(format)]));
     }
 
-    // The chart written as `name` in `format` and shown by `reader` as a PNG, or an empty path.
-    QString readerPicture(const QString &name, PictureFormat format, const QString &reader, ChartFixture::Titles titles)
+    QString writeChart(const QString &name, PictureFormat format, ChartFixture::Titles titles)
     {
         const QString file = pictureFile(name, format);
         ChartFixture chart(titles);
         writePicture(file, format, ChartFixture::size, chart.render());
-        if (reader == "libreoffice")
-            return libreOffice(file, "png");
-        if (reader == "inkscape")
-            return inkscape(file, "png");
-        if (reader == "wmf2svg") {
-            const QString svg = m_work.filePath(name + "-wmf2svg.svg");
-            run("wmf2svg", {"-o", svg, file});
-            return QFileInfo(svg).size() > 0 ? inkscape(svg, "png") : QString();
-        }
         return file;
     }
 
 private Q_SLOTS:
+    // Writes the charts of every readBack case and has each reader show them all in one start.
     void initTestCase()
     {
         QVERIFY(m_work.isValid());
+        QStringList libreOfficePng;
+        QStringList libreOfficeSvg;
+        QStringList inkscapeActions;
+        for (const ReadBackCase &c : readBackCases()) {
+            if (!missingReader(c.reader).isEmpty())
+                continue;
+            const QString name = QString("chart-%1").arg(c.name).replace(' ', '-');
+            const QString chart = writeChart(name, c.format, ChartFixture::Titles::Chinese);
+            const QString blank = writeChart(name + "-blank", c.format, ChartFixture::Titles::Blank);
+            Shown &shown = m_shown[c.name];
+            if (c.reader == "libreoffice") {
+                libreOfficePng << chart << blank;
+                shown = {libreOfficeResult(chart, "png"), libreOfficeResult(blank, "png"), QString()};
+                if (c.titlesAsText) {
+                    libreOfficeSvg << chart;
+                    shown.text = libreOfficeResult(chart, "svg");
+                }
+            } else if (c.reader == "inkscape") {
+                shown.chart = inkscape(inkscapeActions, chart, "png");
+                shown.blank = inkscape(inkscapeActions, blank, "png");
+                if (c.titlesAsText)
+                    shown.text = inkscape(inkscapeActions, chart, "svg");
+            } else if (c.reader == "wmf2svg") {
+                shown.chart = wmf2svg(inkscapeActions, chart);
+                shown.blank = wmf2svg(inkscapeActions, blank);
+            } else {
+                shown = {chart, blank, QString()};
+            }
+        }
+        libreOffice(libreOfficePng, "png");
+        libreOffice(libreOfficeSvg, "svg");
+        if (!inkscapeActions.isEmpty())
+            run("inkscape", {"--actions=" + inkscapeActions.join(';')});
     }
 
     void readBack_data()
     {
-        QTest::addColumn<PictureFormat>("format");
         QTest::addColumn<QString>("reader");
         QTest::addColumn<bool>("titlesAsText");
-        QTest::newRow("emf libreoffice") << PictureFormat::Emf << "libreoffice" << true;
-        QTest::newRow("emf inkscape") << PictureFormat::Emf << "inkscape" << true;
-        QTest::newRow("wmf libreoffice") << PictureFormat::Wmf << "libreoffice" << false;
-        // WMF holds Chinese titles as outlines, which every reader shows.
-        QTest::newRow("wmf inkscape") << PictureFormat::Wmf << "inkscape" << false;
-        QTest::newRow("wmf wmf2svg") << PictureFormat::Wmf << "wmf2svg" << false;
-        QTest::newRow("svg inkscape") << PictureFormat::Svg << "inkscape" << true;
-        QTest::newRow("bmp qt") << PictureFormat::Bmp << "qt" << false;
-        QTest::newRow("png qt") << PictureFormat::Png << "qt" << false;
+        for (const ReadBackCase &c : readBackCases())
+            QTest::newRow(c.name) << c.reader << c.titlesAsText;
     }
 
     // The chart written in each format shows in a reader we did not write: its curve in its
@@ -162,16 +241,13 @@ private Q_SLOTS:
     // same chart with blank titles and, where the reader keeps them as text, as text.
     void readBack()
     {
-        QFETCH(PictureFormat, format);
         QFETCH(QString, reader);
         QFETCH(bool, titlesAsText);
-        if (reader != "qt" && QStandardPaths::findExecutable(readerProgram(reader)).isEmpty())
-            QSKIP(qPrintable(reader + " is not installed"));
-        if (reader == "wmf2svg" && QStandardPaths::findExecutable("inkscape").isEmpty())
-            QSKIP("inkscape is not installed to show the SVG of wmf2svg");
+        if (const QString missing = missingReader(reader); !missing.isEmpty())
+            QSKIP(qPrintable(missing));
 
-        const QString name = "chart-" + reader;
-        const QImage image(readerPicture(name, format, reader, ChartFixture::Titles::Chinese));
+        const Shown shown = m_shown.value(QTest::currentDataTag());
+        const QImage image(shown.chart);
         QVERIFY2(!image.isNull(), qPrintable("no picture from " + reader));
         if (reader == "qt")
             QCOMPARE(image.size(), ChartFixture::size);
@@ -180,7 +256,7 @@ private Q_SLOTS:
         QVERIFY2(ink.curvePixels > 300, qPrintable(QString::number(ink.curvePixels)));
         QVERIFY2(ink.curveWidth > 300, qPrintable(QString::number(ink.curveWidth)));
 
-        const QImage blank(readerPicture(name + "-blank", format, reader, ChartFixture::Titles::Blank));
+        const QImage blank(shown.blank);
         QVERIFY2(!blank.isNull(), qPrintable("no picture with blank titles from " + reader));
         // Without titles only the axis labels are dark: no reader fills the area under the
         // curve (libwmf's SVG once filled a polyline black).
@@ -192,9 +268,7 @@ private Q_SLOTS:
 
         if (!titlesAsText)
             return;
-        const QString file = pictureFile(name, format);
-        const QString svg = reader == "libreoffice" ? libreOffice(file, "svg") : inkscape(file, "svg");
-        QFile text(svg);
+        QFile text(shown.text);
         QVERIFY(text.open(QIODevice::ReadOnly));
         const QString content = QString::fromUtf8(text.readAll());
         QVERIFY(content.contains("年径流总量控制率"));

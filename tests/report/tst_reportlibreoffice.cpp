@@ -9,6 +9,7 @@
 #include "report/reportwriter.h"
 
 #include <QFile>
+#include <QHash>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -31,24 +32,33 @@ class TestReportLibreOffice : public QObject
     Q_OBJECT
 
     QTemporaryDir m_dir;
+    // What pluvex-cli printed for each report it wrote, by the report's file name.
+    QHash<QString, QStringList> m_tables;
 
-    // Converts `path` with LibreOffice into `format` ("pdf" or "txt") and returns the result's path.
-    QString convert(const QString &path, const QString &format)
+    // Converts every file of `paths` with one start of LibreOffice into `format` ("pdf" or
+    // "txt"), beside the others in the work folder.
+    void convert(const QStringList &paths, const QString &format)
     {
         QProcess soffice;
-        soffice.start("soffice", {"-env:UserInstallation=file://" + m_dir.filePath("profile"), "--headless",
-                                  "--convert-to", format == "txt" ? "txt:Text (encoded):UTF8" : format, "--outdir",
-                                  m_dir.path(), path});
+        soffice.start("soffice", QStringList{"-env:UserInstallation=file://" + m_dir.filePath("profile"), "--headless",
+                                             "--convert-to", format == "txt" ? "txt:Text (encoded):UTF8" : format,
+                                             "--outdir", m_dir.path()}
+                                     + paths);
         if (!soffice.waitForFinished(300000))
             soffice.kill();
-        return m_dir.filePath(QFileInfo(path).completeBaseName() + '.' + format);
     }
 
-    // The non-empty lines of the text LibreOffice reads from the document, trimmed, with the
-    // space it writes after an automatic number dropped.
-    QStringList textLines(const QString &path)
+    // The file LibreOffice made of the report `name` in `format`.
+    QString converted(const QString &name, const QString &format)
     {
-        const QString text = QString::fromUtf8(readFile(convert(path, "txt"))).remove(QChar(0xFEFF));
+        return m_dir.filePath(QFileInfo(name).completeBaseName() + '.' + format);
+    }
+
+    // The non-empty lines of the text LibreOffice read from the report `name`, trimmed, with the
+    // space it writes after an automatic number dropped.
+    QStringList textLines(const QString &name)
+    {
+        const QString text = QString::fromUtf8(readFile(converted(name, "txt"))).remove(QChar(0xFEFF));
         QStringList lines;
         for (const QString &line : text.split('\n')) {
             QString trimmed = line.trimmed();
@@ -75,22 +85,51 @@ class TestReportLibreOffice : public QObject
         return QString::fromUtf8(cli.out).split('\n', Qt::SkipEmptyParts);
     }
 
+    // The report with markup in its input, written by the report writer itself.
+    void writeMarkupReport()
+    {
+        ReportDocument document = loadReportTemplate();
+        RecordingListener listener;
+        ReportWriter writer(document, listener, ReportMaxCharNum, '.');
+        RainfallList raw;
+        for (const QString &name : markupNames())
+            raw.append(name, "0.00");
+        writer.writeRawData(raw);
+        saveFile(m_dir.filePath("markup.docx"), document.package(ReportDocument::Kind::Document));
+    }
+
+    static QStringList markupNames() { return {"<1>", "a&b", "\"q\"", "'s'", "[*标准数据表*]"}; }
+
 private Q_SLOTS:
-    void initTestCase() { QVERIFY(m_dir.isValid()); }
+    // Writes every report of the tests below, then has LibreOffice read them all: one start
+    // for the texts and one for the PDF files.
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        const QString input = writeInput("rain.txt", "30\r\n3\n20\n4\n15\n5\n12\n6\n10\n8\n1.5\n2.50\n");
+        for (const QString &name : {QString("document.docx"), QString("template.dotx")})
+            m_tables[name] = cliLines({"--decimal-separator", ".", "--report", m_dir.filePath(name), input});
+        writeMarkupReport();
+        RandomSource random(20261215);
+        const RainfallList data = makeRandomRainfall(2000, 10957, random);
+        const QString thirty = writeInput("thirty.txt", data.names().join('\n').toUtf8());
+        m_tables["thirty.dotx"] = cliLines({"--unit", "0.1mm", "--report", m_dir.filePath("thirty.dotx"), thirty});
+
+        convert({m_dir.filePath("document.docx"), m_dir.filePath("template.dotx"), m_dir.filePath("markup.docx")}, "txt");
+        convert({m_dir.filePath("document.docx"), m_dir.filePath("template.dotx"), m_dir.filePath("thirty.dotx")}, "pdf");
+    }
 
     void cliReport_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::newRow("document") << "report.docx";
-        QTest::newRow("template") << "report.dotx";
+        QTest::newRow("document") << "document.docx";
+        QTest::newRow("template") << "template.dotx";
     }
 
     void cliReport()
     {
         QFETCH(QString, name);
-        const QString input = writeInput("rain.txt", "30\r\n3\n20\n4\n15\n5\n12\n6\n10\n8\n1.5\n2.50\n");
-        const QString report = m_dir.filePath(name);
-        const QStringList table = cliLines({"--decimal-separator", ".", "--report", report, input});
+        const QStringList table = m_tables.value(name);
         QCOMPARE(table.size(), 20);
 
         const QStringList raw{"30", "3", "20", "4", "15", "5", "12", "6", "10", "8", "1.5", "2.50"};
@@ -134,26 +173,16 @@ private Q_SLOTS:
                                 .replace("[*原始降雨量日值数据条数*]", "12")
                                 .replace("[*删除小于等于2mm降雨量日值后数据条数*]", "11");
         }
-        QCOMPARE(textLines(report), expected);
+        QCOMPARE(textLines(name), expected);
 
-        const QByteArray pdf = readFile(convert(report, "pdf"));
+        const QByteArray pdf = readFile(converted(name, "pdf"));
         QVERIFY(pdf.startsWith("%PDF"));
     }
 
     void markupInInputComesOutLiterally()
     {
-        ReportDocument document = loadReportTemplate();
-        RecordingListener listener;
-        ReportWriter writer(document, listener, ReportMaxCharNum, '.');
-        const QStringList names{"<1>", "a&b", "\"q\"", "'s'", "[*标准数据表*]"};
-        RainfallList raw;
-        for (const QString &name : names)
-            raw.append(name, "0.00");
-        writer.writeRawData(raw);
-        const QString path = m_dir.filePath("markup.docx");
-        saveFile(path, document.package(ReportDocument::Kind::Document));
-
-        const QStringList lines = textLines(path);
+        const QStringList names = markupNames();
+        const QStringList lines = textLines("markup.docx");
         const qsizetype heading = lines.indexOf("1、输入降雨量日值原始数据，共5条：");
         QVERIFY(heading >= 0);
         QCOMPARE(lines.mid(heading + 1, names.size()), names);
@@ -162,13 +191,8 @@ private Q_SLOTS:
 
     void thirtyYearsConvertToPdf()
     {
-        RandomSource random(20261215);
-        const RainfallList data = makeRandomRainfall(2000, 10957, random);
-        const QString input = writeInput("thirty.txt", data.names().join('\n').toUtf8());
-        const QString report = m_dir.filePath("thirty.dotx");
-        const QStringList table = cliLines({"--unit", "0.1mm", "--report", report, input});
-        QCOMPARE(table.size(), 20);
-        const QByteArray pdf = readFile(convert(report, "pdf"));
+        QCOMPARE(m_tables.value("thirty.dotx").size(), 20);
+        const QByteArray pdf = readFile(converted("thirty.dotx", "pdf"));
         QVERIFY(pdf.startsWith("%PDF"));
         QVERIFY(pdf.size() > 100000);
     }
