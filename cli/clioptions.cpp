@@ -72,8 +72,9 @@ QString cliUsage()
         "                             such as 17.83, instead of the standard table\n"
         "  --depth D                  print the control rate of the daily rainfall D, such as\n"
         "                             86.41%, instead of the standard table\n"
-        "                             (--rate and --depth may be repeated; printed in order)\n"
-        "  --help                     show this text\n"
+        "                             (--rate and --depth may be repeated; printed in order)\n") +
+        volumeUsage() +
+        QStringLiteral("  --help                     show this text\n"
         "\n"
         "An output may be neither the input file nor another output.\n"
         "\n"
@@ -178,6 +179,11 @@ std::optional<CliOptions> parseCliOptions(const QStringList &arguments, QChar de
             readOffTexts.emplace_back(argument == QLatin1String("--rate") ? ReadOffKind::DesignRainfall
                                                                           : ReadOffKind::ControlRate,
                                       typed);
+        } else if (isVolumeOption(argument)) {
+            QString typed;
+            if (!value(typed))
+                return std::nullopt;
+            addVolumeOption(options.volume, argument, typed, qsizetype(readOffTexts.size()));
         } else if (argument.startsWith(QLatin1String("--"))) {
             error = QStringLiteral("unknown option %1").arg(argument);
             return std::nullopt;
@@ -218,6 +224,11 @@ std::optional<CliOptions> parseCliOptions(const QStringList &arguments, QChar de
                                                  bad.message());
             return std::nullopt;
         }
+    }
+    if (const std::optional<QString> volumeError = finishVolumeOptions(
+            options.volume, options.separator, qsizetype(options.readOffs.size()), !options.summaryPath.isEmpty())) {
+        error = *volumeError;
+        return std::nullopt;
     }
     return options;
 }

@@ -4,6 +4,8 @@
 #include "core/ratecurve.h"
 #include "core/stationseries.h"
 
+#include "volumeoptions.h"
+
 #include <QChar>
 #include <QSize>
 #include <QString>
@@ -30,6 +32,7 @@ struct CliOptions
     QSize chartSize{513, 472}; // --size WxH, in pixels
     // --rate and --depth in the order given; with any, they are printed instead of the table.
     std::vector<std::pair<ReadOffKind, double>> readOffs;
+    VolumeOptions volume;   // --area, --runoff, --surfaces, --storage
     bool help = false;
 };
 
