@@ -28,6 +28,7 @@ public:
 
 Q_SIGNALS:
     void readOffRequested();
+    void volumeRequested();
 
 private:
     QLabel *m_caption;
@@ -35,6 +36,7 @@ private:
     QLineEdit *m_input;
     QPushButton *m_button;
     QLabel *m_answer;
+    QPushButton *m_volumeButton;
 };
 
 } // namespace pluvex

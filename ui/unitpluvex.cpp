@@ -33,6 +33,8 @@
 #include "stationdialog.h"
 #include "savefiledialog.h"
 #include "uitexts.h"
+#include "volumedialog.h"
+#include "volumetexts.h"
 #include "unitinput.h"
 #include "unitloaddataoption.h"
 #include "usersettings.h"
@@ -67,6 +69,8 @@
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace pluvex {
 
@@ -280,6 +284,7 @@ void TFormPluvex::createControls()
     connect(m_grid, &RainfallGrid::currentRowMovedByKey, this, [this] { runHandler([this] { StringGrid1Click(); }); });
     connect(m_chart, &CurveChart::mouseMoved, this, &TFormPluvex::Chart1MouseMove);
     connect(m_readOffBar, &ReadOffBar::readOffRequested, this, [this] { runHandler([this] { readOffClick(); }); });
+    connect(m_readOffBar, &ReadOffBar::volumeRequested, this, [this] { runHandler([this] { volumeClick(); }); });
     createPopupMenu();
 }
 
@@ -306,6 +311,9 @@ void TFormPluvex::createPopupMenu()
     m_chartMenu->addSeparator();
     addSaveItem("PNG1", texts::savePng, 4);
     addSaveItem("SVG1", texts::saveSvg, 5);
+    m_chartMenu->addSeparator();
+    QAction *volumeItem = addItem("MenuVolume", volumetexts::openVolumeMenu, 0);
+    connect(volumeItem, &QAction::triggered, this, [this] { runHandler([this] { volumeClick(); }); });
     m_chart->setPopupMenu(m_chartMenu);
 }
 
@@ -752,6 +760,21 @@ void TFormPluvex::readOffClick()
                                     : texts::readOffRateAnswer.arg(answer));
     const QPointF point = byRate ? QPointF(result, typed) : QPointF(typed, result);
     m_chart->showReadoutAt(point, readOffText(point, m_unit, separator));
+}
+
+void TFormPluvex::volumeClick()
+{
+    const QChar separator = decimalSeparator();
+    if (!m_haveCalculated)
+        throw Error(volumetexts::noCurve);
+    double rate = 85;
+    if (m_readOffBar->kind() == ReadOffKind::DesignRainfall)
+        rate = parseNumber(m_readOffBar->typedText(), separator).value_or(rate);
+    const std::vector<RatePoint> curve = readRateCurve(m_results, separator).value_or(std::vector<RatePoint>());
+    const QString dataName = m_dataFile.isEmpty() ? volumetexts::generatedData : QFileInfo(m_dataFile).fileName();
+    VolumeDialog dialog(this, millimetreCurve(curve, m_unit), dataName, std::clamp(rate, 0.0, 100.0),
+                        m_dataFile.isEmpty() ? QString() : QFileInfo(m_dataFile).absolutePath());
+    dialog.exec();
 }
 
 void TFormPluvex::ButtonDemoClick()
