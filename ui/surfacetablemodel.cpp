@@ -53,6 +53,8 @@ QVariant SurfaceTableModel::headerData(int section, Qt::Orientation orientation,
 
 Qt::ItemFlags SurfaceTableModel::flags(const QModelIndex &index) const
 {
+    if (!index.isValid())
+        return QAbstractTableModel::flags(index);
     return QAbstractTableModel::flags(index) | Qt::ItemIsEditable;
 }
 
