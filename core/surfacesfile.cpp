@@ -107,6 +107,8 @@ QList<Surface> readSurfaces(QByteArrayView bytes, const QString &fileName)
         const QStringList fields = csvFields(lines.at(i));
         auto field = [&fields](qsizetype column) { return column < fields.size() ? fields.at(column) : QString(); };
         try {
+            if (field(columns[0]).isEmpty())
+                throw Error(volumetexts::emptyName);
             Surface surface{field(columns[0]), numberAt(field(columns[1])), 0};
             const QString coefficient = field(columns[2]);
             if (coefficient.isEmpty()) {

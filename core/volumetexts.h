@@ -25,6 +25,7 @@ inline const QString fileLine = QStringLiteral("%1第%2行：%3");
 inline const QString missingColumn = QStringLiteral("%1：表头没有“%2”列（表头应为：%3）");
 inline const QString emptyFile = QStringLiteral("%1：文件是空的，第一行应为表头：%2");
 inline const QString unknownSurface = QStringLiteral("下垫面“%1”不在径流系数表中，须给出雨量径流系数");
+inline const QString emptyName = QStringLiteral("下垫面名称是空的");
 inline const QString notANumber = QStringLiteral("“%1”不是数字");
 inline const QString cannotRead = QStringLiteral("无法读取文件\"%1\"。%2");
 

@@ -181,6 +181,9 @@ private Q_SLOTS:
         QTest::newRow("not a number")
             << QStringLiteral("下垫面,面积(平方米),雨量径流系数\n绿地,十,0.15\n").toUtf8()
             << "s.csv第2行：“十”不是数字";
+        QTest::newRow("no name")
+            << QStringLiteral("下垫面,面积(平方米),雨量径流系数\n,10,0.15\n").toUtf8()
+            << "s.csv第2行：下垫面名称是空的";
         QTest::newRow("missing column")
             << QStringLiteral("下垫面,面积,雨量径流系数\n绿地,10,0.15\n").toUtf8()
             << "s.csv：表头没有“面积(平方米)”列（表头应为：下垫面,面积(平方米),雨量径流系数）";
