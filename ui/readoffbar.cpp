@@ -1,7 +1,6 @@
 #include "readoffbar.h"
 
 #include "uitexts.h"
-#include "volumetexts.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -18,7 +17,6 @@ ReadOffBar::ReadOffBar(QWidget *parent)
     , m_input(new QLineEdit(this))
     , m_button(new QPushButton(texts::readOffButton, this))
     , m_answer(new QLabel(this))
-    , m_volumeButton(new QPushButton(volumetexts::openVolume, this))
 {
     setObjectName(QStringLiteral("PanelReadOff"));
     m_kind->setObjectName(QStringLiteral("ComboReadOff"));
@@ -41,10 +39,6 @@ ReadOffBar::ReadOffBar(QWidget *parent)
     layout->addWidget(m_input);
     layout->addWidget(m_button);
     layout->addWidget(m_answer, 1);
-    m_volumeButton->setObjectName(QStringLiteral("ButtonVolume"));
-    m_volumeButton->setToolTip(volumetexts::openVolumeHint);
-    layout->addWidget(m_volumeButton);
-    connect(m_volumeButton, &QPushButton::clicked, this, &ReadOffBar::volumeRequested);
 
     connect(m_input, &QLineEdit::returnPressed, this, &ReadOffBar::readOffRequested);
     connect(m_button, &QPushButton::clicked, this, &ReadOffBar::readOffRequested);

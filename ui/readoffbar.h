@@ -28,7 +28,6 @@ public:
 
 Q_SIGNALS:
     void readOffRequested();
-    void volumeRequested();
 
 private:
     QLabel *m_caption;
@@ -36,7 +35,6 @@ private:
     QLineEdit *m_input;
     QPushButton *m_button;
     QLabel *m_answer;
-    QPushButton *m_volumeButton;
 };
 
 } // namespace pluvex

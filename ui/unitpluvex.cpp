@@ -284,7 +284,6 @@ void TFormPluvex::createControls()
     connect(m_grid, &RainfallGrid::currentRowMovedByKey, this, [this] { runHandler([this] { StringGrid1Click(); }); });
     connect(m_chart, &CurveChart::mouseMoved, this, &TFormPluvex::Chart1MouseMove);
     connect(m_readOffBar, &ReadOffBar::readOffRequested, this, [this] { runHandler([this] { readOffClick(); }); });
-    connect(m_readOffBar, &ReadOffBar::volumeRequested, this, [this] { runHandler([this] { volumeClick(); }); });
     createPopupMenu();
 }
 

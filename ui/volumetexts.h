@@ -5,9 +5,7 @@
 // The texts of the storage-volume dialog.
 namespace pluvex::volumetexts {
 
-inline const QString openVolume = QStringLiteral("调蓄容积…");
 inline const QString openVolumeMenu = QStringLiteral("调蓄容积计算…");
-inline const QString openVolumeHint = QStringLiteral("容积法计算调蓄容积 V = 10·H·φ·F，并校核设施是否达标");
 inline const QString title = QStringLiteral("调蓄容积计算");
 inline const QString noCurve = QStringLiteral("还没有控制率曲线：请先载入数据并计算");
 inline const QString generatedData = QStringLiteral("生成的测试数据");

@@ -1,4 +1,4 @@
-// 调蓄容积计算 driven as a person uses it: from the read-off bar after a calculation, typing
+// 调蓄容积计算 driven as a person uses it: from the chart's menu after a calculation, typing
 // surfaces into the table, checking a plan, saving and loading the surfaces and saving the sheet.
 #include "controls.h"
 #include "modalanswer.h"
@@ -95,8 +95,8 @@ private Q_SLOTS:
         QCOMPARE(error, QString("还没有控制率曲线：请先载入数据并计算"));
     }
 
-    // The bar's typed rate is the dialog's target, read off the current curve.
-    void opensFromReadOffBar()
+    // The chart's menu opens it on the current curve, with the read-off bar's typed rate as target.
+    void opensFromChartMenu()
     {
         TFormPluvex window(*progress);
         QVERIFY(showAndWait(window));
@@ -112,7 +112,7 @@ private Q_SLOTS:
             answered = true;
             child<QPushButton>(*modal, "ButtonClose")->click();
         });
-        child<QPushButton>(window, "ButtonVolume")->click();
+        child<QAction>(window, "MenuVolume")->trigger();
         QVERIFY(answered);
     }
 
