@@ -73,8 +73,9 @@ QString conflict(const QCommandLineParser &parser, const CliOptions &options, co
     const bool standardOut = options.standardPath == QLatin1String("-");
     if (allOut && standardOut)
         return clitexts::bothToStandardOutput;
-    if (!reading.readOffs.empty() && (allOut || standardOut)) {
-        const QString readOff = reading.readOffs.front().first == ReadOffKind::DesignRainfall
+    if ((!reading.readOffs.empty() || !options.volume.storageTexts.empty()) && (allOut || standardOut)) {
+        const QString readOff = reading.readOffs.empty() ? QStringLiteral("--storage")
+                                : reading.readOffs.front().first == ReadOffKind::DesignRainfall
                                     ? QStringLiteral("--rate")
                                     : QStringLiteral("--depth");
         return clitexts::notWith.arg(readOff, allOut ? QStringLiteral("--all -") : QStringLiteral("--standard -"),
@@ -126,6 +127,11 @@ std::optional<CliOptions> parseCliOptions(const QStringList &arguments, QChar de
                                              bad.message());
             return std::nullopt;
         }
+    }
+    if (const std::optional<QString> volumeError = finishVolumeOptions(
+            options.volume, options.separator, qsizetype(options.readOffs.size()), !options.summaryPath.isEmpty())) {
+        error = *volumeError;
+        return std::nullopt;
     }
     return options;
 }

@@ -4,6 +4,8 @@
 #include "core/ratecurve.h"
 #include "core/stationseries.h"
 
+#include "volumeoptions.h"
+
 #include <QChar>
 #include <QSize>
 #include <QString>
@@ -32,6 +34,7 @@ struct CliOptions
     std::vector<std::pair<ReadOffKind, double>> readOffs;
     bool help = false;    // --help: the rest is not read
     bool version = false; // --version: likewise
+    VolumeOptions volume;   // --area, --runoff, --surfaces, --storage
 };
 
 // Reads the command line (without the program name) with the options of cliOptionTable().

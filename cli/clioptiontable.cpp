@@ -54,6 +54,18 @@ CliOption readOffOption(const QString &name, const QString &valueName, const QSt
     return row;
 }
 
+// An option of the volume method, kept with its place among the read-offs.
+CliOption volumeOption(const QString &name, const QString &valueName, const QString &help)
+{
+    CliOption row{option(name, valueName, help), [name](CliReading &reading, const QString &value) {
+                      addVolumeOption(reading.options.volume, QStringLiteral("--") + name, value,
+                                      qsizetype(reading.readOffs.size()));
+                      return QString();
+                  }};
+    row.notWithSummary = clitexts::summaryWritesOnlyItsFile;
+    return row;
+}
+
 std::vector<CliOption> makeTable()
 {
     std::vector<CliOption> table;
@@ -154,6 +166,22 @@ std::vector<CliOption> makeTable()
                                                  "数据表（--rate 和 --depth 可以重复，按给出\n"
                                                  "的顺序打印）"),
                                   ReadOffKind::ControlRate));
+
+    for (CliOption row : {volumeOption(QStringLiteral("area"), QStringLiteral("面积"),
+                                       QStringLiteral("汇水面积，以平方米计；与 --runoff 一起时，每行\n"
+                                                      "--rate 还打印调蓄容积：17.83,160.47")),
+                          volumeOption(QStringLiteral("runoff"), QStringLiteral("系数"),
+                                       QStringLiteral("综合雨量径流系数（0到1）")),
+                          volumeOption(QStringLiteral("surfaces"), QStringLiteral("文件"),
+                                       QStringLiteral("各下垫面的CSV文件，表头为\n"
+                                                      "下垫面,面积(平方米),雨量径流系数\n"
+                                                      "（代替 --area 和 --runoff）")),
+                          volumeOption(QStringLiteral("storage"), QStringLiteral("容积"),
+                                       QStringLiteral("打印调蓄容积（立方米）达到的设计降雨量和\n"
+                                                      "控制率：17.83,85.00%（可以重复）"))}) {
+        row.repeatable = row.option.names().constFirst() == QLatin1String("storage");
+        table.push_back(row);
+    }
 
     table.emplace_back(QCommandLineOption({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("显示本帮助")));
     table.emplace_back(QCommandLineOption(QStringLiteral("version"), QStringLiteral("显示版本")));

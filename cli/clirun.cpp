@@ -21,6 +21,7 @@
 #include "core/stationsummary.h"
 #include "core/stationtexts.h"
 #include "core/standardtable.h"
+#include "volumeoptions.h"
 
 #include <QCoreApplication>
 
@@ -109,9 +110,11 @@ int runSummary(const CliOptions &options, Console &console)
 }
 
 // One line per read-off, in the order given: "17.83" for a rate, "86.41%" for a rainfall.
-QStringList readOffLines(const RainfallList &data, const CliOptions &options)
+QStringList readOffLines(const RainfallList &data, const CliOptions &options, const std::optional<Catchment> &catchment)
 {
     const std::vector<RatePoint> curve = readRateCurve(data, options.separator).value_or(std::vector<RatePoint>());
+    if (catchment)
+        return volumeReadOffLines(curve, options.unit, options.separator, options.readOffs, options.volume, *catchment);
     QStringList lines;
     for (const auto &[kind, input] : options.readOffs)
         lines.append(readOffResultText(kind, readOff(curve, kind, input), options.separator));
@@ -162,6 +165,14 @@ int runSteps(const CliOptions &options, Console &console, CliDocuments *document
         return CliUsageError;
     if (!options.summaryPath.isEmpty())
         return runSummary(options, console);
+    std::optional<Catchment> catchment;
+    try {
+        if (options.volume.hasCatchment())
+            catchment = volumeCatchment(options.volume);
+    } catch (const Error &error) {
+        console.error(error.message());
+        return CliUsageError;
+    }
     RainfallList raw;
     if (isStationRun(options)) {
         if (options.station.isEmpty()) {
@@ -235,9 +246,9 @@ int runSteps(const CliOptions &options, Console &console, CliDocuments *document
     // Standard output carries the table, or the read-offs, unless a CSV file goes there instead.
     if (options.allDataPath != QLatin1String("-") && options.standardPath != QLatin1String("-")) {
         QStringList printed = table;
-        if (!options.readOffs.empty()) {
+        if (!options.readOffs.empty() || catchment) {
             try {
-                printed = readOffLines(data, options);
+                printed = readOffLines(data, options, catchment);
             } catch (const Error &error) {
                 console.error(error.message());
                 return CliDataError;

@@ -49,6 +49,8 @@ QString outputConflict(const CliOptions &options)
         } catch (const Error &) {
         }
     }
+    if (!options.volume.surfacesPath.isEmpty())
+        inputs.append(options.volume.surfacesPath);
     QStringList inputKeys;
     for (const QString &input : inputs)
         inputKeys.append(input == QLatin1String("-") ? standardInputIdentity() : fileIdentity(input));

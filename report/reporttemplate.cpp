@@ -7,7 +7,10 @@
 
 namespace pluvex {
 
-ReportDocument loadReportTemplate()
+namespace {
+
+// The report's parts, the main part read from `mainPart`.
+ReportDocument loadTemplate(const QString &mainPart)
 {
     // The content types come first, as readers that sniff the package expect.
     const QStringList names{
@@ -17,12 +20,24 @@ ReportDocument loadReportTemplate()
     };
     QList<PackagePart> parts;
     for (const QString &name : names) {
-        QFile file(QStringLiteral(":/RATEBOOKCALC/") + name);
+        QFile file(name == QLatin1String("word/document.xml") ? mainPart : QStringLiteral(":/RATEBOOKCALC/") + name);
         if (!file.open(QIODevice::ReadOnly))
             throw Error(brokenTemplateMessage());
         parts.append({name, file.readAll()});
     }
     return ReportDocument(std::move(parts));
+}
+
+} // namespace
+
+ReportDocument loadReportTemplate()
+{
+    return loadTemplate(QStringLiteral(":/RATEBOOKCALC/word/document.xml"));
+}
+
+ReportDocument loadVolumeSheetTemplate()
+{
+    return loadTemplate(QStringLiteral(":/VOLUMESHEET/word/document.xml"));
 }
 
 } // namespace pluvex

@@ -1,6 +1,7 @@
 #include "chartmenu.h"
 
 #include "uitexts.h"
+#include "volumetexts.h"
 
 namespace pluvex {
 
@@ -16,6 +17,9 @@ ChartMenu::ChartMenu(QWidget *parent) : QMenu(parent)
     addSeparator();
     addPictureItem("PNG1", texts::savePng, 4);
     addPictureItem("SVG1", texts::saveSvg, 5);
+    addSeparator();
+    QAction *MenuVolume = addItem("MenuVolume", volumetexts::openVolumeMenu, 0);
+    connect(MenuVolume, &QAction::triggered, this, &ChartMenu::volumeRequested);
 }
 
 QAction *ChartMenu::addItem(const char *name, const QString &caption, int tag)

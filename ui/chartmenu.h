@@ -4,7 +4,7 @@
 
 namespace pluvex {
 
-// The chart's right-button menu: the demo, then the picture formats; each picture item
+// The chart's right-button menu: the demo, then the picture formats, then 调蓄容积计算; each picture item
 // carries its kind (1 EMF, 2 WMF, 3 BMP, 4 PNG, 5 SVG) as its data. Its items are never
 // disabled.
 class ChartMenu : public QMenu
@@ -16,6 +16,7 @@ public:
 
 Q_SIGNALS:
     void demoRequested();
+    void volumeRequested();
     // `item` is the picture item chosen.
     void pictureRequested(QObject *item);
 

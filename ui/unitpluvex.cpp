@@ -18,6 +18,8 @@
 #include "uitexts.h"
 #include "unitinput.h"
 #include "usersettings.h"
+#include "volumecommand.h"
+#include "volumetexts.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -98,6 +100,7 @@ void TFormPluvex::createParts()
     connect(m_chartPanel->readOffBar(), &ReadOffBar::readOffRequested, this,
             [this] { runHandler([this] { readOffClick(); }); });
     connect(m_chartMenu, &ChartMenu::demoRequested, this, [this] { runHandler([this] { MenuDemoClick(); }); });
+    connect(m_chartMenu, &ChartMenu::volumeRequested, this, [this] { runHandler([this] { volumeClick(); }); });
     connect(m_chartMenu, &ChartMenu::pictureRequested, this,
             [this](QObject *item) { runHandler([this, item] { Menu_SaveasClick(item); }); });
 }
@@ -282,6 +285,13 @@ void TFormPluvex::StringGrid1Click()
 void TFormPluvex::readOffClick()
 {
     m_chartPanel->readOff(m_results, m_unit, m_separator);
+}
+
+void TFormPluvex::volumeClick()
+{
+    if (!m_haveCalculated)
+        throw Error(volumetexts::noCurve);
+    openVolumeDialog(this, m_results, m_unit, m_separator, *m_chartPanel->readOffBar(), m_dataFile);
 }
 
 void TFormPluvex::ButtonDemoClick()

@@ -93,6 +93,8 @@ private:
     void Chart1MouseMove();
     void StringGrid1Click();
     void readOffClick();
+    // Opens 调蓄容积计算 on the current curve, at the read-off's rate when one is typed.
+    void volumeClick();
     void MenuDemoClick();
     void ButtonDemoClick();
     void Menu_SaveasClick(QObject *Sender);

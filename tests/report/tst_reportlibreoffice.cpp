@@ -7,6 +7,7 @@
 #include "report/reportdocument.h"
 #include "report/reporttemplate.h"
 #include "report/reportwriter.h"
+#include "report/volumesheet.h"
 
 #include <QFile>
 #include <QHash>
@@ -187,6 +188,43 @@ private Q_SLOTS:
         QVERIFY(heading >= 0);
         QCOMPARE(lines.mid(heading + 1, names.size()), names);
         QCOMPARE(lines.count("[*标准数据表*]"), 2); // the input line and the template's own
+    }
+
+    // The calculation sheet: every line as a designer checks it by hand, on one page.
+    void volumeSheetReadsBack()
+    {
+        const QList<Surface> surfaces{{"硬屋面、未铺石子的平屋面、沥青屋面", 5000, 0.85},
+                                      {"绿地", 8000, 0.15},
+                                      {"广场 <东>", 2000, 0.8}};
+        const Catchment catchment = catchmentOf(surfaces);
+        const VolumeSheetData data{"rain.txt", surfaces, catchment, {85, 16.53, 116.54}, PlanCheck{120, 17.02, 86.8}};
+        const QString path = m_dir.filePath("sheet.docx");
+        saveFile(path, volumeSheet(data).package(ReportDocument::Kind::Document));
+
+        const QStringList lines = textLines(path);
+        QCOMPARE(lines.first(), "调蓄容积计算书");
+        const qsizetype surfacesAt = lines.indexOf("二、汇水面积及综合雨量径流系数");
+        QVERIFY(surfacesAt > 0);
+        QCOMPARE(lines.mid(surfacesAt - 1),
+                 QStringList({"降雨数据：rain.txt，年径流总量控制率曲线由日降雨量统计得出。",
+                              "二、汇水面积及综合雨量径流系数",
+                              "1、硬屋面、未铺石子的平屋面、沥青屋面：面积Fᵢ = 5000.00 m²，雨量径流系数φᵢ = 0.85",
+                              "2、绿地：面积Fᵢ = 8000.00 m²，雨量径流系数φᵢ = 0.15",
+                              "3、广场 <东>：面积Fᵢ = 2000.00 m²，雨量径流系数φᵢ = 0.8",
+                              "汇水面积 F = ΣFᵢ = 15000.00 m² = 1.5 hm²",
+                              "综合雨量径流系数 φ = Σφᵢ·Fᵢ / ΣFᵢ = 7050.00 / 15000.00 = 0.470",
+                              "三、设计调蓄容积",
+                              "目标年径流总量控制率 85.00%，由曲线读取设计降雨量 H = 16.53 mm",
+                              "设计调蓄容积 V = 10·H·φ·F = 10 × 16.53 × 0.470 × 1.5 = 116.54 m³",
+                              "四、达标校核",
+                              "设施总有效调蓄容积 V = 120.00 m³",
+                              "实现的设计降雨量 H = V / (10·φ·F) = 120.00 / (10 × 0.470 × 1.5) = 17.02 mm",
+                              "由曲线读取对应的年径流总量控制率 86.80%",
+                              "结论：86.80% ≥ 85.00%，达标。"}));
+
+        const QByteArray pdf = readFile(convert(path, "pdf"));
+        QVERIFY(pdf.startsWith("%PDF"));
+        QCOMPARE(QString::fromLatin1(pdf).count(QRegularExpression("/Type\\s*/Page[^s]")), 1);
     }
 
     void thirtyYearsConvertToPdf()

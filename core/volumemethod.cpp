@@ -1,0 +1,107 @@
+#include "volumemethod.h"
+
+#include "error.h"
+#include "numbers.h"
+#include "rainunit.h"
+#include "volumetexts.h"
+
+namespace pluvex {
+
+double shownValue(double value, int decimals)
+{
+    return *parseNumber(formatFixed(value, decimals, QLatin1Char('.')), QLatin1Char('.'));
+}
+
+double checkedArea(double area, const QString &typed)
+{
+    if (!(area > 0))
+        throw Error(volumetexts::areaNotPositive.arg(typed));
+    return area;
+}
+
+double checkedCoefficient(double coefficient, const QString &typed)
+{
+    if (!(coefficient >= 0 && coefficient <= 1))
+        throw Error(volumetexts::coefficientOutOfRange.arg(typed));
+    return coefficient;
+}
+
+double checkedStorage(double storage, const QString &typed)
+{
+    if (!(storage > 0))
+        throw Error(volumetexts::storageNotPositive.arg(typed));
+    return storage;
+}
+
+Catchment catchmentOf(double area, double coefficient)
+{
+    const QString general = formatGeneral(area, QLatin1Char('.'));
+    checkedArea(area, general);
+    checkedCoefficient(coefficient, formatGeneral(coefficient, QLatin1Char('.')));
+    return {area, shownValue(coefficient, 3)};
+}
+
+Catchment catchmentOf(const QList<Surface> &surfaces)
+{
+    if (surfaces.isEmpty())
+        throw Error(volumetexts::noSurfaces);
+    double area = 0;
+    double runoff = 0;
+    for (qsizetype i = 0; i < surfaces.size(); ++i) {
+        const Surface &surface = surfaces.at(i);
+        if (surface.name.trimmed().isEmpty())
+            throw Error(volumetexts::surfaceWithoutName.arg(i + 1));
+        if (!(surface.area > 0))
+            throw Error(volumetexts::surfaceAreaNotPositive.arg(surface.name,
+                                                                formatGeneral(surface.area, QLatin1Char('.'))));
+        if (!(surface.coefficient >= 0 && surface.coefficient <= 1))
+            throw Error(volumetexts::surfaceCoefficientOutOfRange.arg(
+                surface.name, formatGeneral(surface.coefficient, QLatin1Char('.'))));
+        area += surface.area;
+        runoff += surface.area * surface.coefficient;
+    }
+    return {area, shownValue(runoff / area, 3)};
+}
+
+std::vector<RatePoint> millimetreCurve(std::vector<RatePoint> curve, quint8 unit)
+{
+    if (unit == RainUnitTenthMillimetre) {
+        for (RatePoint &point : curve)
+            point.rainfall /= 10;
+    }
+    return curve;
+}
+
+StorageVolume storageVolume(const std::vector<RatePoint> &curveMm, double rate, const Catchment &catchment)
+{
+    const double rainfall = shownValue(readOff(curveMm, ReadOffKind::DesignRainfall, rate), 2);
+    if (!(rainfall > 0))
+        throw Error(volumetexts::noDesignRainfall.arg(formatRate(rate, QLatin1Char('.'))));
+    return {rate, rainfall, shownValue(rainfall * catchment.coefficient * catchment.area / 1000, 2)};
+}
+
+PlanCheck planCheck(const std::vector<RatePoint> &curveMm, double storage, const Catchment &catchment)
+{
+    if (!(catchment.coefficient > 0))
+        throw Error(volumetexts::zeroCoefficient);
+    const double rainfall = shownValue(storage * 1000 / (catchment.coefficient * catchment.area), 2);
+    return {storage, rainfall, readOff(curveMm, ReadOffKind::ControlRate, rainfall)};
+}
+
+bool meetsTarget(double achievedRate, double targetRate)
+{
+    return rateHundredths(achievedRate).value_or(0) >= rateHundredths(targetRate).value_or(0);
+}
+
+QString storageVolumeLine(const StorageVolume &volume)
+{
+    return formatFixed(volume.rainfall, 2, QLatin1Char('.')) + QLatin1Char(',') +
+           formatFixed(volume.volume, 2, QLatin1Char('.'));
+}
+
+QString planCheckLine(const PlanCheck &check)
+{
+    return formatFixed(check.rainfall, 2, QLatin1Char('.')) + QLatin1Char(',') + formatRate(check.rate, QLatin1Char('.'));
+}
+
+} // namespace pluvex

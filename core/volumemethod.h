@@ -1,0 +1,79 @@
+#pragma once
+
+#include "ratecurve.h"
+
+#include <QChar>
+#include <QList>
+#include <QString>
+
+#include <vector>
+
+namespace pluvex {
+
+// One surface of a catchment: its name, its area in m² and its rainfall-runoff coefficient.
+struct Surface
+{
+    QString name;
+    double area;
+    double coefficient;
+
+    bool operator==(const Surface &) const = default;
+};
+
+// What the volume method needs of a catchment: its area F in m² and its composite
+// rainfall-runoff coefficient φ, with three decimals as shown.
+struct Catchment
+{
+    double area;
+    double coefficient;
+};
+
+// The storage a target rate needs: V = 10·H·φ·F with F in hm², that is H·φ·F / 1000 with F in
+// m². H is the design rainfall at the rate in mm; H and V with two decimals as shown, so the
+// printed numbers multiply out by hand.
+struct StorageVolume
+{
+    double rate;
+    double rainfall;
+    double volume;
+};
+
+// The reverse, a plan check: a storage V gives the design rainfall H = V / (10·φ·F) (two
+// decimals) and the control rate that the curve reads at H.
+struct PlanCheck
+{
+    double storage;
+    double rainfall;
+    double rate;
+};
+
+// The value as the one rounding rule shows it with `decimals` decimals.
+double shownValue(double value, int decimals);
+
+// A typed area (> 0), coefficient (0 to 1) or storage (> 0): throws Error naming the text.
+double checkedArea(double area, const QString &typed);
+double checkedCoefficient(double coefficient, const QString &typed);
+double checkedStorage(double storage, const QString &typed);
+
+// F and φ of one area and coefficient, or of surfaces: F = Σ Fᵢ, φ = Σ φᵢFᵢ / Σ Fᵢ. Throws
+// Error for no surface, a surface without a name, an area of 0 or less, a coefficient outside
+// 0 to 1.
+Catchment catchmentOf(double area, double coefficient);
+Catchment catchmentOf(const QList<Surface> &surfaces);
+
+// The curve with its rainfall in mm: data in tenths of a millimetre (unit 1) are divided by 10.
+std::vector<RatePoint> millimetreCurve(std::vector<RatePoint> curve, quint8 unit);
+
+// Throws Error when the curve has no two points to read from, or the design rainfall is not
+// above 0.
+StorageVolume storageVolume(const std::vector<RatePoint> &curveMm, double rate, const Catchment &catchment);
+PlanCheck planCheck(const std::vector<RatePoint> &curveMm, double storage, const Catchment &catchment);
+
+// Whether an achieved rate meets a target, both as shown (hundredths of a percent).
+bool meetsTarget(double achievedRate, double targetRate);
+
+// The lines of the command line: "17.83,160.47" and "17.83,85.00%", decimal point ".".
+QString storageVolumeLine(const StorageVolume &volume);
+QString planCheckLine(const PlanCheck &check);
+
+} // namespace pluvex
