@@ -21,7 +21,7 @@ void openVolumeDialog(QWidget *parent, const RainfallList &results, quint8 unit,
     const std::vector<RatePoint> curve = readRateCurve(results, separator).value_or(std::vector<RatePoint>());
     const QString dataName = dataFile.isEmpty() ? volumetexts::generatedData : QFileInfo(dataFile).fileName();
     VolumeDialog dialog(parent, millimetreCurve(curve, unit), dataName, std::clamp(rate, 0.0, 100.0),
-                        dataFile.isEmpty() ? QString() : QFileInfo(dataFile).absolutePath());
+                        dataFile.isEmpty() ? QString() : QFileInfo(dataFile).absolutePath(), separator);
     dialog.exec();
 }
 

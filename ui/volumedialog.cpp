@@ -39,12 +39,12 @@ QLabel *resultLabel(QWidget *parent, const char *name)
 } // namespace
 
 VolumeDialog::VolumeDialog(QWidget *parent, std::vector<RatePoint> curveMm, const QString &dataName, double presetRate,
-                           const QString &folder)
+                           const QString &folder, QChar separator)
     : QDialog(parent)
     , m_curve(std::move(curveMm))
     , m_dataName(dataName)
     , m_folder(folder)
-    , m_separator(decimalSeparator())
+    , m_separator(separator)
     , m_surfaces(new SurfaceTableModel(m_separator, this))
     , m_target(new QLineEdit(formatGeneral(presetRate, m_separator), this))
     , m_rainfall(resultLabel(this, "LabelRainfall"))

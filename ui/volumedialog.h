@@ -28,9 +28,10 @@ class VolumeDialog : public QDialog
 
 public:
     // `curveMm`: the current curve with its rainfall in mm; `dataName`: where its data came from,
-    // for the sheet; `folder`: where the file dialogs start.
+    // for the sheet; `folder`: where the file dialogs start; `separator`: the decimal separator
+    // of the numbers typed and shown.
     VolumeDialog(QWidget *parent, std::vector<RatePoint> curveMm, const QString &dataName, double presetRate,
-                 const QString &folder);
+                 const QString &folder, QChar separator);
 
     SurfaceTableModel *surfaces() const { return m_surfaces; }
 

@@ -65,7 +65,7 @@ private Q_SLOTS:
             << "第3行：下垫面“屋面”不在径流系数表中，须给出雨量径流系数";
         QTest::newRow("surfaces file as an output") << QStringList{"--surfaces", "SURFACES", "--rate", "85", "--all",
                                                                    "SURFACES"}
-                                                    << 2 << QByteArray() << "is the input file";
+                                                    << 2 << QByteArray() << "就是输入文件";
         QTest::newRow("no curve") << QStringList{"--area", "10", "--runoff", "0.5", "--rate", "85", "LOW"} << 1
                                   << QByteArray() << "没有大于2mm的日降雨量，无法计算控制率曲线";
     }

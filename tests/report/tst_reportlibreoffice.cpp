@@ -99,6 +99,17 @@ class TestReportLibreOffice : public QObject
         saveFile(m_dir.filePath("markup.docx"), document.package(ReportDocument::Kind::Document));
     }
 
+    // The calculation sheet of a site of three surfaces.
+    void writeVolumeSheet()
+    {
+        const QList<Surface> surfaces{{"硬屋面、未铺石子的平屋面、沥青屋面", 5000, 0.85},
+                                      {"绿地", 8000, 0.15},
+                                      {"广场 <东>", 2000, 0.8}};
+        const Catchment catchment = catchmentOf(surfaces);
+        const VolumeSheetData data{"rain.txt", surfaces, catchment, {85, 16.53, 116.54}, PlanCheck{120, 17.02, 86.8}};
+        saveFile(m_dir.filePath("sheet.docx"), volumeSheet(data).package(ReportDocument::Kind::Document));
+    }
+
     static QStringList markupNames() { return {"<1>", "a&b", "\"q\"", "'s'", "[*标准数据表*]"}; }
 
 private Q_SLOTS:
@@ -111,13 +122,18 @@ private Q_SLOTS:
         for (const QString &name : {QString("document.docx"), QString("template.dotx")})
             m_tables[name] = cliLines({"--decimal-separator", ".", "--report", m_dir.filePath(name), input});
         writeMarkupReport();
+        writeVolumeSheet();
         RandomSource random(20261215);
         const RainfallList data = makeRandomRainfall(2000, 10957, random);
         const QString thirty = writeInput("thirty.txt", data.names().join('\n').toUtf8());
         m_tables["thirty.dotx"] = cliLines({"--unit", "0.1mm", "--report", m_dir.filePath("thirty.dotx"), thirty});
 
-        convert({m_dir.filePath("document.docx"), m_dir.filePath("template.dotx"), m_dir.filePath("markup.docx")}, "txt");
-        convert({m_dir.filePath("document.docx"), m_dir.filePath("template.dotx"), m_dir.filePath("thirty.dotx")}, "pdf");
+        convert({m_dir.filePath("document.docx"), m_dir.filePath("template.dotx"), m_dir.filePath("markup.docx"),
+                 m_dir.filePath("sheet.docx")},
+                "txt");
+        convert({m_dir.filePath("document.docx"), m_dir.filePath("template.dotx"), m_dir.filePath("thirty.dotx"),
+                 m_dir.filePath("sheet.docx")},
+                "pdf");
     }
 
     void cliReport_data()
@@ -193,15 +209,7 @@ private Q_SLOTS:
     // The calculation sheet: every line as a designer checks it by hand, on one page.
     void volumeSheetReadsBack()
     {
-        const QList<Surface> surfaces{{"硬屋面、未铺石子的平屋面、沥青屋面", 5000, 0.85},
-                                      {"绿地", 8000, 0.15},
-                                      {"广场 <东>", 2000, 0.8}};
-        const Catchment catchment = catchmentOf(surfaces);
-        const VolumeSheetData data{"rain.txt", surfaces, catchment, {85, 16.53, 116.54}, PlanCheck{120, 17.02, 86.8}};
-        const QString path = m_dir.filePath("sheet.docx");
-        saveFile(path, volumeSheet(data).package(ReportDocument::Kind::Document));
-
-        const QStringList lines = textLines(path);
+        const QStringList lines = textLines("sheet.docx");
         QCOMPARE(lines.first(), "调蓄容积计算书");
         const qsizetype surfacesAt = lines.indexOf("二、汇水面积及综合雨量径流系数");
         QVERIFY(surfacesAt > 0);
@@ -222,7 +230,7 @@ private Q_SLOTS:
                               "由曲线读取对应的年径流总量控制率 86.80%",
                               "结论：86.80% ≥ 85.00%，达标。"}));
 
-        const QByteArray pdf = readFile(convert(path, "pdf"));
+        const QByteArray pdf = readFile(converted("sheet.docx", "pdf"));
         QVERIFY(pdf.startsWith("%PDF"));
         QCOMPARE(QString::fromLatin1(pdf).count(QRegularExpression("/Type\\s*/Page[^s]")), 1);
     }

@@ -32,7 +32,7 @@ namespace {
 // A number text with the decimal separator the program reads and writes.
 QString local(QString text)
 {
-    return text.replace('.', decimalSeparator());
+    return text.replace('.', systemDecimalSeparator());
 }
 
 QString labelText(QWidget &dialog, const char *name)
@@ -122,8 +122,9 @@ private Q_SLOTS:
         RainfallList raw = rawListFromBytes(tenDays);
         RainfallList data;
         SilentListener listener;
-        calculateRates(raw, data, 0, decimalSeparator(), listener);
-        VolumeDialog dialog(nullptr, *readRateCurve(data, decimalSeparator()), "ten.txt", 85, dir.path());
+        calculateRates(raw, data, 0, systemDecimalSeparator(), listener);
+        VolumeDialog dialog(nullptr, *readRateCurve(data, systemDecimalSeparator()), "ten.txt", 85, dir.path(),
+                            systemDecimalSeparator());
         QAbstractItemModelTester tester(dialog.surfaces());
         dialog.show();
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
