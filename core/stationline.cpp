@@ -1,9 +1,11 @@
 #include "stationline.h"
 
+#include "numbers.h"
 #include "stationtexts.h"
 
 #include <QDate>
 
+#include <algorithm>
 #include <array>
 
 namespace pluvex {
@@ -52,6 +54,12 @@ std::optional<qint32> readInteger(QByteArrayView text)
         value = value * 10 + (c - '0');
     }
     return negative ? -value : value;
+}
+
+// A national file's position, degrees x 100 + minutes, as degrees.
+double degreesOfMinutes(qint32 value)
+{
+    return value / 100 + (value % 100) / 60.0;
 }
 
 QByteArrayView trimmedField(QByteArrayView field)
@@ -174,8 +182,8 @@ std::optional<QString> readCmaLine(QByteArrayView line, StationRecord &record)
     }
     record.station = fields[0];
     record.hasPosition = true;
-    record.latitude = numbers[1];
-    record.longitude = numbers[2];
+    record.latitude = degreesOfMinutes(numbers[1]);
+    record.longitude = degreesOfMinutes(numbers[2]);
     if (!setDate(numbers[4], numbers[5], numbers[6], record.day))
         return stationtexts::reasonDate;
     const qint32 quality = numbers[12];
@@ -229,6 +237,12 @@ PortalColumns readPortalHeader(QByteArrayView header)
             columns.day = index;
         else if (name == "PRE_Time_2020")
             columns.value = index;
+        else if (name == "Station_Name")
+            columns.name = index;
+        else if (name == "Lat")
+            columns.latitude = index;
+        else if (name == "Lon")
+            columns.longitude = index;
         if (comma < 0)
             break;
         rest = rest.sliced(comma + 1);
@@ -244,10 +258,11 @@ bool looksLikePortalHeader(QByteArrayView header)
 
 std::optional<QString> readPortalRow(QByteArrayView row, const PortalColumns &columns, StationRecord &record)
 {
-    QByteArrayView station, year, month, day, value;
+    QByteArrayView station, year, month, day, value, name, latitude, longitude;
+    const qsizetype lastRead = std::max({columns.last(), columns.name, columns.latitude, columns.longitude});
     qsizetype index = 0;
     QByteArrayView rest = row;
-    for (; index <= columns.last(); ++index) {
+    for (; index <= lastRead; ++index) {
         const qsizetype comma = rest.indexOf(',');
         const QByteArrayView field = trimmedField(comma < 0 ? rest : rest.first(comma));
         if (index == columns.station)
@@ -260,6 +275,12 @@ std::optional<QString> readPortalRow(QByteArrayView row, const PortalColumns &co
             day = field;
         else if (index == columns.value)
             value = field;
+        else if (index == columns.name)
+            name = field;
+        else if (index == columns.latitude)
+            latitude = field;
+        else if (index == columns.longitude)
+            longitude = field;
         if (comma < 0)
             break;
         rest = rest.sliced(comma + 1);
@@ -269,7 +290,12 @@ std::optional<QString> readPortalRow(QByteArrayView row, const PortalColumns &co
     if (station.isEmpty())
         return stationtexts::reasonStation;
     record.station = station;
-    record.hasPosition = false;
+    record.name = name;
+    const std::optional<double> north = parseNumberUtf8(latitude, QLatin1Char('.'));
+    const std::optional<double> east = parseNumberUtf8(longitude, QLatin1Char('.'));
+    record.hasPosition = north && east;
+    record.latitude = north.value_or(0);
+    record.longitude = east.value_or(0);
     const std::optional<qint32> y = readInteger(year), m = readInteger(month), d = readInteger(day);
     if (!y || !m || !d || !setDate(*y, *m, *d, record.day))
         return stationtexts::reasonDate;

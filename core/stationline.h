@@ -14,9 +14,10 @@ namespace pluvex {
 struct StationRecord
 {
     QByteArrayView station;
+    QByteArrayView name; // the station's name where the file gives one, as written
     bool hasPosition = false;
-    qint32 latitude = 0;  // degrees x 100 + minutes
-    qint32 longitude = 0; // degrees x 100 + minutes
+    double latitude = 0;  // degrees
+    double longitude = 0; // degrees
     StationDay day;
 };
 
@@ -37,9 +38,14 @@ struct PortalColumns
     qsizetype month = -1;   // Mon
     qsizetype day = -1;     // Day
     qsizetype value = -1;   // PRE_Time_2020, 20-20 h precipitation in mm
+    // Read where the file has them:
+    qsizetype name = -1;      // Station_Name
+    qsizetype latitude = -1;  // Lat, degrees
+    qsizetype longitude = -1; // Lon, degrees
 
     // The name of the first column that is missing, or nothing.
     std::optional<QString> missing() const;
+    // The last of the columns that every row must have.
     qsizetype last() const;
 };
 
@@ -50,7 +56,7 @@ bool looksLikePortalHeader(QByteArrayView header);
 
 // A data row of the portal's CSV; values in mm with decimals, 999999 and 999998 missing,
 // 999990 trace, any other value from 999000 up a code. Returns the reason when the row is
-// not readable.
+// not readable. A row without a readable latitude and longitude has no position.
 std::optional<QString> readPortalRow(QByteArrayView row, const PortalColumns &columns, StationRecord &record);
 
 } // namespace pluvex

@@ -49,6 +49,7 @@ inline const QString rainUnitTenth = QStringLiteral("0.1毫米(0.1mm)");
 inline const QString stationCaption = QStringLiteral("选择站点");
 inline const QStringList stationColumns{QStringLiteral("区站号"), QStringLiteral("纬度(°)"), QStringLiteral("经度(°)"),
                                         QStringLiteral("起止年份"), QStringLiteral("日数"), QStringLiteral("缺测日数")};
+inline const QString stationNameColumn = QStringLiteral("站名");
 inline const QString stationYears = QStringLiteral("年份：");
 inline const QString qualityCaption = QStringLiteral("数据质量");
 inline const QString warningQuestion = QStringLiteral("%1\n\n仍要计算吗？");
