@@ -79,6 +79,13 @@ inline const QString readOffHint =
 inline const QString readOffRateAnswer = QStringLiteral("年径流总量控制率：%1");
 inline const QString readOffRainfallAnswer = QStringLiteral("%1：%2");
 
+// The line under the chart that names the data in the grid.
+inline const QString originFile = QStringLiteral("数据：%1，%2个%3");
+inline const QString originStation = QStringLiteral("数据：区站号%1，%2–%3年，%4个%5");
+inline const QString originGenerated = QStringLiteral("数据：随机测试数据，%1个%2");
+inline const QString originQualityLink = QStringLiteral("数据质量");
+inline const QString originQualityHint = QStringLiteral("再次查看这个站点数据的质量摘要");
+
 inline const QString addedToGrid = QStringLiteral("√添加进表格");
 inline const QString addedToChart = QStringLiteral("√添加进年径流总量控制率曲线图");
 

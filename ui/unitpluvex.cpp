@@ -21,6 +21,7 @@
 #include "core/stationseries.h"
 #include "core/textlines.h"
 #include "errorbox.h"
+#include "demopace.h"
 #include "folderfiledialog.h"
 #include "export/picturekind.h"
 #include "export/picturewriter.h"
@@ -28,8 +29,10 @@
 #include "report/reportedcalculation.h"
 #include "report/reporttexts.h"
 #include "rainfallgrid.h"
+#include "originline.h"
 #include "readoffbar.h"
 #include "rainfalltablemodel.h"
+#include "rowreadoff.h"
 #include "stationdialog.h"
 #include "savefiledialog.h"
 #include "uitexts.h"
@@ -76,8 +79,6 @@ using Anchor = AnchoredPanel::Anchor;
 
 constexpr QSize panelDesignSize(258, 472);
 constexpr int rowHeight = 24;
-// The least time one step of the demo walk is shown, so the eye can follow it.
-constexpr int demoStepMilliseconds = 30;
 
 // The wait cursor while station files are read.
 class WaitCursor
@@ -158,16 +159,18 @@ void TFormPluvex::createControls()
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_splitter);
 
-    // Left of the splitter: the chart over the read-off bar.
+    // Left of the splitter: the chart over the read-off bar and the line naming the data.
     auto *chartPanel = new QWidget(m_splitter);
     chartPanel->setObjectName(QStringLiteral("PanelLeft"));
     m_chart = new CurveChart(chartPanel);
     m_readOffBar = new ReadOffBar(chartPanel);
+    m_originLine = new OriginLine(chartPanel);
     auto *chartLayout = new QVBoxLayout(chartPanel);
     chartLayout->setContentsMargins(0, 0, 0, 0);
     chartLayout->setSpacing(0);
     chartLayout->addWidget(m_chart, 1);
     chartLayout->addWidget(m_readOffBar);
+    chartLayout->addWidget(m_originLine);
     m_commandPanel = new AnchoredPanel(panelDesignSize, m_splitter);
     m_commandPanel->setObjectName(QStringLiteral("PanelRight"));
     m_splitter->addWidget(chartPanel);
@@ -490,12 +493,17 @@ void TFormPluvex::loadChosenPath(const QString &path, quint8 unitBefore)
 // the window; the unit is already set.
 bool TFormPluvex::loadDataPath(const QString &path)
 {
-    if (isStationData(path))
-        return loadStationData(path);
-    if (!QFileInfo(path).isFile())
+    if (isStationData(path)) {
+        if (!loadStationData(path))
+            return false;
+    } else if (QFileInfo(path).isFile()) {
+        showRawData(readRainfallFile(path));
+        m_originLine->showFile(path, m_unit, m_rawData.count());
+    } else {
         return false;
-    showRawData(readRainfallFile(path));
+    }
     m_dataFile = path;
+    // The folder that holds the data file or station folder leads the next file dialogs.
     const QString folder = QFileInfo(path).absolutePath();
     usersettings::setLastFolder(folder);
     m_pictureDialog->setDirectory(folder);
@@ -528,8 +536,8 @@ bool TFormPluvex::loadStationData(const QString &path)
     // Station data are in millimetres: the series sets the unit itself.
     m_unit = RainUnitMillimetre;
     showRawData(rawListFromValues(series.values));
-    m_dataFile = path;
-    QMessageBox::information(this, texts::qualityCaption, qualityLines(series.quality).join(QLatin1Char('\n')));
+    m_originLine->showStation(path, series.quality, dialog.stationName(), m_rawData.count());
+    m_originLine->showQualitySummary();
     return true;
 }
 
@@ -577,6 +585,7 @@ void TFormPluvex::MakeRandomData()
     const quint32 maximum = randomMaximum(text);
     m_dataFile.clear();
     showRawData(makeRandomRainfall(maximum, randomDayCount(QDate::currentDate()), m_random));
+    m_originLine->showGenerated(m_unit, m_rawData.count());
 }
 
 void TFormPluvex::ButtonStartCalcClick()
@@ -730,12 +739,21 @@ void TFormPluvex::StringGrid1Click()
     const int row = m_grid->currentIndex().row();
     if (row <= 0)
         return;
-    const double rainfall = toNumber(m_gridModel->index(row, 0).data().toString(), decimalSeparator());
-    const qsizetype i = m_chart->locateX(rainfall);
-    if (i < 0)
-        return;
-    m_chart->setHoverIndex(i);
-    updateReadout();
+    const QChar separator = decimalSeparator();
+    const QString rainfallText = m_gridModel->index(row, 0).data().toString();
+    const qsizetype i = m_chart->locateX(toNumber(rainfallText, separator));
+    if (i >= 0) {
+        m_chart->setHoverIndex(i);
+        updateReadout();
+    }
+    // A row of the results is also read off as it stands, with its own rate; a row between the
+    // chart's points (one per whole millimetre) is marked on the curve where it lies.
+    const QString rateText = m_gridModel->index(row, 1).data().toString();
+    if (const std::optional<QPointF> point = ratedRowPoint(rainfallText, rateText, separator)) {
+        m_readOffBar->showRowReadOff(rainfallText, rateText);
+        if (i < 0)
+            m_chart->showReadoutAt(*point, readOffText(*point, m_unit, separator));
+    }
 }
 
 // The read-off: the design rainfall of a typed rate or the rate of a typed rainfall, by the
@@ -768,6 +786,7 @@ void TFormPluvex::MenuDemoClick()
         const QScopedValueRollback<int> walking(m_demoWalks, m_demoWalks + 1);
         try {
             const QChar separator = decimalSeparator();
+            const int stepMilliseconds = demoStepMilliseconds(m_chart->points().size());
             WholeNumberRuns runs;
             // The count is read at every step: a calculation run meanwhile may have shortened
             // the results, and it stops the walk first.
@@ -785,9 +804,9 @@ void TFormPluvex::MenuDemoClick()
                 QCoreApplication::processEvents();
                 // Each point stays in view for a moment; the window stays live meanwhile and a
                 // second press or a calculation ends the wait.
-                while (!m_demoStopRequested && step.elapsed() < demoStepMilliseconds) {
+                while (!m_demoStopRequested && step.elapsed() < stepMilliseconds) {
                     QEventLoop pause;
-                    QTimer::singleShot(int(demoStepMilliseconds - step.elapsed()), &pause, &QEventLoop::quit);
+                    QTimer::singleShot(int(stepMilliseconds - step.elapsed()), &pause, &QEventLoop::quit);
                     pause.exec();
                 }
             }

@@ -26,6 +26,7 @@ namespace pluvex {
 
 class AnchoredPanel;
 class CurveChart;
+class OriginLine;
 class RainfallGrid;
 class ReadOffBar;
 class RainfallTableModel;
@@ -160,6 +161,7 @@ private:
     RainfallGrid *m_grid = nullptr;
     RainfallTableModel *m_gridModel = nullptr;
     ReadOffBar *m_readOffBar = nullptr;
+    OriginLine *m_originLine = nullptr;
     QPushButton *m_randomDataButton = nullptr;
     QPushButton *m_loadButton = nullptr;
     QPushButton *m_exportAllButton = nullptr;
