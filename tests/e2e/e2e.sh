@@ -61,7 +61,7 @@ import -window root "$artifacts/after-calculation.png"
 
 # The read-off under the chart: 85 % and Enter; the answer and the marked point are seen in the
 # screenshot, and the same read-off of pluvex-cli is compared below through the standard table.
-click $((wx + 238)) $((wy + wh - 15))   # the field of the read-off bar
+click $((wx + 238)) $((wy + wh - 34))   # the field of the read-off bar, over the line naming the data
 xdotool type --delay 50 "85"; xdotool key Return; sleep 1
 import -window root "$artifacts/read-off.png"
 kill -0 "$pid" 2>/dev/null || fail "the program ended after the read-off"
