@@ -14,8 +14,7 @@
 
 namespace pluvex {
 
-OriginLine::OriginLine(QWidget *parent)
-    : QWidget(parent), m_origin(new QLabel(this)), m_qualityLink(new QLabel(this))
+OriginLine::OriginLine(QWidget *parent) : QWidget(parent), m_origin(new QLabel(this)), m_qualityLink(new QLabel(this))
 {
     setObjectName(QStringLiteral("PanelOrigin"));
     m_origin->setObjectName(QStringLiteral("LabelOrigin"));

@@ -158,7 +158,8 @@ private Q_SLOTS:
         QStringList rows;
         QString quality;
         CHECKED(loadStation(window, path, 1, &rows, &quality));
-        QCOMPARE(rows, (QStringList{"54511 北京 39.80 116.47 1991–1991 2 363", "57494 武汉 30.60 114.05 1991–1991 1 364"}));
+        QCOMPARE(rows,
+                 (QStringList{"54511 北京 39.80 116.47 1991–1991 2 363", "57494 武汉 30.60 114.05 1991–1991 1 364"}));
         QCOMPARE(origin(window), "数据：区站号57494 武汉，1991–1991年，1个日降雨量(mm)");
         QCOMPARE(usersettings::lastFolder(), dir.path());
     }

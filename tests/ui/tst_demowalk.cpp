@@ -49,15 +49,16 @@ private Q_SLOTS:
         QVERIFY(showAndWait(window));
         loadRainfallFile(window, writeTestFile(dir, "rain.txt", data));
         child<QPushButton>(window, "ButtonStartCalc")->click();
-        QCOMPARE(child<CurveChart>(window, "Chart1")->points().size(), points);
+        QCOMPARE(child<CurveChart>(window, "Chart1")->points().size(), qsizetype(points));
 
         QElapsedTimer walk;
         walk.start();
         child<QPushButton>(window, "ButtonDemo")->click();
         const qint64 elapsed = walk.elapsed();
         QVERIFY2(elapsed >= 5500 && elapsed <= 12000, qPrintable(QString::number(elapsed)));
-        QCOMPARE(child<CurveChart>(window, "Chart1")->points().at(child<CurveChart>(window, "Chart1")->hoverIndex()).x(),
-                 double(2 + points));
+        // The read-out stays at the last point.
+        const auto *chart = child<CurveChart>(window, "Chart1");
+        QCOMPARE(chart->points().at(chart->hoverIndex()).x(), double(2 + points));
     }
 };
 

@@ -105,15 +105,24 @@ private Q_SLOTS:
         const int byRainfall = 1;
         const QString rateHint = "请输入0到100之间的控制率，例如85";
         const QString rainfallHint = "请输入不小于0的日降雨量，例如30";
-        QTest::newRow("rate") << byRate << "85" << "85" << QString();
-        QTest::newRow("percent sign") << byRate << "85%" << "85" << QString();
-        QTest::newRow("blank before the percent sign") << byRate << "85 %" << "85" << QString();
-        QTest::newRow("full-width percent sign") << byRate << "85％" << "85" << QString();
-        QTest::newRow("full-width digits") << byRate << "８５" << "85" << QString();
-        QTest::newRow("full-width point and percent") << byRate << "８５．５％" << "85.5" << QString();
-        QTest::newRow("ideographic full stop") << byRate << "85。5" << "85.5" << QString();
-        QTest::newRow("blanks, ideographic too") << byRate << "　 85 　" << "85" << QString();
-        QTest::newRow("full-width rainfall") << byRainfall << "１２．５" << "12.5" << QString();
+        QTest::newRow("rate") << byRate << "85"
+                              << "85" << QString();
+        QTest::newRow("percent sign") << byRate << "85%"
+                                      << "85" << QString();
+        QTest::newRow("blank before the percent sign") << byRate << "85 %"
+                                                       << "85" << QString();
+        QTest::newRow("full-width percent sign") << byRate << "85％"
+                                                 << "85" << QString();
+        QTest::newRow("full-width digits") << byRate << "８５"
+                                           << "85" << QString();
+        QTest::newRow("full-width point and percent") << byRate << "８５．５％"
+                                                      << "85.5" << QString();
+        QTest::newRow("ideographic full stop") << byRate << "85。5"
+                                               << "85.5" << QString();
+        QTest::newRow("blanks, ideographic too") << byRate << "　 85 　"
+                                                 << "85" << QString();
+        QTest::newRow("full-width rainfall") << byRainfall << "１２．５"
+                                             << "12.5" << QString();
         QTest::newRow("empty") << byRate << "" << QString() << rateHint;
         QTest::newRow("only blanks") << byRate << "   " << QString() << rateHint;
         QTest::newRow("word") << byRate << "abc" << QString() << rateHint;
