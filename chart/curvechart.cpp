@@ -138,6 +138,9 @@ void CurveChart::fill(const RainfallList &data, QChar separator)
 {
     CurvePoints curve = curvePoints(data, separator);
     setHoverIndex(-1);
+    // A read-off's diamond belongs to the old curve as much as a hovered point's.
+    setMarker(std::nullopt);
+    m_readoutPoint.reset();
     m_points = std::move(curve.points);
     // One call, so the chart is redrawn once for the whole curve.
     Series1->replace(m_points);

@@ -2,6 +2,7 @@
 
 #include "error.h"
 #include "numbers.h"
+#include "typednumber.h"
 
 #include <algorithm>
 
@@ -131,12 +132,17 @@ std::optional<double> controlRateAt(const std::vector<RatePoint> &curve, double 
 
 double readOffInput(QStringView text, ReadOffKind kind, QChar separator)
 {
-    const double value = toNumber(text, separator);
-    if (kind == ReadOffKind::DesignRainfall && (value < 0 || value > 100))
-        throw Error(QStringLiteral("控制率须在0到100之间：%1").arg(text));
-    if (kind == ReadOffKind::ControlRate && value < 0)
-        throw Error(QStringLiteral("日降雨量不能为负数：%1").arg(text));
-    return value;
+    const bool byRate = kind == ReadOffKind::DesignRainfall;
+    QString typed = halfWidthText(text).trimmed();
+    // A rate is often typed with its percent sign, as it is printed.
+    if (byRate && typed.endsWith(QLatin1Char('%')))
+        typed.chop(1);
+    const std::optional<double> value = parseNumber(typed, separator);
+    if (byRate && (!value || *value < 0 || *value > 100))
+        throw Error(QStringLiteral("请输入0到100之间的控制率，例如85"));
+    if (!byRate && (!value || *value < 0))
+        throw Error(QStringLiteral("请输入不小于0的日降雨量，例如30"));
+    return *value;
 }
 
 double readOff(const std::vector<RatePoint> &curve, ReadOffKind kind, double input)

@@ -39,8 +39,10 @@ std::optional<double> controlRateAt(const std::vector<RatePoint> &curve, double 
 // What a read-off asks for: the design rainfall of a typed rate, or the rate of a typed rainfall.
 enum class ReadOffKind { DesignRainfall, ControlRate };
 
-// Reads the typed value of a read-off: a number, a rate from 0 to 100 or a rainfall of 0 or
-// more. Throws Error with the reason otherwise.
+// Reads the typed value of a read-off as a person types it: blanks around it, full-width
+// characters (halfWidthText) and, for a rate, a trailing "%" or "％" are taken. A rate must lie
+// from 0 to 100, a rainfall at 0 or above; anything else throws Error with a hint and an
+// example.
 double readOffInput(QStringView text, ReadOffKind kind, QChar separator);
 
 // The read-off itself: the design rainfall of a rate or the rate of a rainfall. Throws Error

@@ -1,5 +1,6 @@
 #include "stationcollectors.h"
 
+#include "platform.h"
 #include "stationseries.h"
 
 #include <algorithm>
@@ -13,10 +14,16 @@ bool allDigits(const QString &text)
     return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); });
 }
 
-// Degrees x 100 + minutes as degrees.
-double degrees(qint32 value)
+// A station's name as the file wrote it: UTF-8 when it is valid UTF-8, else in the code page
+// of files without a byte-order mark (GBK where the system has none).
+QString nameText(const QByteArray &bytes)
 {
-    return value / 100 + (value % 100) / 60.0;
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    QString text = utf8(bytes);
+    if (!utf8.hasError())
+        return text;
+    QStringDecoder ansi = unmarkedTextDecoder(false, QStringConverter::Flag::Stateless);
+    return ansi(bytes);
 }
 
 } // namespace
@@ -78,7 +85,9 @@ void StationCatalogue::visit(const StationRecord &record)
         m_lastStation = record.station.toByteArray();
         m_last = &m_stations[m_lastStation];
     }
-    // The position of the latest line stands for the station.
+    // The latest name given and the position of the latest line stand for the station.
+    if (!record.name.isEmpty() && record.name != m_last->name)
+        m_last->name = record.name.toByteArray();
     m_last->hasPosition = record.hasPosition;
     m_last->latitude = record.latitude;
     m_last->longitude = record.longitude;
@@ -97,9 +106,10 @@ QList<StationOverview> StationCatalogue::stations() const
         const Station &station = it.value();
         StationOverview overview;
         overview.station = QString::fromUtf8(it.key());
+        overview.name = nameText(station.name);
         overview.hasPosition = station.hasPosition;
-        overview.latitude = degrees(station.latitude);
-        overview.longitude = degrees(station.longitude);
+        overview.latitude = station.latitude;
+        overview.longitude = station.longitude;
         overview.firstYear = station.years.begin()->first;
         overview.lastYear = station.years.rbegin()->first;
         for (int year = overview.firstYear; year <= overview.lastYear; ++year) {

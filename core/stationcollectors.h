@@ -49,6 +49,7 @@ private:
 struct StationOverview
 {
     QString station;
+    QString name; // empty when the files give none
     bool hasPosition = false;
     double latitude = 0;  // degrees
     double longitude = 0; // degrees
@@ -77,9 +78,10 @@ private:
     };
     struct Station
     {
+        QByteArray name;
         bool hasPosition = false;
-        qint32 latitude = 0;
-        qint32 longitude = 0;
+        double latitude = 0;
+        double longitude = 0;
         std::map<int, YearCount> years;
     };
     QHash<QByteArray, Station> m_stations;

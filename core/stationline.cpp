@@ -1,10 +1,12 @@
 #include "stationline.h"
 
 #include "csvrecord.h"
+#include "numbers.h"
 #include "stationtexts.h"
 
 #include <QDate>
 
+#include <algorithm>
 #include <array>
 
 namespace pluvex {
@@ -53,6 +55,12 @@ std::optional<qint32> readInteger(QByteArrayView text)
         value = value * 10 + (c - '0');
     }
     return negative ? -value : value;
+}
+
+// A national file's position, degrees x 100 + minutes, as degrees.
+double degreesOfMinutes(qint32 value)
+{
+    return value / 100 + (value % 100) / 60.0;
 }
 
 QByteArrayView trimmedField(QByteArrayView field)
@@ -189,8 +197,8 @@ std::optional<QString> readCmaLine(QByteArrayView line, StationRecord &record)
         return stationtexts::reasonStationName;
     record.station = fields[0];
     record.hasPosition = true;
-    record.latitude = numbers[1];
-    record.longitude = numbers[2];
+    record.latitude = degreesOfMinutes(numbers[1]);
+    record.longitude = degreesOfMinutes(numbers[2]);
     if (!setDate(numbers[4], numbers[5], numbers[6], record.day))
         return stationtexts::reasonDate;
     const qint32 quality = numbers[12];
@@ -244,6 +252,12 @@ PortalColumns readPortalHeader(QByteArrayView header)
             columns.day = index;
         else if (name == "PRE_Time_2020")
             columns.value = index;
+        else if (name == "Station_Name")
+            columns.name = index;
+        else if (name == "Lat")
+            columns.latitude = index;
+        else if (name == "Lon")
+            columns.longitude = index;
     }
     return columns;
 }
@@ -258,12 +272,15 @@ std::optional<QString> readPortalRow(QByteArrayView row, const PortalColumns &co
 {
     // Each field read is taken at once: a quoted field's text lasts until the next one.
     std::optional<qint32> year, month, day;
+    std::optional<double> north, east;
     std::optional<QString> stationReason = stationtexts::reasonStation;
     bool value = false;
+    record.nameText.clear();
     CsvFields fields(row);
     QByteArrayView field;
+    const qsizetype lastRead = std::max({columns.last(), columns.name, columns.latitude, columns.longitude});
     qsizetype index = 0;
-    for (; index <= columns.last() && fields.next(field); ++index) {
+    for (; index <= lastRead && fields.next(field); ++index) {
         field = trimmedField(field);
         if (index == columns.station) {
             if (field.isEmpty())
@@ -281,6 +298,12 @@ std::optional<QString> readPortalRow(QByteArrayView row, const PortalColumns &co
             day = readInteger(field);
         } else if (index == columns.value) {
             value = classifyPortalValue(field, record.day);
+        } else if (index == columns.name) {
+            record.nameText = field.toByteArray();
+        } else if (index == columns.latitude) {
+            north = parseNumberUtf8(field, QLatin1Char('.'));
+        } else if (index == columns.longitude) {
+            east = parseNumberUtf8(field, QLatin1Char('.'));
         }
     }
     if (index <= columns.last())
@@ -288,7 +311,10 @@ std::optional<QString> readPortalRow(QByteArrayView row, const PortalColumns &co
     if (stationReason)
         return stationReason;
     record.station = record.stationText;
-    record.hasPosition = false;
+    record.name = record.nameText;
+    record.hasPosition = north && east;
+    record.latitude = north.value_or(0);
+    record.longitude = east.value_or(0);
     if (!year || !month || !day || !setDate(*year, *month, *day, record.day))
         return stationtexts::reasonDate;
     return value ? std::nullopt : std::optional<QString>(stationtexts::reasonCode);

@@ -15,9 +15,11 @@ struct StationRecord
 {
     QByteArrayView station; // letters and digits
     QByteArray stationText; // holds the station of a CSV row
+    QByteArrayView name;    // the station's name where the file gives one, as written
+    QByteArray nameText;    // holds the name of a CSV row
     bool hasPosition = false;
-    qint32 latitude = 0;  // degrees x 100 + minutes
-    qint32 longitude = 0; // degrees x 100 + minutes
+    double latitude = 0;  // degrees
+    double longitude = 0; // degrees
     StationDay day;
     qsizetype file = 0; // of the files read, and the line in it
     qint64 line = 0;
@@ -40,9 +42,14 @@ struct PortalColumns
     qsizetype month = -1;   // Mon
     qsizetype day = -1;     // Day
     qsizetype value = -1;   // PRE_Time_2020, 20-20 h precipitation in mm
+    // Read where the file has them:
+    qsizetype name = -1;      // Station_Name
+    qsizetype latitude = -1;  // Lat, degrees
+    qsizetype longitude = -1; // Lon, degrees
 
     // The name of the first column that is missing, or nothing.
     std::optional<QString> missing() const;
+    // The last of the columns that every row must have.
     qsizetype last() const;
 };
 
@@ -53,7 +60,8 @@ bool looksLikePortalHeader(QByteArrayView header);
 
 // A data row of the portal's CSV; values in mm with decimals, 999999 and 999998 missing,
 // 999990 trace, any other value from 999000 up a code; fields as RFC 4180 has them (quoted,
-// with commas and doubled quotes). Returns the reason when the row is not readable.
+// with commas and doubled quotes). Returns the reason when the row is not readable. A row
+// without a readable latitude and longitude has no position.
 std::optional<QString> readPortalRow(QByteArrayView row, const PortalColumns &columns, StationRecord &record);
 
 } // namespace pluvex

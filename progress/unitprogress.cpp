@@ -1,6 +1,7 @@
 #include "unitprogress.h"
 
 #include "font/formfont.h"
+#include "dialogsoverprogress.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -98,6 +99,7 @@ void TFormProgress::closeEvent(QCloseEvent *event)
 
 TMyProgress::TMyProgress() : FormProgress(std::make_unique<TFormProgress>())
 {
+    new DialogsOverProgress(FormProgress.get());
     QObject::connect(FormProgress.get(), &TFormProgress::stopRequested, FormProgress.get(),
                      [this] { BoolUserCancle = true; });
 }

@@ -3,8 +3,11 @@
 #include "chart/curvechart.h"
 #include "chart/readout.h"
 #include "core/rainunit.h"
+#include "core/numbers.h"
 #include "core/ratecurve.h"
+#include "originline.h"
 #include "readoffbar.h"
+#include "rowreadoff.h"
 #include "uitexts.h"
 
 #include <QVBoxLayout>
@@ -12,7 +15,8 @@
 namespace pluvex {
 
 ChartPanel::ChartPanel(QWidget *parent)
-    : QWidget(parent), m_chart(new CurveChart(this)), m_readOffBar(new ReadOffBar(this))
+    : QWidget(parent), m_chart(new CurveChart(this)), m_readOffBar(new ReadOffBar(this)),
+      m_originLine(new OriginLine(this))
 {
     setObjectName(QStringLiteral("PanelLeft"));
     auto *layout = new QVBoxLayout(this);
@@ -20,6 +24,7 @@ ChartPanel::ChartPanel(QWidget *parent)
     layout->setSpacing(0);
     layout->addWidget(m_chart, 1);
     layout->addWidget(m_readOffBar);
+    layout->addWidget(m_originLine);
     // Room for the curve beside the smallest command panel.
     m_chart->setMinimumSize(300, 260);
     m_readOffBar->setEnabled(false);
@@ -50,13 +55,18 @@ void ChartPanel::showReadout(quint8 unit, QChar separator)
     m_chart->showReadout(readoutText(m_chart->points().at(i), unit, separator));
 }
 
-void ChartPanel::readOutRainfall(double rainfall, quint8 unit, QChar separator)
+void ChartPanel::readOutRow(const QString &rainfallText, const QString &rateText, quint8 unit, QChar separator)
 {
-    const qsizetype i = m_chart->locateX(rainfall);
-    if (i < 0)
-        return;
-    m_chart->setHoverIndex(i);
-    showReadout(unit, separator);
+    const qsizetype i = m_chart->locateX(toNumber(rainfallText, separator));
+    if (i >= 0) {
+        m_chart->setHoverIndex(i);
+        showReadout(unit, separator);
+    }
+    if (const std::optional<QPointF> point = ratedRowPoint(rainfallText, rateText, separator)) {
+        m_readOffBar->showRowReadOff(rainfallText, rateText);
+        if (i < 0)
+            m_chart->showReadoutAt(*point, readOffText(*point, unit, separator));
+    }
 }
 
 void ChartPanel::readOff(const RainfallList &results, quint8 unit, QChar separator)

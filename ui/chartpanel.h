@@ -7,9 +7,10 @@
 namespace pluvex {
 
 class CurveChart;
+class OriginLine;
 class ReadOffBar;
 
-// The left of the window: the curve chart over the read-off bar. It shows a result list as
+// The left of the window: the curve chart over the read-off bar and the line naming the data. It shows a result list as
 // the curve, the read-out of the point hovered in the rainfall unit given, and answers the
 // read-off typed in the bar.
 class ChartPanel : public QWidget
@@ -21,6 +22,7 @@ public:
 
     CurveChart *chart() const { return m_chart; }
     ReadOffBar *readOffBar() const { return m_readOffBar; }
+    OriginLine *originLine() const { return m_originLine; }
 
     // Draws the curve of `results` and reads out its middle point; an empty curve reads nothing.
     void showCurve(const RainfallList &results, quint8 unit, QChar separator);
@@ -28,8 +30,10 @@ public:
     void clearCurve(QChar separator);
     // Shows the read-out of the hovered point, or hides it when no point is hovered.
     void showReadout(quint8 unit, QChar separator);
-    // Reads out the first point of the curve at `rainfall`; nothing when there is none.
-    void readOutRainfall(double rainfall, quint8 unit, QChar separator);
+    // A row of the results as the grid shows it: the chart's point of its rainfall read out,
+    // and the row's own rainfall and rate in the read-off bar; a row between the chart's points
+    // (one per whole millimetre) is marked on the curve where it lies.
+    void readOutRow(const QString &rainfallText, const QString &rateText, quint8 unit, QChar separator);
     // The read-off: the design rainfall of a typed rate or the rate of a typed rainfall, by
     // the standard table's rule, answered in the bar and marked on the chart.
     void readOff(const RainfallList &results, quint8 unit, QChar separator);
@@ -37,6 +41,7 @@ public:
 private:
     CurveChart *m_chart;
     ReadOffBar *m_readOffBar;
+    OriginLine *m_originLine;
 };
 
 } // namespace pluvex

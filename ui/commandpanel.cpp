@@ -20,10 +20,11 @@ constexpr QSize panelDesignSize(258, 472);
 constexpr int rowHeight = 24;
 
 // The button's keyboard shortcut, named on the last line of its hint.
-void setShortcut(QPushButton *button, const QKeySequence &key)
+void setShortcut(QAbstractButton *button, const QKeySequence &key)
 {
     button->setShortcut(key);
-    button->setToolTip(button->toolTip() + texts::shortcutHint.arg(key.toString(QKeySequence::NativeText)));
+    button->setToolTip(
+        (button->toolTip() + texts::shortcutHint.arg(key.toString(QKeySequence::NativeText))).trimmed());
 }
 
 } // namespace
@@ -87,6 +88,7 @@ void CommandPanel::createCommands()
     setShortcut(button(Command::StartCalc), QKeySequence(Qt::Key_F5));
     setShortcut(button(Command::OutputAllData), QKeySequence(Qt::CTRL | Qt::Key_S));
     setShortcut(button(Command::OutputStandData), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    setShortcut(m_reportBox, QKeySequence(Qt::CTRL | Qt::Key_D));
     enableCommands(false, false);
 }
 

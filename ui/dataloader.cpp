@@ -10,6 +10,7 @@
 #include "core/stationseries.h"
 #include "filedialogsetup.h"
 #include "folderfiledialog.h"
+#include "originline.h"
 #include "stationdialog.h"
 #include "uitexts.h"
 #include "unitloaddataoption.h"
@@ -18,7 +19,6 @@
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QMessageBox>
 #include <QMimeData>
 #include <QScopeGuard>
 
@@ -46,8 +46,9 @@ QString draggedFile(const QMimeData *data)
 
 } // namespace
 
-DataLoader::DataLoader(QWidget *window, quint8 &unit, const QChar &separator, Show show, FolderChosen folderChosen)
-    : QObject(window), m_window(window), m_unit(unit), m_separator(separator), m_show(std::move(show)),
+DataLoader::DataLoader(QWidget *window, quint8 &unit, const QChar &separator, OriginLine &origin, Show show,
+                       FolderChosen folderChosen)
+    : QObject(window), m_window(window), m_unit(unit), m_separator(separator), m_origin(origin), m_show(std::move(show)),
       m_folderChosen(std::move(folderChosen)),
       // Kept, so it offers the file chosen last time again.
       m_openDialog(setUpFileDialog(new FolderFileDialog(window), "FileOpenDialog1", QFileDialog::AcceptOpen,
@@ -135,11 +136,17 @@ void DataLoader::loadChosenPath(const QString &path, quint8 unitBefore)
 // the window; the unit is already set.
 bool DataLoader::loadDataPath(const QString &path)
 {
-    if (isStationData(path))
-        return loadStationData(path);
-    if (!QFileInfo(path).isFile())
+    if (isStationData(path)) {
+        if (!loadStationData(path))
+            return false;
+    } else if (QFileInfo(path).isFile()) {
+        const RainfallList raw = readRainfallFile(path);
+        m_show(raw, path);
+        m_origin.showFile(path, m_unit, raw.count());
+    } else {
         return false;
-    m_show(readRainfallFile(path), path);
+    }
+    // The folder that holds the data file or station folder leads the next file dialogs.
     const QString folder = QFileInfo(path).absolutePath();
     usersettings::setLastFolder(folder);
     m_folderChosen(folder);
@@ -168,8 +175,10 @@ bool DataLoader::loadStationData(const QString &path)
     }
     // Station data are in millimetres: the series sets the unit itself.
     m_unit = RainUnitMillimetre;
-    m_show(rawListFromValues(series.values), path);
-    QMessageBox::information(m_window, texts::qualityCaption, qualityLines(series.quality).join(QLatin1Char('\n')));
+    const RainfallList raw = rawListFromValues(series.values);
+    m_show(raw, path);
+    m_origin.showStation(path, series.quality, dialog.stationName(), raw.count());
+    m_origin.showQualitySummary();
     return true;
 }
 

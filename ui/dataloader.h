@@ -11,6 +11,7 @@ class QWidget;
 
 namespace pluvex {
 
+class OriginLine;
 class TFormLoadDataOption;
 
 // Loading for 载入数据, a file named on the command line and a file dropped on the window:
@@ -23,12 +24,13 @@ class DataLoader : public QObject
 public:
     // Shows the raw list loaded and the path it came from.
     using Show = std::function<void(const RainfallList &raw, const QString &path)>;
-    // Takes the folder of a rainfall file loaded, for the save dialogs.
+    // Takes the folder of the rainfall file or station data loaded, for the save dialogs.
     using FolderChosen = std::function<void(const QString &folder)>;
 
     // `unit` is the window's rainfall unit, set by the unit dialog and by station data;
-    // `separator` the window's decimal separator.
-    DataLoader(QWidget *window, quint8 &unit, const QChar &separator, Show show, FolderChosen folderChosen);
+    // `separator` the window's decimal separator; `origin` names the data loaded.
+    DataLoader(QWidget *window, quint8 &unit, const QChar &separator, OriginLine &origin, Show show,
+               FolderChosen folderChosen);
 
     // Asks for the unit, then for the file in the open dialog.
     void chooseAndLoad();
@@ -54,6 +56,7 @@ private:
     QWidget *m_window;
     quint8 &m_unit;
     const QChar &m_separator;
+    OriginLine &m_origin;
     Show m_show;
     FolderChosen m_folderChosen;
     QFileDialog *m_openDialog;

@@ -3,6 +3,7 @@
 #include "chart/curvechart.h"
 #include "chart/curvepoints.h"
 #include "core/numbers.h"
+#include "demopace.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -12,13 +13,6 @@
 
 namespace pluvex {
 
-namespace {
-
-// The least time one step of the walk is shown, so the eye can follow it.
-constexpr int demoStepMilliseconds = 30;
-
-} // namespace
-
 void DemoWalk::toggle(const RainfallList &results, CurveChart &chart, QChar separator,
                       const std::function<void()> &showReadout)
 {
@@ -26,6 +20,7 @@ void DemoWalk::toggle(const RainfallList &results, CurveChart &chart, QChar sepa
     {
         const QScopedValueRollback<int> walking(m_walks, m_walks + 1);
         try {
+            const int stepMilliseconds = demoStepMilliseconds(chart.points().size());
             WholeNumberRuns runs;
             // The count is read at every step: a calculation run meanwhile may have shortened
             // the results, and it stops the walk first.
@@ -43,9 +38,9 @@ void DemoWalk::toggle(const RainfallList &results, CurveChart &chart, QChar sepa
                 QCoreApplication::processEvents();
                 // Each point stays in view for a moment; the window stays live meanwhile and a
                 // second press or a calculation ends the wait.
-                while (!m_stopRequested && step.elapsed() < demoStepMilliseconds) {
+                while (!m_stopRequested && step.elapsed() < stepMilliseconds) {
                     QEventLoop pause;
-                    QTimer::singleShot(int(demoStepMilliseconds - step.elapsed()), &pause, &QEventLoop::quit);
+                    QTimer::singleShot(int(stepMilliseconds - step.elapsed()), &pause, &QEventLoop::quit);
                     pause.exec();
                 }
             }

@@ -68,4 +68,12 @@ void ReadOffBar::showAnswer(const QString &answer)
     m_answer->setText(answer);
 }
 
+void ReadOffBar::showRowReadOff(const QString &rainfall, const QString &rate)
+{
+    // Changing the kind clears the answer: the row's answer follows.
+    m_kind->setCurrentIndex(int(ReadOffKind::ControlRate));
+    m_input->setText(rainfall);
+    showAnswer(texts::readOffRateAnswer.arg(rate));
+}
+
 } // namespace pluvex

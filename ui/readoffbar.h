@@ -25,6 +25,9 @@ public:
     QString typedText() const;
     // "设计降雨量(mm)：17.83" or "年径流总量控制率：86.41%"; an empty text clears the answer.
     void showAnswer(const QString &answer);
+    // A grid row read off: its daily rainfall typed in as for 日降雨量→控制率, its own rate
+    // as the answer.
+    void showRowReadOff(const QString &rainfall, const QString &rate);
 
 Q_SIGNALS:
     void readOffRequested();

@@ -11,6 +11,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace pluvex {
 
 namespace {
@@ -35,21 +37,31 @@ StationDialog::StationDialog(const QList<StationOverview> &stations, QWidget *pa
     setObjectName(QStringLiteral("StationDialog"));
     setWindowTitle(texts::stationCaption);
 
-    m_table = new QTableWidget(int(stations.size()), 6, this);
+    // The name column only where the files name their stations (the portal's CSV may).
+    const bool named = std::any_of(stations.begin(), stations.end(),
+                                   [](const StationOverview &station) { return !station.name.isEmpty(); });
+    QStringList columns = texts::stationColumns;
+    if (named)
+        columns.insert(1, texts::stationNameColumn);
+    m_table = new QTableWidget(int(stations.size()), int(columns.size()), this);
     m_table->setObjectName(QStringLiteral("stationTable"));
-    m_table->setHorizontalHeaderLabels(texts::stationColumns);
+    m_table->setHorizontalHeaderLabels(columns);
     m_table->verticalHeader()->hide();
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
     for (int row = 0; row < stations.size(); ++row) {
         const StationOverview &station = stations.at(row);
-        m_table->setItem(row, 0, cell(station.station, Qt::AlignLeft | Qt::AlignVCenter));
-        m_table->setItem(row, 1, cell(degreesText(station, station.latitude)));
-        m_table->setItem(row, 2, cell(degreesText(station, station.longitude)));
-        m_table->setItem(row, 3, cell(QStringLiteral("%1–%2").arg(station.firstYear).arg(station.lastYear)));
-        m_table->setItem(row, 4, cell(QString::number(station.days)));
-        m_table->setItem(row, 5, cell(QString::number(station.missingDays)));
+        QList<QTableWidgetItem *> cells{cell(station.station, Qt::AlignLeft | Qt::AlignVCenter),
+                                        cell(degreesText(station, station.latitude)),
+                                        cell(degreesText(station, station.longitude)),
+                                        cell(QStringLiteral("%1–%2").arg(station.firstYear).arg(station.lastYear)),
+                                        cell(QString::number(station.days)),
+                                        cell(QString::number(station.missingDays))};
+        if (named)
+            cells.insert(1, cell(station.name, Qt::AlignLeft | Qt::AlignVCenter));
+        for (int column = 0; column < cells.size(); ++column)
+            m_table->setItem(row, column, cells.at(column));
     }
     m_table->resizeColumnsToContents();
     m_table->horizontalHeader()->setStretchLastSection(true);
@@ -94,6 +106,12 @@ QString StationDialog::station() const
 {
     const int row = m_table->currentRow();
     return row >= 0 ? m_stations.at(row).station : QString();
+}
+
+QString StationDialog::stationName() const
+{
+    const int row = m_table->currentRow();
+    return row >= 0 ? m_stations.at(row).name : QString();
 }
 
 YearRange StationDialog::years() const

@@ -10,8 +10,8 @@ class QTableWidget;
 
 namespace pluvex {
 
-// Chooses a station and its years from the stations found in station files: number,
-// position, first and last year, used and missing days; the years start at the selected
+// Chooses a station and its years from the stations found in station files: number, name
+// (where the files give names), position, first and last year, used and missing days; the years start at the selected
 // station's latest 30.
 class StationDialog : public QDialog
 {
@@ -21,6 +21,8 @@ public:
     StationDialog(const QList<StationOverview> &stations, QWidget *parent);
 
     QString station() const;
+    // The chosen station's name, empty when the files give none.
+    QString stationName() const;
     YearRange years() const;
 
 private:

@@ -49,6 +49,7 @@ inline const QString rainUnitTenth = QStringLiteral("0.1毫米(0.1mm)");
 inline const QString stationCaption = QStringLiteral("选择站点");
 inline const QStringList stationColumns{QStringLiteral("区站号"), QStringLiteral("纬度(°)"), QStringLiteral("经度(°)"),
                                         QStringLiteral("起止年份"), QStringLiteral("日数"), QStringLiteral("缺测日数")};
+inline const QString stationNameColumn = QStringLiteral("站名");
 inline const QString stationYears = QStringLiteral("年份：");
 inline const QString qualityCaption = QStringLiteral("数据质量");
 inline const QString warningQuestion = QStringLiteral("%1\n\n仍要计算吗？");
@@ -77,6 +78,13 @@ inline const QString readOffHint =
     QStringLiteral("输入任意控制率，读取设计降雨量；或输入日降雨量，读取控制率\n插值方法与标准数据相同，并在曲线图中标出");
 inline const QString readOffRateAnswer = QStringLiteral("年径流总量控制率：%1");
 inline const QString readOffRainfallAnswer = QStringLiteral("%1：%2");
+
+// The line under the chart that names the data in the grid.
+inline const QString originFile = QStringLiteral("数据：%1，%2个%3");
+inline const QString originStation = QStringLiteral("数据：区站号%1，%2–%3年，%4个%5");
+inline const QString originGenerated = QStringLiteral("数据：随机测试数据，%1个%2");
+inline const QString originQualityLink = QStringLiteral("数据质量");
+inline const QString originQualityHint = QStringLiteral("再次查看这个站点数据的质量摘要");
 
 inline const QString addedToGrid = QStringLiteral("√添加进表格");
 inline const QString addedToChart = QStringLiteral("√添加进年径流总量控制率曲线图");

@@ -80,7 +80,7 @@ void TFormPluvex::createParts()
 {
     m_exports = new ExportCommands(this, *m_chartPanel->chart(), m_dataFile, m_documentShell);
     m_loader = new DataLoader(
-        this, m_unit, m_separator, [this](const RainfallList &raw, const QString &path) { showRawData(raw, path); },
+        this, m_unit, m_separator, *m_chartPanel->originLine(), [this](const RainfallList &raw, const QString &path) { showRawData(raw, path); },
         [this](const QString &folder) { m_exports->setFolder(folder); });
     connect(m_loader, &DataLoader::fileDropped, this, &TFormPluvex::openDataFile);
     m_calculation = new CalculationRun(this, m_progress, m_documentShell, m_closeRequested);
@@ -231,6 +231,7 @@ void TFormPluvex::MakeRandomData()
         return;
     const quint32 maximum = randomMaximum(text);
     showRawData(makeRandomRainfall(maximum, randomDayCount(QDate::currentDate()), m_random), QString());
+    m_chartPanel->originLine()->showGenerated(m_unit, m_rawData.count());
 }
 
 void TFormPluvex::ButtonStartCalcClick()
@@ -278,8 +279,8 @@ void TFormPluvex::StringGrid1Click()
 {
     const int row = m_panel->grid()->currentIndex().row();
     if (row > 0)
-        m_chartPanel->readOutRainfall(toNumber(m_panel->gridModel()->index(row, 0).data().toString(), m_separator),
-                                      m_unit, m_separator);
+        m_chartPanel->readOutRow(m_panel->gridModel()->index(row, 0).data().toString(),
+                                 m_panel->gridModel()->index(row, 1).data().toString(), m_unit, m_separator);
 }
 
 void TFormPluvex::readOffClick()

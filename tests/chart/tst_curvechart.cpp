@@ -263,6 +263,27 @@ private Q_SLOTS:
         chart.showReadoutAt(QPointF(-5, 50), "read-off");
         QVERIFY(!chart.readoutPanel()->isVisible());
     }
+
+    // A new curve takes a read-off's diamond away with the old one.
+    void fillClearsAReadOff()
+    {
+        CurveChart chart;
+        chart.fill(risingCurve(), '.');
+        QVERIFY(show(chart));
+        const QPointF between((chart.points().at(60).x() + chart.points().at(61).x()) / 2,
+                              (chart.points().at(60).y() + chart.points().at(61).y()) / 2);
+        chart.showReadoutAt(between, "read-off");
+        QCoreApplication::processEvents();
+        const QPoint point = chart.positionOf(between);
+        QImage screen = chart.grab().toImage();
+        QVERIFY(isRed(screen.pixel((point + QPoint(0, 2)) * screen.devicePixelRatio())));
+
+        chart.fill(risingCurve(), '.');
+        QCoreApplication::processEvents();
+        QVERIFY(!chart.readoutPoint());
+        screen = chart.grab().toImage();
+        QVERIFY(!isRed(screen.pixel((point + QPoint(0, 2)) * screen.devicePixelRatio())));
+    }
 };
 
 QTEST_MAIN(TestCurveChart)

@@ -130,6 +130,10 @@ private Q_SLOTS:
             << QByteArray("Cannot create file \"/nonexistent/report.docx\"");
         QTest::newRow("unwritable chart") << QStringList{"--chart", "/nonexistent/chart.svg", "-"} << QByteArray("5\n")
                                           << 2 << QByteArray("Cannot create file \"/nonexistent/chart.svg\"");
+        QTest::newRow("rate above 100") << QStringList{"--rate", "101", "-"} << QByteArray("5\n") << 2
+                                        << QStringLiteral("--rate: 请输入0到100之间的控制率，例如85").toUtf8();
+        QTest::newRow("depth not a number") << QStringList{"--depth", "abc", "-"} << QByteArray("5\n") << 2
+                                            << QStringLiteral("--depth: 请输入不小于0的日降雨量，例如30").toUtf8();
         QTest::newRow("read-off of a one-point curve") << QStringList{"--rate", "85", "-"} << QByteArray("5\n") << 1
                                                        << QStringLiteral("无法读取").toUtf8();
     }

@@ -95,10 +95,16 @@ private Q_SLOTS:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("message");
         const QStringList ten{"3=26.55%", "30=100.00%"};
-        QTest::newRow("not a number") << ten << true << "abc" << "'abc' is not a valid floating point value";
-        QTest::newRow("rate above 100") << ten << true << "101" << "控制率须在0到100之间：101";
-        QTest::newRow("negative rate") << ten << true << "-1" << "控制率须在0到100之间：-1";
-        QTest::newRow("negative rainfall") << ten << false << "-0.5" << "日降雨量不能为负数：-0.5";
+        QTest::newRow("not a number") << ten << true << "abc"
+                                      << "请输入0到100之间的控制率，例如85";
+        QTest::newRow("rate above 100") << ten << true << "101"
+                                        << "请输入0到100之间的控制率，例如85";
+        QTest::newRow("negative rate") << ten << true << "-1"
+                                       << "请输入0到100之间的控制率，例如85";
+        QTest::newRow("negative rainfall") << ten << false << "-0.5"
+                                           << "请输入不小于0的日降雨量，例如30";
+        QTest::newRow("rainfall with a percent sign") << ten << false << "5%"
+                                                      << "请输入不小于0的日降雨量，例如30";
         QTest::newRow("empty curve") << QStringList{} << true << "85" << "曲线上没有两个不同的点，无法读取";
         QTest::newRow("one point") << QStringList{"7=100.00%"} << false << "5" << "曲线上没有两个不同的点，无法读取";
     }

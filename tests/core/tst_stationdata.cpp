@@ -296,6 +296,35 @@ private Q_SLOTS:
         QCOMPARE(warnings, QStringList{"警告：2个站点不足30年数据：54511（2年）、57494（2年）"});
         QVERIFY(csv.endsWith("\r\n"));
     }
+
+    // The station list's names and positions: the portal's names in UTF-8 or GBK, its degrees
+    // as written, the national files' degrees and minutes as degrees; rows without a readable
+    // position give none, and a later row without a name keeps the name.
+    void catalogueNamesAndPositions()
+    {
+        QTemporaryDir dir;
+        const QString portal = dir.filePath("portal.csv");
+        writeBytes(portal, "Station_Id_C,Station_Name,Lat,Lon,Year,Mon,Day,PRE_Time_2020\n"
+                           "54511,\xE5\x8C\x97\xE4\xBA\xAC,39.8,116.4667,1991,1,1,16.4\n"
+                           "54511,,39.8,116.4667,1991,1,2,0\n"
+                           "57494,\xCE\xE4\xBA\xBA,30.6,,1991,1,1,3.5\n");
+        const QString national = dir.filePath("SURF_CLI_CHN_MUL_DAY-PRE-13011-199101.TXT");
+        writeBytes(national, cmaLine("58362", 1991, 1, 1, 0));
+        StationCatalogue catalogue;
+        readStationFiles({portal, national}, DataFormat::Auto, catalogue);
+        const QList<StationOverview> stations = catalogue.stations();
+        QCOMPARE(stations.size(), 3);
+        QCOMPARE(stations.at(0).name, QString("北京"));
+        QVERIFY(stations.at(0).hasPosition);
+        QCOMPARE(stations.at(0).latitude, 39.8);
+        QCOMPARE(stations.at(0).longitude, 116.4667);
+        QCOMPARE(stations.at(1).name, QString("武汉"));
+        QVERIFY(!stations.at(1).hasPosition);
+        QVERIFY(stations.at(2).name.isEmpty());
+        QVERIFY(stations.at(2).hasPosition);
+        QCOMPARE(stations.at(2).latitude, 39 + 56 / 60.0);
+        QCOMPARE(stations.at(2).longitude, 116 + 28 / 60.0);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestStationData)

@@ -2,7 +2,8 @@
 # End-to-end run of the real program in a real X window, driven with the keyboard as a person
 # would: start it with a rainfall file (`pluvex FILE`, then the unit dialog), calculate,
 # read off a rate under the chart, export both CSV files and an EMF picture, and compare the
-# files and the read-off with what pluvex-cli writes for the same input.
+# files and the read-off with what pluvex-cli writes for the same input; then calculate with
+# the report on a desktop without a word processor, whose message must be the active window.
 # Usage: e2e.sh BUILD_DIR DATA_FILE ARTIFACT_DIR   (run inside an X server, e.g. xvfb-run)
 set -euo pipefail
 build="$1"
@@ -16,8 +17,8 @@ trap 'kill "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
 mkdir -p "$work/bin"
 printf '#!/bin/sh\necho "$@" >> "%s/opened"\n' "$work" > "$work/bin/xdg-open"
 chmod +x "$work/bin/xdg-open"
-# ... and the desktop has a viewer for every type.
-printf '#!/bin/sh\necho viewer.desktop\n' > "$work/bin/xdg-mime"
+# ... and the desktop has a viewer for every type but the report's: no word processor.
+printf '#!/bin/sh\ncase "$3" in *wordprocessingml*) exit 0 ;; esac\necho viewer.desktop\n' > "$work/bin/xdg-mime"
 chmod +x "$work/bin/xdg-mime"
 export PATH="$work/bin:$PATH"
 export HOME="$work"
@@ -28,7 +29,7 @@ fail() { echo "e2e: $*" >&2; import -window root "$artifacts/failure.png" 2>/dev
 pid=$!
 main=$(timeout 20 xdotool search --sync --onlyvisible --name '年径流总量控制率计算' | head -n 1) || fail "no main window"
 # Keys go to the main window, through its keyboard shortcuts (F5 计算, Ctrl+S 导出全部数据,
-# Ctrl+Shift+S 导出标准数据, Ctrl+R the read-off field) and the chart's menu key.
+# Ctrl+Shift+S 导出标准数据, Ctrl+D 输出详细计算过程, Ctrl+R the read-off field) and the chart's menu key.
 keys() { xdotool windowactivate --sync "$main" 2>/dev/null || xdotool windowfocus --sync "$main" 2>/dev/null || true
          sleep 0.3; xdotool key "$@"; sleep 0.5; }
 wait_window() { timeout 15 xdotool search --sync --onlyvisible --name "$1" | head -n 1; }
@@ -89,3 +90,25 @@ done
 grep -q "chart.emf" "$work/opened" || fail "the saved picture was not opened"
 cp "$work"/all.csv "$work"/standard.csv "$work"/chart.emf "$artifacts"/
 echo "e2e: the program's CSV files and EMF picture match pluvex-cli's"
+
+# 输出详细计算过程 ticked, then 计算: the report finds no word processor. Its message opens over
+# the progress window (which stays on top of every other window) and has the focus.
+keys ctrl+d
+keys F5
+message=$(wait_window '^提示$') || fail "no message about the missing word processor"
+sleep 1
+import -window root "$artifacts/no-word-processor.png"
+[ "$(xdotool getwindowfocus)" = "$message" ] || fail "the word processor's message is not the active window"
+progress=$(xdotool search --onlyvisible --name '^进度$' | head -n 1) || fail "no progress window under the message"
+if command -v xprop >/dev/null; then
+  xprop -id "$message" WM_TRANSIENT_FOR | grep -q "$(printf '0x%x' "$progress")" \
+    || fail "the word processor's message is not held above the progress window"
+fi
+xdotool key Return
+for _ in $(seq 1 30); do
+  xdotool search --onlyvisible --name '^进度$' >/dev/null 2>&1 || break
+  sleep 0.5
+done
+kill -0 "$pid" 2>/dev/null || fail "the program ended after the word processor's message"
+! grep -q "\.dotx" "$work/opened" 2>/dev/null || fail "a report was opened without a word processor"
+echo "e2e: the missing word processor's message was the active window, above the progress window"

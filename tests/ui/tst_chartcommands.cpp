@@ -87,9 +87,9 @@ private Q_SLOTS:
         QCOMPARE(tags, (QList<int>{0, 0, 1, 2, 3, 0, 4, 5, 0, 0}));
     }
 
-    // The middle point after a calculation, then the grid's clicks: the header row and an
-    // uncharted row change nothing, a charted row reads its point, a row that is not a number
-    // shows the conversion error and changes nothing.
+    // The middle point after a calculation, then the grid's clicks: the header row changes
+    // nothing, an uncharted row is read off where it lies, a charted row reads its point, a row
+    // that is not a number shows the conversion error and changes nothing.
     void readoutFromCalculationAndGrid()
     {
         TestWindow window(progress);
@@ -104,7 +104,8 @@ private Q_SLOTS:
         clickRow(window, 0);
         QCOMPARE(readRainfall(window), 5.0);
         clickRow(window, 2); // 3.5 shares its whole millimetre with 3
-        QCOMPARE(readRainfall(window), 5.0);
+        QVERIFY(qIsNaN(readRainfall(window)));
+        QCOMPARE(child<CurveChart>(window, "Chart1")->readoutPoint()->x(), 3.5);
         clickRow(window, 5);
         QCOMPARE(readRainfall(window), 8.0);
         QCOMPARE(readout(window), "日降雨量(mm):8\n年径流总量控制率: " + rateOf(window, "8"));
@@ -383,7 +384,7 @@ private Q_SLOTS:
         QString error;
         onErrorBox(&error);
         readOff("-5");
-        QCOMPARE(error, QString("日降雨量不能为负数：-5"));
+        QCOMPARE(error, QString("请输入不小于0的日降雨量，例如30"));
     }
 };
 

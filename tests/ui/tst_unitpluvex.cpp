@@ -648,6 +648,22 @@ private slots:
         }
     }
 
+    // 输出详细计算过程 is ticked and unticked from the keyboard too.
+    void reportBoxShortcut()
+    {
+        TestWindow window(progress);
+        QVERIFY(showAndWait(window));
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        auto *box = child<QCheckBox>(window, "CheckBoxOutputDetail");
+        QCOMPARE(box->toolTip(), "快捷键：" + QKeySequence("Ctrl+D").toString(QKeySequence::NativeText));
+        const bool before = box->isChecked();
+        QTest::keySequence(&window, QKeySequence("Ctrl+D"));
+        QCOMPARE(box->isChecked(), !before);
+        QTest::keySequence(&window, QKeySequence("Ctrl+D"));
+        QCOMPARE(box->isChecked(), before);
+    }
+
     // New data clears the curve and the read-out, and shows the grid from its header row.
     void newDataStartsAFreshView()
     {

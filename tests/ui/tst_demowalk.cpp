@@ -1,0 +1,66 @@
+#include "chart/curvechart.h"
+#include "controls.h"
+#include "modalanswer.h"
+#include "progress/unitprogress.h"
+#include "ui/unitpluvex.h"
+#include "windowdriver.h"
+
+#include <QElapsedTimer>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace pluvex;
+
+// The pace of the demo walk: the whole walk takes about six seconds, however many points the
+// curve has.
+class TstDemoWalk : public QObject
+{
+    Q_OBJECT
+
+private:
+    TMyProgress *progress = nullptr;
+    QTemporaryDir dir;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(dir.isValid());
+        progress = new TMyProgress;
+    }
+
+    void cleanupTestCase() { delete progress; }
+
+    void walkTakesAboutSixSeconds_data()
+    {
+        QTest::addColumn<int>("points");
+        QTest::newRow("short curve") << 15;
+        QTest::newRow("long curve") << 200;
+    }
+
+    void walkTakesAboutSixSeconds()
+    {
+        QFETCH(int, points);
+        // One day of each whole millimetre from 3 up: one chart point each.
+        QByteArray data;
+        for (int depth = 3; depth < 3 + points; ++depth)
+            data += QByteArray::number(depth) + '\n';
+        TFormPluvex window(*progress);
+        QVERIFY(showAndWait(window));
+        loadRainfallFile(window, writeTestFile(dir, "rain.txt", data));
+        child<QPushButton>(window, "ButtonStartCalc")->click();
+        QCOMPARE(child<CurveChart>(window, "Chart1")->points().size(), qsizetype(points));
+
+        QElapsedTimer walk;
+        walk.start();
+        child<QPushButton>(window, "ButtonDemo")->click();
+        const qint64 elapsed = walk.elapsed();
+        QVERIFY2(elapsed >= 5500 && elapsed <= 12000, qPrintable(QString::number(elapsed)));
+        // The read-out stays at the last point.
+        const auto *chart = child<CurveChart>(window, "Chart1");
+        QCOMPARE(chart->points().at(chart->hoverIndex()).x(), double(2 + points));
+    }
+};
+
+QTEST_MAIN(TstDemoWalk)
+#include "tst_demowalk.moc"
