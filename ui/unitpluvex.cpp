@@ -10,6 +10,7 @@
 #include "core/numbers.h"
 #include "dataloader.h"
 #include "errorbox.h"
+#include "originline.h"
 #include "exportcommands.h"
 #include "progress/unitprogress.h"
 #include "readoffbar.h"

@@ -130,10 +130,6 @@ private Q_SLOTS:
             << QByteArray("Cannot create file \"/nonexistent/report.docx\"");
         QTest::newRow("unwritable chart") << QStringList{"--chart", "/nonexistent/chart.svg", "-"} << QByteArray("5\n")
                                           << 2 << QByteArray("Cannot create file \"/nonexistent/chart.svg\"");
-        QTest::newRow("rate above 100") << QStringList{"--rate", "101", "-"} << QByteArray("5\n") << 2
-                                        << QStringLiteral("--rate: 请输入0到100之间的控制率，例如85").toUtf8();
-        QTest::newRow("depth not a number") << QStringList{"--depth", "abc", "-"} << QByteArray("5\n") << 2
-                                            << QStringLiteral("--depth: 请输入不小于0的日降雨量，例如30").toUtf8();
         QTest::newRow("read-off of a one-point curve") << QStringList{"--rate", "85", "-"} << QByteArray("5\n") << 1
                                                        << QStringLiteral("无法读取").toUtf8();
     }
@@ -174,9 +170,9 @@ private Q_SLOTS:
                                       << "--size 应为宽x高，如 800x600，每边1到10000像素，不能是\"0x300\"";
         QTest::newRow("size too large") << QStringList{"--chart", "c.png", "--size", "20000x300", "-"}
                                         << "--size 应为宽x高，如 800x600，每边1到10000像素，不能是\"20000x300\"";
-        QTest::newRow("rate above 100") << QStringList{"--rate", "101", "-"} << "--rate：控制率须在0到100之间：101";
+        QTest::newRow("rate above 100") << QStringList{"--rate", "101", "-"} << "--rate：请输入0到100之间的控制率，例如85";
         QTest::newRow("depth not a number")
-            << QStringList{"--depth", "abc", "-"} << "--depth：'abc' is not a valid floating point value";
+            << QStringList{"--depth", "abc", "-"} << "--depth：请输入不小于0的日降雨量，例如30";
         QTest::newRow("report not a word file") << QStringList{"--report", "report.txt", "-"}
                                                 << "--report 应为扩展名为 .docx 或 .dotx 的文件，不能是\"report.txt\"";
         QTest::newRow("chart of an unknown type")

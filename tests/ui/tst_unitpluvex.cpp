@@ -659,9 +659,9 @@ private slots:
         QCOMPARE(box->toolTip(), "快捷键：" + QKeySequence("Ctrl+D").toString(QKeySequence::NativeText));
         const bool before = box->isChecked();
         QTest::keySequence(&window, QKeySequence("Ctrl+D"));
-        QCOMPARE(box->isChecked(), !before);
+        QTRY_COMPARE(box->isChecked(), !before);
         QTest::keySequence(&window, QKeySequence("Ctrl+D"));
-        QCOMPARE(box->isChecked(), before);
+        QTRY_COMPARE(box->isChecked(), before);
     }
 
     // New data clears the curve and the read-out, and shows the grid from its header row.
