@@ -648,11 +648,12 @@ private slots:
         }
     }
 
-    // 输出详细计算过程 is ticked and unticked from the keyboard too.
+    // 输出详细计算过程 is ticked and unticked from the keyboard too, once there are data.
     void reportBoxShortcut()
     {
         TestWindow window(progress);
         QVERIFY(showAndWait(window));
+        loadRainfallFile(window, writeTestFile(dir, "rain.txt", "5\n8\n"));
         window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window));
         auto *box = child<QCheckBox>(window, "CheckBoxOutputDetail");
