@@ -6,6 +6,7 @@
 #include "ui/unitpluvex.h"
 #include "ui/usersettings.h"
 #include "windowdriver.h"
+#include "windowtest.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -68,22 +69,17 @@ void loadStation(QWidget &window, const QString &path, int row, QStringList *row
 } // namespace
 
 // The line under the chart that names the data in the grid, and the station dialog's names.
-class TstDataOrigin : public QObject
+class TstDataOrigin : public WindowTest
 {
     Q_OBJECT
 
 private:
-    TMyProgress *progress = nullptr;
-    QTemporaryDir dir;
 
 private Q_SLOTS:
     void initTestCase()
     {
         QVERIFY(dir.isValid());
-        progress = new TMyProgress;
     }
-
-    void cleanupTestCase() { delete progress; }
 
     void init() { forgetSettings(); }
 
@@ -91,7 +87,7 @@ private Q_SLOTS:
     // abandoned load, replaced by the next data.
     void fileAndGeneratedData()
     {
-        TFormPluvex window(*progress);
+        TestWindow window(progress);
         QVERIFY(showAndWait(window));
         QVERIFY(origin(window).isEmpty());
         const QString path = writeTestFile(dir, "雨量 1991.txt", "5\n\n1\n8\n3.5\n");
@@ -121,7 +117,7 @@ private Q_SLOTS:
     {
         const QString folder = dir.filePath("stations");
         writeStationFolder(folder);
-        TFormPluvex window(*progress);
+        TestWindow window(progress);
         QVERIFY(showAndWait(window));
         QStringList rows;
         QString quality;
@@ -153,7 +149,7 @@ private Q_SLOTS:
                          "54511,北京,39.8,116.4667,1991,1,1,16.4\r\n"
                          "54511,北京,39.8,116.4667,1991,1,2,0\r\n"
                          "57494,\"武汉\",30.6,114.05,1991,1,1,3.5\r\n");
-        TFormPluvex window(*progress);
+        TestWindow window(progress);
         QVERIFY(showAndWait(window));
         QStringList rows;
         QString quality;

@@ -4,6 +4,7 @@
 #include "progress/unitprogress.h"
 #include "ui/unitpluvex.h"
 #include "windowdriver.h"
+#include "windowtest.h"
 
 #include <QElapsedTimer>
 #include <QPushButton>
@@ -14,22 +15,17 @@ using namespace pluvex;
 
 // The pace of the demo walk: the whole walk takes about six seconds, however many points the
 // curve has.
-class TstDemoWalk : public QObject
+class TstDemoWalk : public WindowTest
 {
     Q_OBJECT
 
 private:
-    TMyProgress *progress = nullptr;
-    QTemporaryDir dir;
 
 private Q_SLOTS:
     void initTestCase()
     {
         QVERIFY(dir.isValid());
-        progress = new TMyProgress;
     }
-
-    void cleanupTestCase() { delete progress; }
 
     void walkTakesAboutSixSeconds_data()
     {
@@ -45,7 +41,7 @@ private Q_SLOTS:
         QByteArray data;
         for (int depth = 3; depth < 3 + points; ++depth)
             data += QByteArray::number(depth) + '\n';
-        TFormPluvex window(*progress);
+        TestWindow window(progress);
         QVERIFY(showAndWait(window));
         loadRainfallFile(window, writeTestFile(dir, "rain.txt", data));
         child<QPushButton>(window, "ButtonStartCalc")->click();

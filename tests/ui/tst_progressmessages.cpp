@@ -3,6 +3,7 @@
 #include "progress/unitprogress.h"
 #include "ui/unitpluvex.h"
 #include "windowdriver.h"
+#include "windowtest.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -17,12 +18,11 @@ using namespace pluvex;
 
 // A message raised while the progress window shows opens above it, where the user sees it:
 // the progress window stays on top of every other window.
-class TstProgressMessages : public QObject
+class TstProgressMessages : public WindowTest
 {
     Q_OBJECT
 
 private:
-    TMyProgress *progress = nullptr;
     QTemporaryDir temp;
 
 private Q_SLOTS:
@@ -30,17 +30,14 @@ private Q_SLOTS:
     {
         QVERIFY(temp.isValid());
         qputenv("TMPDIR", temp.path().toUtf8());
-        progress = new TMyProgress;
     }
-
-    void cleanupTestCase() { delete progress; }
 
     // No word processor for the report: its message is a transient of the progress window,
     // active and in front of it; once the progress window has gone, messages belong to the
     // main window again.
     void messageDuringTheProgressWindow()
     {
-        TFormPluvex window(*progress);
+        TFormPluvex window(progress);
         window.setDocumentShell({[](const QString &) { return false; }, [](const QString &) { return true; }});
         QVERIFY(showAndWait(window));
         onNextModal([](QWidget *input) {
@@ -55,8 +52,8 @@ private Q_SLOTS:
             auto *box = qobject_cast<QMessageBox *>(modal);
             QVERIFY(box);
             QCOMPARE(box->text(), "打开WORD出错，WORD没有安装或没有正确安装");
-            QVERIFY(progress->window()->isVisible());
-            QCOMPARE(box->windowHandle()->transientParent(), progress->window()->windowHandle());
+            QVERIFY(progress.window()->isVisible());
+            QCOMPARE(box->windowHandle()->transientParent(), progress.window()->windowHandle());
             QCOMPARE(QApplication::activeWindow(), box);
             QCOMPARE(QGuiApplication::focusWindow(), box->windowHandle());
             checked = true;
@@ -65,7 +62,7 @@ private Q_SLOTS:
         child<QPushButton>(window, "ButtonStartCalc")->click();
         QVERIFY(checked);
         QVERIFY(window.haveCalced());
-        QVERIFY(!progress->window()->isVisible());
+        QVERIFY(!progress.window()->isVisible());
 
         // The same kind of box after the run, from the read-off bar.
         checked = false;

@@ -5,6 +5,7 @@
 #include "progress/unitprogress.h"
 #include "ui/unitpluvex.h"
 #include "windowdriver.h"
+#include "windowtest.h"
 
 #include <QComboBox>
 #include <QInputMethodEvent>
@@ -35,14 +36,12 @@ QString rateOf(const TFormPluvex &window, const QString &rainfall)
 
 // The read-off bar under the chart as a person uses it: what they type, with an input method
 // in full-width mode or not, and the grid rows they click.
-class TstReadOffBar : public QObject
+class TstReadOffBar : public WindowTest
 {
     Q_OBJECT
 
 private:
-    TMyProgress *progress = nullptr;
     std::unique_ptr<TFormPluvex> window;
-    QTemporaryDir dir;
 
     QLineEdit *edit() const { return child<QLineEdit>(*window, "EditReadOff"); }
     QString answer() const { return child<QLabel>(*window, "LabelReadOff")->text(); }
@@ -76,8 +75,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         QVERIFY(dir.isValid());
-        progress = new TMyProgress;
-        window = std::make_unique<TFormPluvex>(*progress);
+        window = std::make_unique<TestWindow>(progress);
         QVERIFY(showAndWait(*window));
         // Results 2.3, 2.5, 3.1, 3.1, 4, 12, 30 chart as 2.3, 3.1, 4, 12 and 30.
         loadRainfallFile(*window, writeTestFile(dir, "rain.txt", "2.3\n2.5\n3.1\n3.1\n4.0\n12\n30\n1\n"));
@@ -90,7 +88,6 @@ private Q_SLOTS:
     void cleanupTestCase()
     {
         window.reset();
-        delete progress;
     }
 
     // Each form a person types gives the answer of its plain twin; anything else is refused in

@@ -3,6 +3,7 @@
 #include "controls.h"
 #include "modalanswer.h"
 #include "windowdriver.h"
+#include "windowtest.h"
 #include "core/calculation.h"
 #include "core/inputfile.h"
 #include "core/numbers.h"
@@ -67,27 +68,22 @@ QByteArray readAll(const QString &path)
 
 } // namespace
 
-class TestVolumeDialog : public QObject
+class TestVolumeDialog : public WindowTest
 {
     Q_OBJECT
 
-    TMyProgress *progress = nullptr;
-    QTemporaryDir dir;
 
 private Q_SLOTS:
     void initTestCase()
     {
         QVERIFY(dir.isValid());
-        progress = new TMyProgress;
     }
-
-    void cleanupTestCase() { delete progress; }
 
     void init() { forgetSettings(); }
 
     void noCurveYet()
     {
-        TFormPluvex window(*progress);
+        TestWindow window(progress);
         QVERIFY(showAndWait(window));
         QString error;
         onErrorBox(&error);
@@ -98,7 +94,7 @@ private Q_SLOTS:
     // The chart's menu opens it on the current curve, with the read-off bar's typed rate as target.
     void opensFromChartMenu()
     {
-        TFormPluvex window(*progress);
+        TestWindow window(progress);
         QVERIFY(showAndWait(window));
         loadRainfallFile(window, writeTestFile(dir, "ten.txt", tenDays));
         child<QPushButton>(window, "ButtonStartCalc")->click();
