@@ -53,6 +53,8 @@ void countKind(const StationDay &day, SeriesQuality &quality)
         ++quality.daysUsed;
 }
 
+} // namespace
+
 QString yearList(const QList<int> &years)
 {
     QStringList texts;
@@ -60,8 +62,6 @@ QString yearList(const QList<int> &years)
         texts.append(QString::number(year));
     return texts.join(stationtexts::listSeparator);
 }
-
-} // namespace
 
 std::optional<YearRange> parseYearRange(const QString &text)
 {

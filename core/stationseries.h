@@ -85,6 +85,9 @@ QString millimetreText(qint32 thousandths, QChar separator);
 // warning line that begins with "警告".
 QStringList qualityLines(const SeriesQuality &quality);
 
+// Years as the quality summary lists them: "1995、2003".
+QString yearList(const QList<int> &years);
+
 // A date key (yyyymmdd) as an ISO date, "1991-01-05".
 QString dateKeyText(qint32 dateKey);
 

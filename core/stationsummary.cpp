@@ -44,14 +44,6 @@ QStringList standardRainfallCells(const QStringList &values)
     return cells;
 }
 
-QString yearList(const QList<int> &years)
-{
-    QStringList texts;
-    for (int year : years)
-        texts.append(QString::number(year));
-    return texts.join(stationtexts::listSeparator);
-}
-
 // A row: its cells, or the reason why there are none.
 struct Row
 {
