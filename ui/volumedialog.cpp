@@ -91,7 +91,7 @@ VolumeDialog::VolumeDialog(QWidget *parent, std::vector<RatePoint> curveMm, cons
         push->setObjectName(QLatin1String(name));
         push->setAutoDefault(false);
         buttons->addWidget(push);
-        connect(push, &QPushButton::clicked, this, [this, slot] { runGuarded(this, [this, slot] { slot(); }); });
+        connect(push, &QPushButton::clicked, this, [this, slot] { runGuarded(this, [slot] { slot(); }); });
     };
     button(volumetexts::addSurface, "ButtonAddSurface", [this] {
         m_surfaces->addSurface();
