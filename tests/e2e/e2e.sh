@@ -33,10 +33,23 @@ main=$(timeout 20 xdotool search --sync --onlyvisible --name '年径流总量控
 keys() { xdotool windowactivate --sync "$main" 2>/dev/null || xdotool windowfocus --sync "$main" 2>/dev/null || true
          sleep 0.3; xdotool key "$@"; sleep 0.5; }
 wait_window() { timeout 15 xdotool search --sync --onlyvisible --name "$1" | head -n 1; }
-# Types a path into a file dialog and accepts it; Escape then closes the name box's completion
-# pop-up should it outlive the dialog (in the main window Escape does nothing).
+# Waits for the windows of that name to go (at most 15 s).
+wait_gone() {
+  for _ in $(seq 1 60); do
+    xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
+    sleep 0.25
+  done
+  return 1
+}
+# Types a path into the file dialog, once it is there, and accepts it; Escape then closes the
+# name box's completion pop-up should it outlive the dialog (in the main window Escape does
+# nothing).
 type_path() {
-  sleep 1; xdotool key ctrl+a; xdotool type --delay 20 "$1"; sleep 0.3; xdotool key Return; sleep 1
+  local dialog
+  dialog=$(wait_window '^另存为$') || fail "no file dialog for $1"
+  xdotool windowfocus --sync "$dialog" 2>/dev/null || true
+  xdotool key ctrl+a; xdotool type --delay 20 "$1"; sleep 0.3; xdotool key Return
+  wait_gone '^另存为$' || fail "the file dialog for $1 stayed open"
   xdotool key Escape; sleep 0.3
 }
 
@@ -46,13 +59,10 @@ xdotool windowfocus --sync "$options" 2>/dev/null || true
 xdotool key Up Tab Return
 sleep 1
 
-# 计算, then wait for the progress window to go.
+# 计算, then wait for the progress window to come and go.
 keys F5
-sleep 1
-for _ in $(seq 1 30); do
-  xdotool search --onlyvisible --name '^进度$' >/dev/null 2>&1 || break
-  sleep 0.5
-done
+wait_window '^进度$' >/dev/null || fail "no progress window"
+wait_gone '^进度$' || fail "the calculation did not end"
 sleep 1
 import -window root "$artifacts/after-calculation.png"
 
@@ -71,7 +81,8 @@ kill -0 "$pid" 2>/dev/null || fail "the program ended after the read-off"
 
 # 导出全部数据 and 导出标准数据 through the save dialog, in Chinese.
 keys ctrl+s
-sleep 1.5
+wait_window '^另存为$' >/dev/null || fail "no file dialog for all.csv"
+sleep 0.5
 import -window root "$artifacts/save-dialog.png"
 type_path "$work/all.csv"
 keys ctrl+shift+s
@@ -105,10 +116,7 @@ if command -v xprop >/dev/null; then
     || fail "the word processor's message is not held above the progress window"
 fi
 xdotool key Return
-for _ in $(seq 1 30); do
-  xdotool search --onlyvisible --name '^进度$' >/dev/null 2>&1 || break
-  sleep 0.5
-done
+wait_gone '^进度$' || fail "the calculation with the report did not end"
 kill -0 "$pid" 2>/dev/null || fail "the program ended after the word processor's message"
 ! grep -q "\.dotx" "$work/opened" 2>/dev/null || fail "a report was opened without a word processor"
 echo "e2e: the missing word processor's message was the active window, above the progress window"
