@@ -5,12 +5,13 @@
 #include "testconsole.h"
 
 #include <QCoreApplication>
-#include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStringDecoder>
 #include <QTest>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
