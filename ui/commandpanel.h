@@ -36,7 +36,8 @@ public:
     struct RunState
     {
         bool haveData = false;
-        // A calculation is under way: loading, generating and calculating wait for its end.
+        // A calculation or a file read is under way: loading, generating and calculating wait
+        // for its end.
         bool running = false;
         // A calculation has ended since the data were replaced, completed or stopped.
         bool calculated = false;

@@ -8,6 +8,7 @@
 #include "core/stationload.h"
 #include "core/stationreader.h"
 #include "core/stationseries.h"
+#include "errorbox.h"
 #include "filedialogsetup.h"
 #include "folderfiledialog.h"
 #include "inputdialog.h"
@@ -24,6 +25,9 @@
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QScopeGuard>
+#include <QThread>
+
+#include <memory>
 
 namespace pluvex {
 
@@ -77,6 +81,12 @@ bool DataLoader::eventFilter(QObject *watched, QEvent *event)
         return true;
     }
     return QObject::eventFilter(watched, event);
+}
+
+DataLoader::~DataLoader()
+{
+    if (m_reading)
+        m_reading->wait();
 }
 
 void DataLoader::chooseAndLoad()
@@ -140,17 +150,54 @@ bool DataLoader::loadDataPath(const QString &path)
     if (isStationData(path)) {
         if (!loadStationData(path))
             return false;
-    } else if (QFileInfo(path).isFile()) {
-        m_document.setSeries(readRainfallFile(path), path);
-        m_origin.showFile(path, m_document.unit(), m_document.series().count());
-    } else {
-        return false;
+        rememberFolder(path);
+        return true;
     }
+    if (!QFileInfo(path).isFile())
+        return false;
+    readInBackground(path);
+    return true;
+}
+
+void DataLoader::rememberFolder(const QString &path)
+{
     // The folder that holds the data file or station folder leads the next file dialogs.
     const QString folder = QFileInfo(path).absolutePath();
     usersettings::setLastFolder(folder);
     emit folderChosen(folder);
-    return true;
+}
+
+// Millions of lines take a moment to read: the window stays live meanwhile.
+void DataLoader::readInBackground(const QString &path)
+{
+    struct Read
+    {
+        RainfallList series;
+        QString error;
+    };
+    const auto read = std::make_shared<Read>();
+    m_reading = QThread::create([read, path] {
+        try {
+            read->series = readRainfallFile(path);
+        } catch (const std::exception &) {
+            read->error = caughtErrorText();
+        }
+    });
+    m_reading->setParent(this);
+    connect(m_reading, &QThread::finished, this, [this, read, path] {
+        m_reading->wait();
+        delete std::exchange(m_reading, nullptr);
+        emit readingChanged();
+        if (!read->error.isNull()) {
+            showErrorBox(m_window, read->error);
+            return;
+        }
+        m_document.setSeries(read->series, path);
+        m_origin.showFile(path, m_document.unit(), m_document.series().count());
+        rememberFolder(path);
+    });
+    m_reading->start();
+    emit readingChanged();
 }
 
 bool DataLoader::loadStationData(const QString &path)

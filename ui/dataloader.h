@@ -5,6 +5,7 @@
 #include <QObject>
 
 class QFileDialog;
+class QThread;
 class QWidget;
 
 namespace pluvex {
@@ -23,6 +24,8 @@ class DataLoader : public QObject
 
 public:
     DataLoader(QWidget *window, RainfallDocument &document, OriginLine &origin);
+    // Waits for a file still being read.
+    ~DataLoader() override;
 
     // Asks for the unit, then for the file in the open dialog.
     void chooseAndLoad();
@@ -32,6 +35,8 @@ public:
     // counts, even when the dialog is cancelled; then 30 years of random days up to the
     // maximum typed.
     void generate();
+    // A rainfall file is being read on its own thread; the document gets it once it is read.
+    bool isReading() const { return m_reading != nullptr; }
 
 Q_SIGNALS:
     // One local file was dropped on the window. Sent once the drop has finished, so the
@@ -39,6 +44,8 @@ Q_SIGNALS:
     void fileDropped(const QString &path);
     // The folder of the rainfall file or station data loaded, for the save dialogs.
     void folderChosen(const QString &folder);
+    // A rainfall file began or ended being read.
+    void readingChanged();
 
 protected:
     // Takes the window's drops of one local file.
@@ -50,11 +57,14 @@ private:
     // False when nothing was loaded.
     bool loadDataPath(const QString &path);
     bool loadStationData(const QString &path);
+    void readInBackground(const QString &path);
+    void rememberFolder(const QString &path);
 
     QWidget *m_window;
     RainfallDocument &m_document;
     OriginLine &m_origin;
     RandomSource m_random = RandomSource::fromClock();
+    QThread *m_reading = nullptr;
     QFileDialog *m_openDialog;
     // Created on first use and kept, so it offers the unit chosen last.
     UnitDialog *m_unitDialog = nullptr;

@@ -84,6 +84,7 @@ void MainWindow::createParts()
 
     connect(m_loader, &DataLoader::fileDropped, this, &MainWindow::openDataFile);
     connect(m_loader, &DataLoader::folderChosen, m_exports, &ExportCommands::setFolder);
+    connect(m_loader, &DataLoader::readingChanged, this, &MainWindow::updateCommands);
     connect(m_calculation, &CalculationRun::listReady, m_panel,
             [this](const RainfallList &list) { m_panel->showList(list, m_document->unit()); });
     connect(m_calculation, &CalculationRun::started, this, &MainWindow::updateCommands);
@@ -187,14 +188,14 @@ void MainWindow::changeEvent(QEvent *event)
 
 void MainWindow::updateCommands()
 {
-    m_panel->enableCommands({!m_document->series().isEmpty(), m_calculation->isRunning(),
+    m_panel->enableCommands({!m_document->series().isEmpty(), m_calculation->isRunning() || m_loader->isReading(),
                              m_document->isCalculated(), m_document->isComplete()});
 }
 
 void MainWindow::openDataFile(const QString &path)
 {
-    // The data stay those of a calculation under way.
-    if (!m_calculation->isRunning())
+    // The data stay those of a calculation under way, or of a file being read.
+    if (!m_calculation->isRunning() && !m_loader->isReading())
         runGuarded(this, [this, path] { m_loader->loadNamed(path); });
 }
 
