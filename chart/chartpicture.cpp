@@ -8,8 +8,7 @@
 
 namespace pluvex {
 
-void saveCurvePicture(const RainfallList &data, quint8 unit, QChar separator, const QString &path,
-                      PictureFormat format, QSize size)
+void saveCurvePicture(const CalculationResult &result, const QString &path, PictureFormat format, QSize size)
 {
     CurveChart chart;
     chart.resize(size);
@@ -17,8 +16,8 @@ void saveCurvePicture(const RainfallList &data, quint8 unit, QChar separator, co
     // only when shown; the chart is never shown, so it gets one here.
     QResizeEvent resized(chart.viewport()->size(), QSize());
     QCoreApplication::sendEvent(chart.viewport(), &resized);
-    chart.setBottomAxisTitle(designRainfallCaption(unit));
-    chart.fill(data, separator);
+    chart.setBottomAxisTitle(designRainfallCaption(result.unit()));
+    chart.fill(result);
     // The chart lays out its plot area, axes and labels in posted events.
     QCoreApplication::processEvents();
     writePicture(path, format, size, [&chart](QPainter &painter) { chart.renderPicture(painter); });

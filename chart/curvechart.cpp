@@ -134,9 +134,9 @@ QString CurveChart::leftAxisTitle() const
     return m_leftAxis->titleText();
 }
 
-void CurveChart::fill(const RainfallList &data, QChar separator)
+void CurveChart::fill(const CalculationResult &result)
 {
-    CurvePoints curve = curvePoints(data, separator);
+    CurvePoints curve = curvePoints(result);
     setHoverIndex(-1);
     // A read-off's diamond belongs to the old curve as much as a hovered point's.
     setMarker(std::nullopt);

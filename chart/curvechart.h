@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/rainfalllist.h"
+#include "core/calculationresult.h"
 
 #include <QChartView>
 #include <QList>
@@ -39,7 +39,7 @@ public:
     // Replaces the curve with the points of a rated result list and fixes the axes: the rate
     // from 0 to 100, the rainfall from 0 to the largest whole rainfall + 10. Throws Error when
     // a text is not a number, and then leaves the chart as it was.
-    void fill(const RainfallList &data, QChar separator);
+    void fill(const CalculationResult &result);
 
     // The points in series order (ascending rate), and the index of the first point whose
     // rainfall is exactly `x`, or -1.

@@ -6,7 +6,7 @@
 
 namespace pluvex {
 
-CalculationFeedback::CalculationFeedback(TMyProgress &progress, const RainfallList &results, int stepsAfter,
+CalculationFeedback::CalculationFeedback(TMyProgress &progress, const CalculationResult &results, int stepsAfter,
                                          std::function<void()> showResults)
     : m_progress(progress), m_results(results), m_stepsAfter(stepsAfter), m_showResults(std::move(showResults))
 {

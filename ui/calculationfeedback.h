@@ -15,7 +15,7 @@ class TMyProgress;
 class CalculationFeedback : public CalculationListener
 {
 public:
-    CalculationFeedback(TMyProgress &progress, const RainfallList &results, int stepsAfter,
+    CalculationFeedback(TMyProgress &progress, const CalculationResult &results, int stepsAfter,
                         std::function<void()> showResults);
 
     void log(const QString &line, bool overwrite) override;
@@ -27,7 +27,7 @@ public:
 
 private:
     TMyProgress &m_progress;
-    const RainfallList &m_results;
+    const CalculationResult &m_results;
     int m_stepsAfter;
     std::function<void()> m_showResults;
 };

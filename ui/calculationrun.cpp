@@ -28,7 +28,7 @@ CalculationRun::CalculationRun(QWidget *window, TMyProgress &progress, const Doc
     : QObject(window), m_window(window), m_progress(progress), m_shell(shell), m_closing(closing)
 {}
 
-bool CalculationRun::mayStart(const RainfallList &raw, quint8 unit, QChar separator)
+bool CalculationRun::mayStart(const RainfallSeries &raw, quint8 unit, QChar separator)
 {
     const QStringList warnings = calculationWarnings(raw, unit, separator);
     if (warnings.isEmpty())
@@ -41,8 +41,8 @@ bool CalculationRun::mayStart(const RainfallList &raw, quint8 unit, QChar separa
     return box.clickedButton() == proceed;
 }
 
-void CalculationRun::run(const RainfallList &raw, quint8 unit, QChar separator, bool withReport, RainfallList &results,
-                         QStringList &standardTable, const Display &display)
+void CalculationRun::run(const RainfallSeries &raw, quint8 unit, QChar separator, bool withReport,
+                         CalculationResult &results, StandardTable &standardTable, const Display &display)
 {
     m_progress.InitProcess(200);
     // Every way out, an error included, hides the progress window again.

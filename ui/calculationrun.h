@@ -1,6 +1,7 @@
 #pragma once
 
-#include "core/rainfalllist.h"
+#include "core/calculationresult.h"
+#include "core/standardtable.h"
 #include "report/desktopshell.h"
 
 #include <QObject>
@@ -35,10 +36,10 @@ public:
     CalculationRun(QWidget *window, TMyProgress &progress, const DocumentShell &shell, const bool &closing);
 
     // Asks before a calculation of data that hold codes or look like the wrong unit.
-    bool mayStart(const RainfallList &raw, quint8 unit, QChar separator);
+    bool mayStart(const RainfallSeries &raw, quint8 unit, QChar separator);
     // Calculates `raw` into `results` and `standardTable`, with the report when `withReport`.
-    void run(const RainfallList &raw, quint8 unit, QChar separator, bool withReport, RainfallList &results,
-             QStringList &standardTable, const Display &display);
+    void run(const RainfallSeries &raw, quint8 unit, QChar separator, bool withReport, CalculationResult &results,
+             StandardTable &standardTable, const Display &display);
     // The report's temporary file of the last run with a report.
     const QString &reportFile() const { return m_reportFile; }
     // How long the finished log stays in view: about two seconds, unless set.

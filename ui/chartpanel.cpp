@@ -3,11 +3,12 @@
 #include "chart/curvechart.h"
 #include "chart/readout.h"
 #include "core/rainunit.h"
+#include "core/error.h"
 #include "core/numbers.h"
 #include "core/ratecurve.h"
 #include "originline.h"
 #include "readoffbar.h"
-#include "rowreadoff.h"
+#include "rainfalltablemodel.h"
 #include "uitexts.h"
 
 #include <QVBoxLayout>
@@ -30,17 +31,17 @@ ChartPanel::ChartPanel(QWidget *parent)
     m_readOffBar->setEnabled(false);
 }
 
-void ChartPanel::showCurve(const RainfallList &results, quint8 unit, QChar separator)
+void ChartPanel::showCurve(const CalculationResult &results, quint8 unit, QChar separator)
 {
-    m_chart->fill(results, separator);
+    m_chart->fill(results);
     m_readOffBar->showAnswer(QString());
     m_chart->setHoverIndex(m_chart->points().size() / 2);
     showReadout(unit, separator);
 }
 
-void ChartPanel::clearCurve(QChar separator)
+void ChartPanel::clearCurve()
 {
-    m_chart->fill(RainfallList(), separator);
+    m_chart->fill(CalculationResult());
     m_chart->hideReadout();
     m_readOffBar->showAnswer(QString());
 }
@@ -55,26 +56,29 @@ void ChartPanel::showReadout(quint8 unit, QChar separator)
     m_chart->showReadout(readoutText(m_chart->points().at(i), unit, separator));
 }
 
-void ChartPanel::readOutRow(const QString &rainfallText, const QString &rateText, quint8 unit, QChar separator)
+void ChartPanel::readOutRow(const GridRow &row, quint8 unit, QChar separator)
 {
-    const qsizetype i = m_chart->locateX(toNumber(rainfallText, separator));
+    if (!row.rainfall)
+        throw Error(notANumberMessage(row.rainfallText));
+    const qsizetype i = m_chart->locateX(*row.rainfall);
     if (i >= 0) {
         m_chart->setHoverIndex(i);
         showReadout(unit, separator);
     }
-    if (const std::optional<QPointF> point = ratedRowPoint(rainfallText, rateText, separator)) {
-        m_readOffBar->showRowReadOff(rainfallText, rateText);
+    if (row.rate) {
+        const QPointF point(*row.rainfall, *row.rate);
+        m_readOffBar->showRowReadOff(row.rainfallText, row.rateText);
         if (i < 0)
-            m_chart->showReadoutAt(*point, readOffText(*point, unit, separator));
+            m_chart->showReadoutAt(point, readOffText(point, unit, separator));
     }
 }
 
-void ChartPanel::readOff(const RainfallList &results, quint8 unit, QChar separator)
+void ChartPanel::readOff(const CalculationResult &results, quint8 unit, QChar separator)
 {
     const ReadOffKind kind = m_readOffBar->kind();
     const double typed = readOffInput(m_readOffBar->typedText(), kind, separator);
     const double result =
-        pluvex::readOff(readRateCurve(results, separator).value_or(std::vector<RatePoint>()), kind, typed);
+        pluvex::readOff(rateCurve(results), kind, typed);
     const QString answer = readOffResultText(kind, result, separator);
     const bool byRate = kind == ReadOffKind::DesignRainfall;
     m_readOffBar->showAnswer(byRate ? texts::readOffRainfallAnswer.arg(designRainfallCaption(unit), answer)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/rainfalllist.h"
+#include "core/calculationresult.h"
 
 #include <QWidget>
 
@@ -9,6 +9,7 @@ namespace pluvex {
 class CurveChart;
 class OriginLine;
 class ReadOffBar;
+struct GridRow;
 
 // The left of the window: the curve chart over the read-off bar and the line naming the data. It shows a result list as
 // the curve, the read-out of the point hovered in the rainfall unit given, and answers the
@@ -25,18 +26,18 @@ public:
     OriginLine *originLine() const { return m_originLine; }
 
     // Draws the curve of `results` and reads out its middle point; an empty curve reads nothing.
-    void showCurve(const RainfallList &results, quint8 unit, QChar separator);
+    void showCurve(const CalculationResult &results, quint8 unit, QChar separator);
     // No curve, read-out or read-off answer.
-    void clearCurve(QChar separator);
+    void clearCurve();
     // Shows the read-out of the hovered point, or hides it when no point is hovered.
     void showReadout(quint8 unit, QChar separator);
     // A row of the results as the grid shows it: the chart's point of its rainfall read out,
     // and the row's own rainfall and rate in the read-off bar; a row between the chart's points
     // (one per whole millimetre) is marked on the curve where it lies.
-    void readOutRow(const QString &rainfallText, const QString &rateText, quint8 unit, QChar separator);
+    void readOutRow(const GridRow &row, quint8 unit, QChar separator);
     // The read-off: the design rainfall of a typed rate or the rate of a typed rainfall, by
     // the standard table's rule, answered in the bar and marked on the chart.
-    void readOff(const RainfallList &results, quint8 unit, QChar separator);
+    void readOff(const CalculationResult &results, quint8 unit, QChar separator);
 
 private:
     CurveChart *m_chart;

@@ -140,7 +140,7 @@ bool DataLoader::loadDataPath(const QString &path)
         if (!loadStationData(path))
             return false;
     } else if (QFileInfo(path).isFile()) {
-        const RainfallList raw = readRainfallFile(path);
+        const RainfallSeries raw = readRainfallFile(path);
         m_show(raw, path);
         m_origin.showFile(path, m_unit, raw.count());
     } else {
@@ -175,7 +175,7 @@ bool DataLoader::loadStationData(const QString &path)
     }
     // Station data are in millimetres: the series sets the unit itself.
     m_unit = RainUnitMillimetre;
-    const RainfallList raw = rawListFromValues(series.values);
+    const RainfallSeries raw = rawListFromValues(series.values);
     m_show(raw, path);
     m_origin.showStation(path, series.quality, dialog.stationName(), raw.count());
     m_origin.showQualitySummary();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/rainfalllist.h"
+#include "core/rainfallseries.h"
 
 #include <QObject>
 
@@ -23,7 +23,7 @@ class DataLoader : public QObject
 
 public:
     // Shows the raw list loaded and the path it came from.
-    using Show = std::function<void(const RainfallList &raw, const QString &path)>;
+    using Show = std::function<void(const RainfallSeries &raw, const QString &path)>;
     // Takes the folder of the rainfall file or station data loaded, for the save dialogs.
     using FolderChosen = std::function<void(const QString &folder)>;
 

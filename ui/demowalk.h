@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/rainfalllist.h"
+#include "core/calculationresult.h"
 
 #include <functional>
 
@@ -18,7 +18,7 @@ public:
     // Starts a walk over `results` on `chart`, or asks the walk under way to stop: a press
     // during a walk runs here inside the walk's message processing, sets the sign and walks
     // no step. `showReadout` shows the read-out of the point hovered.
-    void toggle(const RainfallList &results, CurveChart &chart, QChar separator,
+    void toggle(const CalculationResult &results, CurveChart &chart,
                 const std::function<void()> &showReadout);
     void stop() { m_stopRequested = true; }
     bool stopRequested() const { return m_stopRequested; }

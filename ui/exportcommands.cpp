@@ -35,18 +35,18 @@ void ExportCommands::setFolder(const QString &folder)
     m_csvDialog->setDirectory(folder);
 }
 
-void ExportCommands::exportAllData(const RainfallList &results, quint8 unit)
+void ExportCommands::exportAllData(const CalculationResult &results, QChar separator)
 {
     const QString target = chooseCsvTarget(proposedCsvName(texts::allDataName));
     if (!target.isEmpty())
-        saveFile(target, allDataCsv(results, unit));
+        saveFile(target, allDataCsv(results, separator));
 }
 
-void ExportCommands::exportStandardData(const QStringList &standardTable)
+void ExportCommands::exportStandardData(const StandardTable &standardTable, QChar separator)
 {
     const QString target = chooseCsvTarget(proposedCsvName(texts::standDataName));
     if (!target.isEmpty())
-        saveFile(target, standardCsv(standardTable));
+        saveFile(target, standardCsv(standardTable, separator));
 }
 
 QString ExportCommands::proposedCsvName(const QString &what) const

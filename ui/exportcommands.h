@@ -1,6 +1,7 @@
 #pragma once
 
-#include "core/rainfalllist.h"
+#include "core/calculationresult.h"
+#include "core/standardtable.h"
 #include "report/desktopshell.h"
 
 #include <QObject>
@@ -26,8 +27,8 @@ public:
     // The folder of a rainfall file loaded: the save dialogs start there.
     void setFolder(const QString &folder);
 
-    void exportAllData(const RainfallList &results, quint8 unit);
-    void exportStandardData(const QStringList &standardTable);
+    void exportAllData(const CalculationResult &results, QChar separator);
+    void exportStandardData(const StandardTable &standardTable, QChar separator);
     // `kind` numbers the picture kinds from 1 (EMF); any other number does nothing.
     void saveChartPicture(int kind);
 

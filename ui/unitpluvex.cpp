@@ -81,7 +81,7 @@ void TFormPluvex::createParts()
 {
     m_exports = new ExportCommands(this, *m_chartPanel->chart(), m_dataFile, m_documentShell);
     m_loader = new DataLoader(
-        this, m_unit, m_separator, *m_chartPanel->originLine(), [this](const RainfallList &raw, const QString &path) { showRawData(raw, path); },
+        this, m_unit, m_separator, *m_chartPanel->originLine(), [this](const RainfallSeries &raw, const QString &path) { showRawData(raw, path); },
         [this](const QString &folder) { m_exports->setFolder(folder); });
     connect(m_loader, &DataLoader::fileDropped, this, &TFormPluvex::openDataFile);
     m_calculation = new CalculationRun(this, m_progress, m_documentShell, m_closeRequested);
@@ -179,10 +179,21 @@ void TFormPluvex::UpdateButtons()
     m_chartPanel->readOffBar()->setEnabled(m_haveCalculated);
 }
 
-void TFormPluvex::FillGrid(const RainfallList &list)
+void TFormPluvex::FillGrid(const RainfallSeries &raw)
+{
+    m_panel->gridModel()->setSeries(raw, m_separator, rainfallCaption(m_unit), controlRateCaption());
+    fitGrid();
+}
+
+void TFormPluvex::FillGrid(const CalculationResult &result)
+{
+    m_panel->gridModel()->setResult(result, m_separator, rainfallCaption(m_unit), controlRateCaption());
+    fitGrid();
+}
+
+void TFormPluvex::fitGrid()
 {
     RainfallGrid *grid = m_panel->grid();
-    m_panel->gridModel()->setList(list, rainfallCaption(m_unit), controlRateCaption());
     // 100 and 120 pixels fit the headers in SimSun; a wider substitute font widens them.
     const QFontMetrics metrics = grid->fontMetrics();
     grid->setColumnWidth(0, std::max(100, metrics.horizontalAdvance(rainfallCaption(m_unit)) + 8));
@@ -191,12 +202,12 @@ void TFormPluvex::FillGrid(const RainfallList &list)
     grid->scrollToTop();
 }
 
-void TFormPluvex::showRawData(const RainfallList &raw, const QString &dataFile)
+void TFormPluvex::showRawData(const RainfallSeries &raw, const QString &dataFile)
 {
     m_rawData = raw;
     m_dataFile = dataFile;
     FillGrid(m_rawData);
-    m_chartPanel->clearCurve(m_separator);
+    m_chartPanel->clearCurve();
     m_haveCalculated = false;
     UpdateButtons();
 }
@@ -250,25 +261,23 @@ void TFormPluvex::ButtonStartCalcClick()
 
 void TFormPluvex::Calculate()
 {
-    // One separator for the whole run, so the rate texts read back as they were written.
-    const QChar separator = m_separator;
-    m_calculation->run(m_rawData, m_unit, separator, m_panel->reportBox()->isChecked(), m_results, m_standardTable,
-                       {[this] { FillGrid(m_results); }, [this, separator] { FillChart(separator); }});
+    m_calculation->run(m_rawData, m_unit, m_separator, m_panel->reportBox()->isChecked(), m_results, m_standardTable,
+                       {[this] { FillGrid(m_results); }, [this] { FillChart(); }});
 }
 
 void TFormPluvex::ButtonOutputAllDataClick()
 {
-    m_exports->exportAllData(m_results, m_unit);
+    m_exports->exportAllData(m_results, m_separator);
 }
 
 void TFormPluvex::ButtonOutputStandDataClick()
 {
-    m_exports->exportStandardData(m_standardTable);
+    m_exports->exportStandardData(m_standardTable, m_separator);
 }
 
-void TFormPluvex::FillChart(QChar separator)
+void TFormPluvex::FillChart()
 {
-    m_chartPanel->showCurve(m_results, m_unit, separator);
+    m_chartPanel->showCurve(m_results, m_unit, m_separator);
 }
 
 void TFormPluvex::Chart1MouseMove()
@@ -280,8 +289,7 @@ void TFormPluvex::StringGrid1Click()
 {
     const int row = m_panel->grid()->currentIndex().row();
     if (row > 0)
-        m_chartPanel->readOutRow(m_panel->gridModel()->index(row, 0).data().toString(),
-                                 m_panel->gridModel()->index(row, 1).data().toString(), m_unit, m_separator);
+        m_chartPanel->readOutRow(m_panel->gridModel()->gridRow(row), m_unit, m_separator);
 }
 
 void TFormPluvex::readOffClick()
@@ -303,7 +311,7 @@ void TFormPluvex::ButtonDemoClick()
 
 void TFormPluvex::MenuDemoClick()
 {
-    m_demo.toggle(m_results, *m_chartPanel->chart(), m_separator, [this] { Chart1MouseMove(); });
+    m_demo.toggle(m_results, *m_chartPanel->chart(), [this] { Chart1MouseMove(); });
 }
 
 void TFormPluvex::Menu_SaveasClick(QObject *Sender)

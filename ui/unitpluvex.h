@@ -1,7 +1,8 @@
 #pragma once
 
 #include "core/numbers.h"
-#include "core/rainfalllist.h"
+#include "core/calculationresult.h"
+#include "core/standardtable.h"
 #include "core/rainunit.h"
 #include "core/randomrainfall.h"
 #include "demowalk.h"
@@ -49,9 +50,9 @@ public:
     // `progress` shows every calculation of this window; it outlives the window.
     explicit TFormPluvex(TMyProgress &progress);
 
-    const RainfallList &rawData() const { return m_rawData; }
-    const RainfallList &resultData() const { return m_results; }
-    const QStringList &standardTable() const { return m_standardTable; }
+    const RainfallSeries &rawData() const { return m_rawData; }
+    const CalculationResult &resultData() const { return m_results; }
+    const StandardTable &standardTable() const { return m_standardTable; }
     bool haveCalced() const { return m_haveCalculated; }
     quint8 rainUnit() const { return m_unit; }
     bool calculating() const { return m_calculating; }
@@ -80,8 +81,10 @@ private:
     void FormCreate();
     void FirstIdle();
     void UpdateButtons();
-    void FillGrid(const RainfallList &list);
-    void showRawData(const RainfallList &raw, const QString &dataFile);
+    void FillGrid(const RainfallSeries &raw);
+    void FillGrid(const CalculationResult &result);
+    void fitGrid();
+    void showRawData(const RainfallSeries &raw, const QString &dataFile);
     void buttonLoadDataClick();
     void ButtonMakeRandomDataClick();
     void MakeRandomData();
@@ -89,7 +92,7 @@ private:
     void Calculate();
     void ButtonOutputAllDataClick();
     void ButtonOutputStandDataClick();
-    void FillChart(QChar separator);
+    void FillChart();
     void Chart1MouseMove();
     void StringGrid1Click();
     void readOffClick();
@@ -113,9 +116,9 @@ private:
     bool m_haveCalculated = false;
     // The decimal separator of the regional settings, read again when they change.
     QChar m_separator = systemDecimalSeparator();
-    RainfallList m_rawData;
-    RainfallList m_results;
-    QStringList m_standardTable;
+    RainfallSeries m_rawData;
+    CalculationResult m_results;
+    StandardTable m_standardTable;
     RandomSource m_random = RandomSource::fromClock();
     // The data file loaded last (empty for generated data); it leads the save dialogs.
     QString m_dataFile;
