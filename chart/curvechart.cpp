@@ -136,7 +136,11 @@ QString CurveChart::leftAxisTitle() const
 
 void CurveChart::fill(const CalculationResult &result)
 {
-    CurvePoints curve = curvePoints(result);
+    setCurve(curvePoints(result));
+}
+
+void CurveChart::setCurve(CurvePoints curve)
+{
     setHoverIndex(-1);
     // A read-off's diamond belongs to the old curve as much as a hovered point's.
     setMarker(std::nullopt);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/calculationresult.h"
+#include "curvepoints.h"
 
 #include <QChartView>
 #include <QList>
@@ -36,10 +37,11 @@ public:
     QValueAxis *bottomAxis() const { return m_bottomAxis; }
     QValueAxis *leftAxis() const { return m_leftAxis; }
 
-    // Replaces the curve with the points of a rated result list and fixes the axes: the rate
-    // from 0 to 100, the rainfall from 0 to the largest whole rainfall + 10. Throws Error when
-    // a text is not a number, and then leaves the chart as it was.
+    // Replaces the curve with the points of a rated result and fixes the axes: the rate from 0
+    // to 100, the rainfall from 0 to the largest whole rainfall + 10.
     void fill(const CalculationResult &result);
+    // The same for a curve's points picked already.
+    void setCurve(CurvePoints curve);
 
     // The points in series order (ascending rate), and the index of the first point whose
     // rainfall is exactly `x`, or -1.
