@@ -1,7 +1,7 @@
 #include "core/qtchinese.h"
 #include "core/savefile.h"
-#include "progress/unitprogress.h"
-#include "ui/unitpluvex.h"
+#include "progress/progresswindow.h"
+#include "ui/mainwindow.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -15,8 +15,8 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("pluvex"));
     pluvex::installQtChineseTexts(app);
-    pluvex::TMyProgress progress;
-    pluvex::TFormPluvex FormPluvex(progress);
+    pluvex::ProgressWindow progress;
+    pluvex::MainWindow FormPluvex(progress);
     FormPluvex.show();
     // A rewrite in place that a kill cut short: the user learns where the old contents are.
     QTimer::singleShot(0, &FormPluvex, [&FormPluvex] {

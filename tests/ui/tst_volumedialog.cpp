@@ -9,9 +9,9 @@
 #include "core/numbers.h"
 #include "core/ratecurve.h"
 #include "core/surfacesfile.h"
-#include "progress/unitprogress.h"
+#include "progress/progresswindow.h"
 #include "ui/surfacetablemodel.h"
-#include "ui/unitpluvex.h"
+#include "ui/mainwindow.h"
 #include "ui/volumedialog.h"
 
 #include <QAbstractItemModelTester>
@@ -97,7 +97,7 @@ private Q_SLOTS:
         TestWindow window(progress);
         QVERIFY(showAndWait(window));
         loadRainfallFile(window, writeTestFile(dir, "ten.txt", tenDays));
-        child<QPushButton>(window, "ButtonStartCalc")->click();
+        calculate(window);
         window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window));
         typeField(child<QLineEdit>(window, "EditReadOff"), "78");
