@@ -1,3 +1,4 @@
+#include "clirunner.h"
 #include "stationfiles.h"
 
 #include <QDir>
@@ -6,9 +7,7 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QThread>
 
-#include <csignal>
 #include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -407,25 +406,35 @@ private Q_SLOTS:
 
             const QByteArray now = filesIn(dir + "/kro").value("all.csv");
             const QStringList left = backups();
-            if (now == old && left.isEmpty()) {
-                ++oldKept;
-            } else if (now == fresh && left.isEmpty()) {
-                ++newWritten;
-            } else if (left.size() == 1 && filesIn(dir + "/tmp/" + QFile::encodeName(left.first())).value("all.csv") == old) {
-                // The next run names the file and its backup; the user copies it back.
+            QVERIFY(left.size() <= 1);
+            const QString folder = left.isEmpty() ? QString() : QFile::decodeName(dir + "/tmp/") + left.first();
+            const QString backup = folder + QStringLiteral("/all.csv");
+            // A backup whose note of its target is written: the target may have been touched,
+            // and the next run names both. Without the note the target was not touched, and the
+            // next run removes the folder without a word.
+            const bool noted = !left.isEmpty() && QFile::exists(folder + QStringLiteral("/target"));
+            if (!left.isEmpty()) {
                 const Outcome next = runRaw(dir, {"--version"}, true);
                 const QString err = QString::fromUtf8(next.err);
-                const QString backup = QFile::decodeName(dir + "/tmp/") + left.first() + QStringLiteral("/all.csv");
-                QVERIFY2(err.contains(QFile::decodeName(target)) && err.contains(backup), qPrintable(err));
+                if (noted)
+                    QVERIFY2(err.contains(QFile::decodeName(target)) && err.contains(backup), qPrintable(err));
+                else
+                    QVERIFY2(err.isEmpty() && backups().isEmpty(), qPrintable(err));
+            }
+            if (now == old || now == fresh) {
+                ++(now == old ? oldKept : newWritten);
+            } else if (noted && readAll(backup) == old) {
+                // The user copies the backup back, as the README says.
                 QVERIFY(::chmod((dir + "/kro").constData(), 0755) == 0);
                 QFile::remove(QFile::decodeName(target));
                 QVERIFY(QFile::copy(backup, QFile::decodeName(target)));
-                QVERIFY(QDir(QFile::decodeName(dir + "/tmp/") + left.first()).removeRecursively());
                 QCOMPARE(filesIn(dir + "/kro").value("all.csv"), old);
                 ++restoredFromBackup;
             } else {
                 ++lost;
             }
+            if (noted)
+                QVERIFY(QDir(folder).removeRecursively());
         }
         QVERIFY(::chmod((dir + "/kro").constData(), 0755) == 0);
         qInfo("20 kills within %lld ms of writing: %d old, %d new, %d restored from the backup, %d lost", writeMs,

@@ -8,6 +8,8 @@
 #include <QByteArray>
 #include <QList>
 
+#include <algorithm>
+
 namespace pluvex::fuzz {
 
 namespace {
@@ -33,7 +35,19 @@ void checkSurfaces(const QList<Surface> &surfaces)
     const Catchment catchment = catchmentOf(surfaces);
     check(catchment.area >= MinArea && catchment.area <= MaxArea);
     check(catchment.coefficient >= 0 && catchment.coefficient <= 1);
-    const QList<Surface> again = readSurfaces(surfacesCsv(surfaces), QStringLiteral("again.csv"));
+    // Written back, a row can only grow past the bound of a line by its doubled quotes, and the
+    // sum of areas past its bound by their rounding to 15 digits.
+    const QByteArray written = surfacesCsv(surfaces);
+    QList<Surface> again;
+    try {
+        again = readSurfaces(written, QStringLiteral("again.csv"));
+    } catch (const Error &) {
+        qsizetype longest = 0;
+        for (const QByteArray &line : written.split('\n'))
+            longest = std::max(longest, line.size());
+        check(longest > MaxSurfaceLineBytes || catchment.area > MaxArea * (1 - 1e-12));
+        return;
+    }
     check(again.size() == surfaces.size());
     for (qsizetype i = 0; i < surfaces.size(); ++i) {
         const Surface &surface = surfaces.at(i);
