@@ -14,7 +14,7 @@ namespace pluvex {
 namespace {
 
 // Reads the device to its end in pieces; a read error throws `failure` with the reason.
-RainfallList readAll(QIODevice &device, const std::function<FileError(const QString &)> &failure)
+RainfallSeries readAll(QIODevice &device, const std::function<FileError(const QString &)> &failure)
 {
     RainfallReader reader;
     QByteArray buffer(64 * 1024, Qt::Uninitialized);
@@ -31,7 +31,7 @@ RainfallList readAll(QIODevice &device, const std::function<FileError(const QStr
 
 } // namespace
 
-RainfallList readRainfallFile(const QString &path)
+RainfallSeries readRainfallFile(const QString &path)
 {
     const auto failure = [&path](const QString &reason) { return FileError(FileAction::Open, path, reason); };
     if (namesUndecodableFile(path))
@@ -42,7 +42,7 @@ RainfallList readRainfallFile(const QString &path)
     return readAll(file, failure);
 }
 
-RainfallList readRainfallStandardInput()
+RainfallSeries readRainfallStandardInput()
 {
     const auto failure = [](const QString &reason) { return FileError(FileAction::ReadStandardInput, QString(), reason); };
     QFile in;
@@ -51,16 +51,16 @@ RainfallList readRainfallStandardInput()
     return readAll(in, failure);
 }
 
-RainfallList rawListFromBytes(QByteArrayView bytes)
+RainfallSeries rawListFromBytes(QByteArrayView bytes)
 {
     RainfallReader reader;
     reader.feed(bytes);
     return reader.finish();
 }
 
-RainfallList rawListFromValues(const QStringList &values)
+RainfallSeries rawListFromValues(const QStringList &values)
 {
-    return RainfallList::fromUtf8Lines(values.join(QLatin1Char('\n')).toUtf8());
+    return RainfallSeries::fromUtf8Lines(values.join(QLatin1Char('\n')).toUtf8());
 }
 
 } // namespace pluvex

@@ -8,8 +8,8 @@ namespace pluvex {
 ChartMenu::ChartMenu(QWidget *parent) : QMenu(parent)
 {
     setObjectName(QStringLiteral("PopupMenu1"));
-    QAction *MenuDemo = addItem("MenuDemo", texts::demo, 0);
-    connect(MenuDemo, &QAction::triggered, this, &ChartMenu::demoRequested);
+    QAction *demoItem = addItem("MenuDemo", texts::demo, 0);
+    connect(demoItem, &QAction::triggered, this, &ChartMenu::demoRequested);
     addSeparator()->setObjectName(QStringLiteral("N1"));
     addPictureItem("Menu_Saveas", texts::saveEmf, 1, PictureFormat::Emf);
     addPictureItem("WMF1", texts::saveWmf, 2, PictureFormat::Wmf);
@@ -18,8 +18,8 @@ ChartMenu::ChartMenu(QWidget *parent) : QMenu(parent)
     addPictureItem("PNG1", texts::savePng, 4, PictureFormat::Png);
     addPictureItem("SVG1", texts::saveSvg, 5, PictureFormat::Svg);
     addSeparator();
-    QAction *MenuVolume = addItem("MenuVolume", volumetexts::openVolumeMenu, 0);
-    connect(MenuVolume, &QAction::triggered, this, &ChartMenu::volumeRequested);
+    QAction *volumeItem = addItem("MenuVolume", volumetexts::openVolumeMenu, 0);
+    connect(volumeItem, &QAction::triggered, this, &ChartMenu::volumeRequested);
 }
 
 QAction *ChartMenu::addItem(const char *name, const QString &caption, int tag)

@@ -115,11 +115,11 @@ private Q_SLOTS:
     // Ten days, 3 to 30 mm: 85 % reads 16.53 mm; F = 15000 m², φ = 0.6 need 148.77 m³.
     void volumeAndPlanCheck()
     {
-        RainfallList raw = rawListFromBytes(tenDays);
-        RainfallList data;
+        RainfallSeries raw = rawListFromBytes(tenDays);
+        CalculationResult data;
         SilentListener listener;
         calculateRates(raw, data, 0, systemDecimalSeparator(), listener);
-        VolumeDialog dialog(nullptr, *readRateCurve(data, systemDecimalSeparator()), "ten.txt", 85, dir.path(),
+        VolumeDialog dialog(nullptr, rateCurve(data), "ten.txt", 85, dir.path(),
                             systemDecimalSeparator());
         QAbstractItemModelTester tester(dialog.surfaces());
         dialog.show();
