@@ -24,10 +24,12 @@ QByteArray movingWindowsCsv(const QString &station, const std::vector<StationDay
 
     QStringList lines{stationtexts::windowsHeader + summaryRateColumns()};
     QStringList fewYears;
+    int yearCount = 0;
     const int lastStart = std::max(first, last - length + 1);
     for (int start = first; start <= lastStart; ++start) {
         const YearRange years{start, std::min(last, start + length - 1)};
         const SummaryRow row = summaryRow(station, days, years, fewYears);
+        yearCount = row.yearCount;
         QStringList cells{QString::number(years.first), QString::number(years.last)};
         if (row.cells.isEmpty())
             cells << QString() << QString();
@@ -37,9 +39,10 @@ QByteArray movingWindowsCsv(const QString &station, const std::vector<StationDay
             cells << csvCell(row.reason);
         lines.append(cells.join(QLatin1Char(',')));
     }
-    if (last - first + 1 < length)
-        warnings.append(stationtexts::fewerYears.arg(station).arg(last - first + 1));
-    return csvLines(lines);
+    // One window of all the years: the usual warning when they are fewer than the method asks.
+    if (last - first + 1 < length && !fewYears.isEmpty())
+        warnings.append(stationtexts::fewerYears.arg(station).arg(yearCount));
+    return standardCsv(lines);
 }
 
 } // namespace pluvex

@@ -101,13 +101,14 @@ ResamplingBand resamplingBand(const StationSeries &series, int runs, quint64 see
 
     // The selected years as they are, through the calculation every program runs.
     SilentListener silent;
-    CalculationResult result;
-    StandardTable table;
+    RainfallList result;
+    QStringList table;
     runCalculation(rawListFromValues(series.values), RainUnitMillimetre, QLatin1Char('.'), silent, result, table);
-    if (table.hasNoRates())
+    const auto design = standardRainfalls(result, QLatin1Char('.'));
+    if (std::none_of(design.begin(), design.end(), [](const std::optional<double> &r) { return r.has_value(); }))
         throw Error(stationtexts::noStandardRate);
     for (int k = 0; k < standardRateCount; ++k)
-        band.rows[std::size_t(k)].design = table.rainfalls[std::size_t(k)];
+        band.rows[std::size_t(k)].design = design[std::size_t(k)];
 
     // Each run only recounts the days of its years per distinct depth.
     std::vector<qint32> depths;
@@ -152,7 +153,7 @@ ResamplingBand resamplingBand(const StationSeries &series, int runs, quint64 see
         }
         const std::vector<RatePoint> curve = curveOfCounts(values, days);
         for (int k = 0; k < standardRateCount; ++k) {
-            if (const std::optional<double> rainfall = designRainfallAt(curve, standardRate(k)))
+            if (const std::optional<double> rainfall = designRainfallAt(curve, (k + 1) * 5))
                 draws[std::size_t(k)].push_back(*rainfall);
         }
     }
@@ -176,10 +177,10 @@ QByteArray resamplingBandCsv(const ResamplingBand &band)
     for (int k = 0; k < standardRateCount; ++k) {
         const BandRow &row = band.rows[std::size_t(k)];
         lines.append(QStringLiteral("%1%,%2,%3,%4")
-                         .arg(standardRate(k))
+                         .arg((k + 1) * 5)
                          .arg(cell(row.design), cell(row.lower), cell(row.upper)));
     }
-    return csvLines(lines);
+    return standardCsv(lines);
 }
 
 } // namespace pluvex

@@ -161,8 +161,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("message");
-        QTest::newRow("windows of a plain file") << QStringList{"--windows", "w.csv", "plain.txt"} << "逐年";
-        QTest::newRow("band of a plain file") << QStringList{"--band", "b.csv", "plain.txt"} << "逐年";
+        QTest::newRow("windows of a plain file") << QStringList{"--windows", "w.csv", "plain.txt"} << "单列数据文件没有年份";
+        QTest::newRow("band of a plain file") << QStringList{"--band", "b.csv", "plain.txt"} << "单列数据文件没有年份";
         QTest::newRow("windows with the summary")
             << QStringList{"--summary", "s.csv", "--windows", "w.csv", "long"} << "--summary";
         QTest::newRow("no runs") << QStringList{"--station", "54511", "--band", "b.csv", "--band-runs", "0", "long"}
