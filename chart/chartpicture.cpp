@@ -4,12 +4,13 @@
 #include "curvechart.h"
 
 #include <QCoreApplication>
+#include <QChart>
+#include <QGraphicsLayout>
 #include <QResizeEvent>
 
 namespace pluvex {
 
-void saveCurvePicture(const RainfallList &data, quint8 unit, QChar separator, const QString &path,
-                      PictureFormat format, QSize size)
+void saveCurvePicture(const CalculationResult &result, const QString &path, PictureFormat format, QSize size)
 {
     CurveChart chart;
     chart.resize(size);
@@ -17,10 +18,11 @@ void saveCurvePicture(const RainfallList &data, quint8 unit, QChar separator, co
     // only when shown; the chart is never shown, so it gets one here.
     QResizeEvent resized(chart.viewport()->size(), QSize());
     QCoreApplication::sendEvent(chart.viewport(), &resized);
-    chart.setBottomAxisTitle(designRainfallCaption(unit));
-    chart.fill(data, separator);
-    // The chart lays out its plot area, axes and labels in posted events.
-    QCoreApplication::processEvents();
+    chart.setBottomAxisTitle(designRainfallCaption(result.unit()));
+    chart.fill(result);
+    // The chart lays out its plot area, axes and labels here, not in the posted events that
+    // a shown chart would get.
+    chart.chart()->layout()->activate();
     writePicture(path, format, size, [&chart](QPainter &painter) { chart.renderPicture(painter); });
 }
 

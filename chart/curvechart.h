@@ -1,6 +1,7 @@
 #pragma once
 
-#include "core/rainfalllist.h"
+#include "core/calculationresult.h"
+#include "curvepoints.h"
 
 #include <QChartView>
 #include <QList>
@@ -36,10 +37,11 @@ public:
     QValueAxis *bottomAxis() const { return m_bottomAxis; }
     QValueAxis *leftAxis() const { return m_leftAxis; }
 
-    // Replaces the curve with the points of a rated result list and fixes the axes: the rate
-    // from 0 to 100, the rainfall from 0 to the largest whole rainfall + 10. Throws Error when
-    // a text is not a number, and then leaves the chart as it was.
-    void fill(const RainfallList &data, QChar separator);
+    // Replaces the curve with the points of a rated result and fixes the axes: the rate from 0
+    // to 100, the rainfall from 0 to the largest whole rainfall + 10.
+    void fill(const CalculationResult &result);
+    // The same for a curve's points picked already.
+    void setCurve(CurvePoints curve);
 
     // The points in series order (ascending rate), and the index of the first point whose
     // rainfall is exactly `x`, or -1.
@@ -59,7 +61,7 @@ public:
     void hideReadout();
     // The point that the read-out panel and the diamond stand at, if any.
     std::optional<QPointF> readoutPoint() const { return m_readoutPoint; }
-    ReadoutPanel *readoutPanel() const { return Panel_Hint; }
+    ReadoutPanel *readoutPanel() const { return m_readoutPanel; }
 
     // Where point `index`, or any point of the plot, is drawn, in the chart's pixels.
     QPoint pointPosition(qsizetype index) const;
@@ -90,10 +92,10 @@ private:
     void followReadout();
 
     QChart *m_chart;
-    QLineSeries *Series1;
+    QLineSeries *m_series;
     QValueAxis *m_bottomAxis;
     QValueAxis *m_leftAxis;
-    ReadoutPanel *Panel_Hint;
+    ReadoutPanel *m_readoutPanel;
     QMenu *m_popupMenu = nullptr;
     QList<QPointF> m_points;
     qsizetype m_hoverIndex = -1;

@@ -52,22 +52,21 @@ void ReportAndChart::prepare()
         m_report = loadReportTemplate();
 }
 
-void ReportAndChart::calculate(const RainfallList &raw, quint8 unit, RainfallList &data, QStringList &table)
+void ReportAndChart::calculate(const RainfallSeries &raw, quint8 unit, CalculationResult &result, StandardTable &table)
 {
     SilentListener listener;
     std::optional<ReportWriter> writer;
     if (m_report)
         writer.emplace(*m_report, listener, ReportMaxCharNum, m_options.separator);
-    runReportedCalculation(raw, unit, m_options.separator, listener, writer ? &*writer : nullptr, data, table);
+    runReportedCalculation(raw, unit, m_options.separator, listener, writer ? &*writer : nullptr, result, table);
 }
 
-void ReportAndChart::save(const RainfallList &data, quint8 unit)
+void ReportAndChart::save(const CalculationResult &result)
 {
     if (m_report)
         saveFile(m_options.reportPath, m_report->package(*m_reportKind));
     if (!m_options.chartPath.isEmpty())
-        saveCurvePicture(data, unit, m_options.separator, m_options.chartPath, m_chartFormat,
-                         m_options.chartSize);
+        saveCurvePicture(result, m_options.chartPath, m_chartFormat, m_options.chartSize);
 }
 
 } // namespace pluvex

@@ -42,7 +42,7 @@ QByteArray movingWindowsCsv(const QString &station, const std::vector<StationDay
     // One window of all the years: the usual warning when they are fewer than the method asks.
     if (last - first + 1 < length && !fewYears.isEmpty())
         warnings.append(stationtexts::fewerYears.arg(station).arg(yearCount));
-    return standardCsv(lines);
+    return csvLines(lines);
 }
 
 } // namespace pluvex

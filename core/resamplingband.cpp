@@ -101,14 +101,13 @@ ResamplingBand resamplingBand(const StationSeries &series, int runs, quint64 see
 
     // The selected years as they are, through the calculation every program runs.
     SilentListener silent;
-    RainfallList result;
-    QStringList table;
+    CalculationResult result;
+    StandardTable table;
     runCalculation(rawListFromValues(series.values), RainUnitMillimetre, QLatin1Char('.'), silent, result, table);
-    const auto design = standardRainfalls(result, QLatin1Char('.'));
-    if (std::none_of(design.begin(), design.end(), [](const std::optional<double> &r) { return r.has_value(); }))
+    if (table.hasNoRates())
         throw Error(stationtexts::noStandardRate);
     for (int k = 0; k < standardRateCount; ++k)
-        band.rows[std::size_t(k)].design = design[std::size_t(k)];
+        band.rows[std::size_t(k)].design = table.rainfalls[std::size_t(k)];
 
     // Each run only recounts the days of its years per distinct depth.
     std::vector<qint32> depths;
@@ -153,7 +152,7 @@ ResamplingBand resamplingBand(const StationSeries &series, int runs, quint64 see
         }
         const std::vector<RatePoint> curve = curveOfCounts(values, days);
         for (int k = 0; k < standardRateCount; ++k) {
-            if (const std::optional<double> rainfall = designRainfallAt(curve, (k + 1) * 5))
+            if (const std::optional<double> rainfall = designRainfallAt(curve, standardRate(k)))
                 draws[std::size_t(k)].push_back(*rainfall);
         }
     }
@@ -177,10 +176,10 @@ QByteArray resamplingBandCsv(const ResamplingBand &band)
     for (int k = 0; k < standardRateCount; ++k) {
         const BandRow &row = band.rows[std::size_t(k)];
         lines.append(QStringLiteral("%1%,%2,%3,%4")
-                         .arg((k + 1) * 5)
+                         .arg(standardRate(k))
                          .arg(cell(row.design), cell(row.lower), cell(row.upper)));
     }
-    return standardCsv(lines);
+    return csvLines(lines);
 }
 
 } // namespace pluvex

@@ -20,12 +20,12 @@ constexpr QChar point = QLatin1Char('.');
 // The design rainfall of each standard rate, "" for a rate without a result.
 QStringList standardRainfallCells(const QStringList &values)
 {
-    RainfallList data;
+    CalculationResult data;
     SilentListener silent;
     calculateRates(rawListFromValues(values), data, RainUnitMillimetre, point, silent);
     QStringList cells;
     bool any = false;
-    for (const std::optional<double> &rainfall : standardRainfalls(data, point)) {
+    for (const std::optional<double> &rainfall : makeStandardTable(data).rainfalls) {
         cells.append(rainfall ? formatFixed(*rainfall, 2, point) : QString());
         any = any || rainfall;
     }
@@ -141,7 +141,7 @@ StationSummary stationSummary(AllStationsCollector &stations, const QStringList 
             list += stationtexts::andMore;
         warnings.append(stationtexts::fewerYearsSummary.arg(fewYears.size()).arg(list));
     }
-    summary.csv = standardCsv(lines);
+    summary.csv = csvLines(lines);
     return summary;
 }
 

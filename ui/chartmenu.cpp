@@ -8,18 +8,18 @@ namespace pluvex {
 ChartMenu::ChartMenu(QWidget *parent) : QMenu(parent)
 {
     setObjectName(QStringLiteral("PopupMenu1"));
-    QAction *MenuDemo = addItem("MenuDemo", texts::demo, 0);
-    connect(MenuDemo, &QAction::triggered, this, &ChartMenu::demoRequested);
+    QAction *demoItem = addItem("MenuDemo", texts::demo, 0);
+    connect(demoItem, &QAction::triggered, this, &ChartMenu::demoRequested);
     addSeparator()->setObjectName(QStringLiteral("N1"));
-    addPictureItem("Menu_Saveas", texts::saveEmf, 1);
-    addPictureItem("WMF1", texts::saveWmf, 2);
-    addPictureItem("BMP1", texts::saveBmp, 3);
+    addPictureItem("Menu_Saveas", texts::saveEmf, 1, PictureFormat::Emf);
+    addPictureItem("WMF1", texts::saveWmf, 2, PictureFormat::Wmf);
+    addPictureItem("BMP1", texts::saveBmp, 3, PictureFormat::Bmp);
     addSeparator();
-    addPictureItem("PNG1", texts::savePng, 4);
-    addPictureItem("SVG1", texts::saveSvg, 5);
+    addPictureItem("PNG1", texts::savePng, 4, PictureFormat::Png);
+    addPictureItem("SVG1", texts::saveSvg, 5, PictureFormat::Svg);
     addSeparator();
-    QAction *MenuVolume = addItem("MenuVolume", volumetexts::openVolumeMenu, 0);
-    connect(MenuVolume, &QAction::triggered, this, &ChartMenu::volumeRequested);
+    QAction *volumeItem = addItem("MenuVolume", volumetexts::openVolumeMenu, 0);
+    connect(volumeItem, &QAction::triggered, this, &ChartMenu::volumeRequested);
 }
 
 QAction *ChartMenu::addItem(const char *name, const QString &caption, int tag)
@@ -30,10 +30,10 @@ QAction *ChartMenu::addItem(const char *name, const QString &caption, int tag)
     return item;
 }
 
-void ChartMenu::addPictureItem(const char *name, const QString &caption, int tag)
+void ChartMenu::addPictureItem(const char *name, const QString &caption, int tag, PictureFormat format)
 {
     QAction *item = addItem(name, caption, tag);
-    connect(item, &QAction::triggered, this, [this, item] { Q_EMIT pictureRequested(item); });
+    connect(item, &QAction::triggered, this, [this, format] { Q_EMIT pictureRequested(format); });
 }
 
 } // namespace pluvex

@@ -1,6 +1,8 @@
 #include "commandpanel.h"
 
+#include "core/rainunit.h"
 #include "linklabel.h"
+#include "rainfalldocument.h"
 #include "rainfallgrid.h"
 #include "rainfalltablemodel.h"
 #include "uitexts.h"
@@ -29,7 +31,8 @@ void setShortcut(QAbstractButton *button, const QKeySequence &key)
 
 } // namespace
 
-CommandPanel::CommandPanel(const QString &address, QWidget *parent) : AnchoredPanel(panelDesignSize, parent)
+CommandPanel::CommandPanel(const QString &address, const RainfallDocument &document, QWidget *parent)
+    : AnchoredPanel(panelDesignSize, parent)
 {
     setObjectName(QStringLiteral("PanelRight"));
     // The smallest panel whose controls do not overlap: its designed width with a few grid
@@ -38,6 +41,32 @@ CommandPanel::CommandPanel(const QString &address, QWidget *parent) : AnchoredPa
     createGrid();
     createCommands();
     createLabels(address);
+    connect(&document, &RainfallDocument::seriesChanged, this,
+            [this, &document] { showList(document.series(), document.unit(), document.separator()); });
+    connect(&document, &RainfallDocument::resultCompleted, this,
+            [this, &document] { showList(document.result(), document.unit(), document.separator()); });
+    showList(document.result(), document.unit(), document.separator());
+}
+
+void CommandPanel::showList(const RainfallSeries &series, quint8 unit, QChar separator)
+{
+    m_gridModel->setSeries(series, separator, rainfallCaption(unit), controlRateCaption());
+    fitGrid(unit);
+}
+
+void CommandPanel::showList(const CalculationResult &result, quint8 unit, QChar separator)
+{
+    m_gridModel->setResult(result, separator, rainfallCaption(unit), controlRateCaption());
+    fitGrid(unit);
+}
+
+void CommandPanel::fitGrid(quint8 unit)
+{
+    // 100 and 120 pixels fit the headers in SimSun; a wider substitute font widens them.
+    const QFontMetrics metrics = m_grid->fontMetrics();
+    m_grid->setColumnWidth(0, std::max(100, metrics.horizontalAdvance(rainfallCaption(unit)) + 8));
+    m_grid->setColumnWidth(1, std::max(120, metrics.horizontalAdvance(controlRateCaption()) + 8));
+    m_grid->scrollToTop();
 }
 
 void CommandPanel::setTabOrderAfter(QWidget *previous)
@@ -89,7 +118,7 @@ void CommandPanel::createCommands()
     setShortcut(button(Command::OutputAllData), QKeySequence(Qt::CTRL | Qt::Key_S));
     setShortcut(button(Command::OutputStandData), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     setShortcut(m_reportBox, QKeySequence(Qt::CTRL | Qt::Key_D));
-    enableCommands(false, false);
+    enableCommands({});
 }
 
 void CommandPanel::addButton(const char *name, const QString &caption, const QString &hint, QRect designRect,
@@ -117,12 +146,15 @@ void CommandPanel::createLabels(const QString &address)
     place(m_versionLabel, {190, 466 - webLabelSize.height(), 56, webLabelSize.height()}, Anchor::LeftBottom);
 }
 
-void CommandPanel::enableCommands(bool haveData, bool haveCalculated)
+void CommandPanel::enableCommands(const RunState &state)
 {
-    button(Command::StartCalc)->setEnabled(haveData);
-    m_reportBox->setEnabled(haveData);
-    for (const Command command : {Command::OutputAllData, Command::OutputStandData, Command::Demo})
-        button(command)->setEnabled(haveCalculated);
+    button(Command::MakeRandomData)->setEnabled(!state.running);
+    button(Command::LoadData)->setEnabled(!state.running);
+    button(Command::StartCalc)->setEnabled(state.haveData && !state.running);
+    m_reportBox->setEnabled(state.haveData && !state.running);
+    for (const Command command : {Command::OutputAllData, Command::OutputStandData})
+        button(command)->setEnabled(state.calculated && state.complete);
+    button(Command::Demo)->setEnabled(state.calculated);
 }
 
 } // namespace pluvex

@@ -10,25 +10,44 @@ class QPushButton;
 
 namespace pluvex {
 
+class RainfallDocument;
 class RainfallGrid;
+class CalculationResult;
+class RainfallSeries;
 class RainfallTableModel;
 
 // The right-hand panel of the main window: the grid over the command buttons, the report box
 // and the two labels, each at its designed place and anchored to the panel's edges. It builds
-// the controls; the window binds their clicks.
+// the controls; the window binds their clicks. The grid shows the document's series when it
+// is loaded and its result when a calculation completes; a calculation shows its stages.
 class CommandPanel : public AnchoredPanel
 {
     Q_OBJECT
 
 public:
     // `address` is shown on the web label.
-    CommandPanel(const QString &address, QWidget *parent);
+    CommandPanel(const QString &address, const RainfallDocument &document, QWidget *parent);
+
+    // Shows the days of a series or a result in the grid, from its first row, under the
+    // headers of `unit`; rates are written with `separator`.
+    void showList(const RainfallSeries &series, quint8 unit, QChar separator);
+    void showList(const CalculationResult &result, quint8 unit, QChar separator);
 
     // Tab leads from `previous` to the grid, then through the commands in their rows.
     void setTabOrderAfter(QWidget *previous);
-    // The enabled commands of a run: calculating needs data, the exports and the demo a
-    // calculation.
-    void enableCommands(bool haveData, bool haveCalculated);
+    // The state the enabled commands follow.
+    struct RunState
+    {
+        bool haveData = false;
+        // A calculation or a file read is under way: loading, generating and calculating wait
+        // for its end.
+        bool running = false;
+        // A calculation has ended since the data were replaced, completed or stopped.
+        bool calculated = false;
+        // That calculation completed: the exports write only whole results.
+        bool complete = false;
+    };
+    void enableCommands(const RunState &state);
 
     enum class Command {
         MakeRandomData,
@@ -47,6 +66,8 @@ public:
 
 private:
     void createGrid();
+    // Widens the columns to the headers of `unit` and shows the first row.
+    void fitGrid(quint8 unit);
     void createCommands();
     void addButton(const char *name, const QString &caption, const QString &hint, QRect designRect, Anchor anchor);
     void createLabels(const QString &address);

@@ -12,13 +12,13 @@
 
 namespace pluvex {
 
-void openVolumeDialog(QWidget *parent, const RainfallList &results, quint8 unit, QChar separator,
+void openVolumeDialog(QWidget *parent, const CalculationResult &results, quint8 unit, QChar separator,
                       const ReadOffBar &readOffBar, const QString &dataFile)
 {
     double rate = 85;
     if (readOffBar.kind() == ReadOffKind::DesignRainfall)
         rate = parseNumber(readOffBar.typedText(), separator).value_or(rate);
-    const std::vector<RatePoint> curve = readRateCurve(results, separator).value_or(std::vector<RatePoint>());
+    const std::vector<RatePoint> curve = rateCurve(results);
     const QString dataName = dataFile.isEmpty() ? volumetexts::generatedData : QFileInfo(dataFile).fileName();
     VolumeDialog dialog(parent, millimetreCurve(curve, unit), dataName, std::clamp(rate, 0.0, 100.0),
                         dataFile.isEmpty() ? QString() : QFileInfo(dataFile).absolutePath(), separator);

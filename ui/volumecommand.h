@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/rainfalllist.h"
+#include "core/calculationresult.h"
 
 #include <QChar>
 #include <QString>
@@ -13,7 +13,7 @@ class ReadOffBar;
 
 // Opens 调蓄容积计算 on the curve of `results`, at the rate typed in the read-off bar when it
 // reads off a design rainfall, else at 85 %.
-void openVolumeDialog(QWidget *parent, const RainfallList &results, quint8 unit, QChar separator,
+void openVolumeDialog(QWidget *parent, const CalculationResult &results, quint8 unit, QChar separator,
                       const ReadOffBar &readOffBar, const QString &dataFile);
 
 } // namespace pluvex

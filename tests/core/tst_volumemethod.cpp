@@ -81,11 +81,11 @@ private Q_SLOTS:
     void reverseOfForwardGivesTheRate()
     {
         RandomSource random(20261215);
-        const RainfallList raw = makeRandomRainfall(1500, 10957, random);
-        RainfallList data;
+        const RainfallSeries raw = makeRandomRainfall(1500, 10957, random);
+        CalculationResult data;
         SilentListener listener;
         calculateRates(raw, data, 1, QLatin1Char('.'), listener);
-        const std::vector<RatePoint> curve = millimetreCurve(*readRateCurve(data, QLatin1Char('.')), 1);
+        const std::vector<RatePoint> curve = millimetreCurve(rateCurve(data), 1);
         const Catchment catchment = catchmentOf(15000, 0.6);
         for (int rate = 5; rate <= 95; rate += 5) {
             const StorageVolume volume = storageVolume(curve, rate, catchment);

@@ -9,9 +9,9 @@
 #include "core/numbers.h"
 #include "core/ratecurve.h"
 #include "core/surfacesfile.h"
-#include "progress/unitprogress.h"
+#include "progress/progresswindow.h"
 #include "ui/surfacetablemodel.h"
-#include "ui/unitpluvex.h"
+#include "ui/mainwindow.h"
 #include "ui/volumedialog.h"
 
 #include <QAbstractItemModelTester>
@@ -97,7 +97,7 @@ private Q_SLOTS:
         TestWindow window(progress);
         QVERIFY(showAndWait(window));
         loadRainfallFile(window, writeTestFile(dir, "ten.txt", tenDays));
-        child<QPushButton>(window, "ButtonStartCalc")->click();
+        calculate(window);
         window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window));
         typeField(child<QLineEdit>(window, "EditReadOff"), "78");
@@ -115,11 +115,11 @@ private Q_SLOTS:
     // Ten days, 3 to 30 mm: 85 % reads 16.53 mm; F = 15000 m², φ = 0.6 need 148.77 m³.
     void volumeAndPlanCheck()
     {
-        RainfallList raw = rawListFromBytes(tenDays);
-        RainfallList data;
+        RainfallSeries raw = rawListFromBytes(tenDays);
+        CalculationResult data;
         SilentListener listener;
         calculateRates(raw, data, 0, systemDecimalSeparator(), listener);
-        VolumeDialog dialog(nullptr, *readRateCurve(data, systemDecimalSeparator()), "ten.txt", 85, dir.path(),
+        VolumeDialog dialog(nullptr, rateCurve(data), "ten.txt", 85, dir.path(),
                             systemDecimalSeparator());
         QAbstractItemModelTester tester(dialog.surfaces());
         dialog.show();

@@ -9,7 +9,7 @@
 #include "chart/curvechart.h"
 #include "chart/readoutpanel.h"
 #include "ui/uitexts.h"
-#include "ui/unitpluvex.h"
+#include "ui/mainwindow.h"
 
 #include <QCheckBox>
 #include <QElapsedTimer>
@@ -33,7 +33,8 @@ using namespace pluvex;
 
 namespace {
 
-enum class RunState { NoData, DataPresent, Calculated };
+// Stopped: a calculation was stopped, so its half-rated results are not for export.
+enum class RunState { NoData, DataPresent, Stopped, Calculated };
 
 QByteArray gbk(const QString &text)
 {
@@ -49,28 +50,42 @@ QByteArray readAll(const QString &path)
     return file.readAll();
 }
 
-QStringList lines(const RainfallList &list)
+QStringList lines(const RainfallSeries &series)
 {
-    return list.lines();
+    return series.lines();
+}
+
+QStringList lines(const CalculationResult &result)
+{
+    QStringList texts;
+    for (qsizetype row = 0; row < result.count(); ++row)
+        texts.append(result.name(row) + '=' + valueText(result, row, QLatin1Char('.')));
+    return texts;
+}
+
+QStringList tableLines(const MainWindow &window)
+{
+    return standardTableLines(window.standardTable(), QLatin1Char('.'));
 }
 
 } // namespace
 
-class TstUnitPluvex : public WindowTest
+class TstMainWindow : public WindowTest
 {
     Q_OBJECT
 
 private:
-    static void verifyState(TFormPluvex &window, RunState state)
+    static void verifyState(MainWindow &window, RunState state)
     {
         const bool data = state != RunState::NoData;
-        const bool calculated = state == RunState::Calculated;
+        const bool calculated = state == RunState::Calculated || state == RunState::Stopped;
+        const bool complete = state == RunState::Calculated;
         QVERIFY(child<QPushButton>(window, "ButtonMakeRandomData")->isEnabled());
         QVERIFY(child<QPushButton>(window, "buttonLoadData")->isEnabled());
         QCOMPARE(child<QPushButton>(window, "ButtonStartCalc")->isEnabled(), data);
         QCOMPARE(child<QCheckBox>(window, "CheckBoxOutputDetail")->isEnabled(), data);
-        QCOMPARE(child<QPushButton>(window, "ButtonOutputAllData")->isEnabled(), calculated);
-        QCOMPARE(child<QPushButton>(window, "ButtonOutputStandData")->isEnabled(), calculated);
+        QCOMPARE(child<QPushButton>(window, "ButtonOutputAllData")->isEnabled(), complete);
+        QCOMPARE(child<QPushButton>(window, "ButtonOutputStandData")->isEnabled(), complete);
         QCOMPARE(child<QPushButton>(window, "ButtonDemo")->isEnabled(), calculated);
         QCOMPARE(window.haveCalced(), calculated);
     }
@@ -298,7 +313,7 @@ private slots:
         TestWindow window(progress);
         QVERIFY(showAndWait(window));
         generate(window, typed);
-        const RainfallList &raw = window.rawData();
+        const RainfallSeries &raw = window.rawData();
         QCOMPARE(raw.count(), randomDayCount(QDate::currentDate()));
         int largest = -1;
         for (const RainfallEntry &entry : raw.entries()) {
@@ -334,8 +349,8 @@ private slots:
         QCOMPARE(lines(window.resultData()), (QStringList{"3=57.14%", "5=85.71%", "5=85.71%", "8=100.00%"}));
         QCOMPARE(gridRows(window), 5);
         QCOMPARE(cell(window, 4, 1), QString("100.00%"));
-        QCOMPARE(window.standardTable().value(0), QString("日降雨量(mm),年径流总量控制率(%)"));
-        QVERIFY(window.standardTable().size() > 1);
+        QCOMPARE(tableLines(window).value(0), QString("日降雨量(mm),年径流总量控制率(%)"));
+        QVERIFY(tableLines(window).size() > 1);
         QCOMPARE(lines(window.rawData()).size(), 6);
         CHECKED(verifyState(window, RunState::Calculated));
 
@@ -355,19 +370,15 @@ private slots:
         calculate(window);
         QVERIFY(!progress.window()->isVisible());
 
-        // A stopped run counts as calculated; nothing was rated and no table was built.
-        CHECKED(verifyState(window, RunState::Calculated));
-        QVERIFY(window.standardTable().isEmpty());
-        QCOMPARE(window.resultData().value(0), QString("0"));
+        // A stopped run counts as calculated; nothing was rated and no table was built, so
+        // the exports stay disabled until a run completes.
+        CHECKED(verifyState(window, RunState::Stopped));
+        QVERIFY(tableLines(window).isEmpty());
+        QCOMPARE(valueText(window.resultData(), 0, QLatin1Char('.')), QString("0"));
         QCOMPARE(cell(window, 1, 1), QString("0"));
-
-        const QString standard = dir.filePath("stopped-standard.csv");
-        exportTo(window, "ButtonOutputStandData", standard);
-        QCOMPARE(readAll(standard), QByteArray());
-        const QString all = dir.filePath("stopped-all.csv");
-        exportTo(window, "ButtonOutputAllData", all);
-        QVERIFY(readAll(all).startsWith(gbk("日降雨量(0.1mm),年径流总量控制率(%)\r\n")));
-        QVERIFY(readAll(all).contains(",0\r\n"));
+        calculate(window);
+        CHECKED(verifyState(window, RunState::Calculated));
+        QVERIFY(!tableLines(window).isEmpty());
     }
 
     void errorInTheMiddleOfARun()
@@ -387,7 +398,7 @@ private slots:
         QVERIFY(!progressShown);
         CHECKED(verifyState(window, RunState::DataPresent));
         QCOMPARE(cell(window, 2, 0), QString("abc"));
-        QVERIFY(window.standardTable().isEmpty());
+        QVERIFY(tableLines(window).isEmpty());
     }
 
     void longLineGivesAShortError()
@@ -426,7 +437,7 @@ private slots:
         loadRainfallFile(window, writeTestFile(dir, "small.txt", bytes), unitItem);
         calculate(window);
         CHECKED(verifyState(window, RunState::Calculated));
-        QCOMPARE(window.standardTable().size(), 1);
+        QCOMPARE(tableLines(window).size(), 1);
         auto *log = progress.window()->findChild<QListWidget *>("ListBox1");
         QCOMPARE(log->item(log->count() - 1)->text(), lastLine);
     }
@@ -459,7 +470,7 @@ private slots:
         QTemporaryDir standardTarget;
         exportTo(window, "ButtonOutputStandData", standardTarget.filePath(chosen));
         const QByteArray standard = readAll(standardTarget.filePath(written));
-        QCOMPARE(standard, standardCsv(window.standardTable()));
+        QCOMPARE(standard, standardCsv(window.standardTable(), QLatin1Char('.')));
         QVERIFY(standard.startsWith(gbk("日降雨量(mm),年径流总量控制率(%)\r\n")));
         QVERIFY(standard.endsWith("\r\n"));
     }
@@ -572,7 +583,7 @@ private slots:
         QVERIFY(stillOpen);
         QVERIFY(!window.isVisible());
         QVERIFY(!progress.window()->isVisible());
-        QVERIFY(progress.BoolUserCancle);
+        QVERIFY(progress.wasStopped());
     }
 
     // Arrows, Page Up/Down, Home and End move the read-out as a click does; Tab leaves the grid.
@@ -730,5 +741,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstUnitPluvex)
-#include "tst_unitpluvex.moc"
+QTEST_MAIN(TstMainWindow)
+#include "tst_mainwindow.moc"

@@ -4,7 +4,7 @@
 #include "windowdriver.h"
 #include "windowtest.h"
 #include "chart/curvechart.h"
-#include "ui/unitpluvex.h"
+#include "ui/mainwindow.h"
 
 #include <QFileDialog>
 #include <QLineEdit>
@@ -57,7 +57,7 @@ QPair<QString, QString> saveDialogProposal(QWidget &window, const char *button)
 
 } // namespace
 
-class TstUnitPluvexFiles : public WindowTest
+class TstMainWindowFiles : public WindowTest
 {
     Q_OBJECT
 
@@ -81,12 +81,11 @@ private slots:
         QVERIFY(showAndWait(window));
         const QString path = writeTestFile(dir, "站点.txt", "25\n31\n");
         answerUnit(1);
-        if (dropped) {
+        if (dropped)
             CHECKED(dropFile(window, path));
-            QTRY_COMPARE(window.rawData().count(), 2);
-        } else {
+        else
             window.openDataFile(path);
-        }
+        QTRY_COMPARE(window.rawData().count(), 2);
         QCOMPARE(window.rawData().lines(), (QStringList{"25=0.00", "31=0.00"}));
         QCOMPARE(window.rainUnit(), quint8(RainUnitTenthMillimetre));
         QVERIFY(child<QPushButton>(window, "ButtonStartCalc")->isEnabled());
@@ -144,5 +143,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstUnitPluvexFiles)
-#include "tst_unitpluvexfiles.moc"
+QTEST_MAIN(TstMainWindowFiles)
+#include "tst_mainwindowfiles.moc"
