@@ -1,8 +1,12 @@
 #include "volumeoptions.h"
 
+#include "clitexts.h"
+
 #include "core/error.h"
+#include "core/messagequote.h"
 #include "core/numbers.h"
 #include "core/surfacesfile.h"
+#include "core/typednumber.h"
 
 namespace pluvex {
 
@@ -18,15 +22,14 @@ const QString surfacesOrArea = QStringLiteral("--surfaces 不能与 --area、--r
 const QString storageNeedsCatchment = QStringLiteral("--storage 须与 --area 和 --runoff，或与 --surfaces 一起使用");
 const QString catchmentNeedsQuery = QStringLiteral("--area、--runoff 和 --surfaces 须与 --rate 或 --storage 一起使用");
 const QString notWithSummary = QStringLiteral("--summary 不能与 --area、--runoff、--surfaces、--storage 同时使用");
-const QString optionValue = QStringLiteral("%1：%2");
 
+// A number as a person types it, by the rule of every number option (full-width forms
+// taken, as for --rate and --depth).
 double typedNumber(const QString &option, const QString &typed, QChar separator)
 {
-    try {
-        return toNumber(typed, separator);
-    } catch (const Error &error) {
-        throw Error(optionValue.arg(option, error.message()));
-    }
+    if (const std::optional<double> value = parseNumber(halfWidthText(typed), separator))
+        return *value;
+    throw Error(clitexts::badValue.arg(option, clitexts::numberForm, messageQuote(typed)));
 }
 
 } // namespace
@@ -43,7 +46,7 @@ void addVolumeOption(VolumeOptions &options, const QString &argument, const QStr
         options.storageTexts.emplace_back(readOffsBefore, value);
 }
 
-std::optional<QString> finishVolumeOptions(VolumeOptions &options, QChar separator, qsizetype readOffs, bool summary)
+std::optional<QString> finishVolumeOptions(VolumeOptions &options, QChar separator, qsizetype rates, bool summary)
 {
     const bool any = options.hasCatchment() || !options.runoffText.isEmpty() || !options.storageTexts.empty();
     if (!any)
@@ -56,7 +59,7 @@ std::optional<QString> finishVolumeOptions(VolumeOptions &options, QChar separat
         return needsBoth;
     if (!options.hasCatchment())
         return storageNeedsCatchment;
-    if (readOffs == 0 && options.storageTexts.empty())
+    if (rates == 0 && options.storageTexts.empty())
         return catchmentNeedsQuery;
     try {
         if (!options.areaText.isEmpty()) {
@@ -75,7 +78,7 @@ Catchment volumeCatchment(const VolumeOptions &options)
 {
     if (options.area && options.runoff)
         return catchmentOf(*options.area, *options.runoff);
-    return catchmentOf(readSurfacesFile(options.surfacesPath));
+    return surfacesFileCatchment(options.surfacesPath);
 }
 
 QStringList volumeReadOffLines(const std::vector<RatePoint> &curve, quint8 unit, QChar separator,

@@ -33,8 +33,9 @@ struct VolumeOptions
 // Keeps the option's value; `readOffsBefore` is the number of --rate and --depth so far.
 void addVolumeOption(VolumeOptions &options, const QString &argument, const QString &value, qsizetype readOffsBefore);
 // Reads the typed numbers and checks that the options go together: on bad usage returns the
-// reason. `readOffs` is the number of --rate and --depth given; `summary` whether --summary is.
-std::optional<QString> finishVolumeOptions(VolumeOptions &options, QChar separator, qsizetype readOffs, bool summary);
+// reason. `rates` is the number of --rate given (a catchment does nothing for --depth);
+// `summary` whether --summary is.
+std::optional<QString> finishVolumeOptions(VolumeOptions &options, QChar separator, qsizetype rates, bool summary);
 
 // The catchment of the options: the surfaces file is read here. Throws Error.
 Catchment volumeCatchment(const VolumeOptions &options);

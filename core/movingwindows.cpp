@@ -1,6 +1,7 @@
 #include "movingwindows.h"
 
 #include "csv.h"
+#include "csvrecord.h"
 #include "error.h"
 #include "stationseries.h"
 #include "stationsummary.h"
@@ -36,7 +37,7 @@ QByteArray movingWindowsCsv(const QString &station, const std::vector<StationDay
         else
             cells << row.cells.mid(2);
         if (!row.reason.isEmpty())
-            cells << csvCell(row.reason);
+            cells << csvField(row.reason);
         lines.append(cells.join(QLatin1Char(',')));
     }
     // One window of all the years: the usual warning when they are fewer than the method asks.

@@ -2,6 +2,7 @@
 
 #include "calculation.h"
 #include "csv.h"
+#include "csvrecord.h"
 #include "error.h"
 #include "inputfile.h"
 #include "numbers.h"
@@ -40,15 +41,6 @@ QString summaryHeader()
 }
 
 } // namespace
-
-QString csvCell(const QString &text)
-{
-    if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"')))
-        return text;
-    QString quoted = text;
-    quoted.replace(QLatin1String("\""), QLatin1String("\"\""));
-    return QLatin1Char('"') + quoted + QLatin1Char('"');
-}
 
 QString summaryRateColumns()
 {
@@ -130,7 +122,7 @@ StationSummary stationSummary(AllStationsCollector &stations, const QStringList 
         QStringList cells{names.at(i)};
         if (row.cells.isEmpty())
             cells << QString() << QString() << QString() << QString();
-        cells << row.cells << csvCell(row.reason);
+        cells << row.cells << csvField(row.reason);
         lines.append(cells.join(QLatin1Char(',')));
         summary.reasons.append(stationtexts::summaryReason.arg(names.at(i), row.reason));
     }

@@ -37,9 +37,6 @@ SummaryRow summaryRow(const QString &station, std::vector<StationDay> days, cons
 // The summary's columns from the first standard rate on: ",5%,10%,…,95%,缺测超过10%的年份".
 QString summaryRateColumns();
 
-// A cell that holds a comma or a quote is quoted, its quotes doubled.
-QString csvCell(const QString &text);
-
 // The summary of every station read from `files`: one CSV row per station in ascending
 // station number (the years used, the days used, the missing days, the design rainfall in mm
 // at 5 % ... 95 %, two decimals, as in that station's standard table, and the years of more
