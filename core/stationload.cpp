@@ -53,7 +53,14 @@ StationSeries loadStationSeries(const QStringList &files, DataFormat format, con
                                 const std::optional<YearRange> &years, QChar separator,
                                 const std::function<void(qsizetype, qsizetype)> &progress, bool *filesRead)
 {
-    std::vector<StationDay> days = loadStationDays(files, format, station, progress, filesRead);
+    return makeLocatedStationSeries(files, format, station, loadStationDays(files, format, station, progress, filesRead),
+                                    years, separator);
+}
+
+StationSeries makeLocatedStationSeries(const QStringList &files, DataFormat format, const QString &station,
+                                       std::vector<StationDay> days, const std::optional<YearRange> &years,
+                                       QChar separator)
+{
     try {
         return makeStationSeries(station, std::move(days), years, separator);
     } catch (const ConflictingDays &conflict) {

@@ -18,23 +18,6 @@ namespace {
 
 constexpr QChar point = QLatin1Char('.');
 
-// The design rainfall of each standard rate, "" for a rate without a result.
-QStringList standardRainfallCells(const QStringList &values)
-{
-    CalculationResult data;
-    SilentListener silent;
-    calculateRates(rawListFromValues(values), data, RainUnitMillimetre, point, silent);
-    QStringList cells;
-    bool any = false;
-    for (const std::optional<double> &rainfall : makeStandardTable(data).rainfalls) {
-        cells.append(rainfall ? formatFixed(*rainfall, 2, point) : QString());
-        any = any || rainfall;
-    }
-    if (!any)
-        throw Error(stationtexts::noStandardRate);
-    return cells;
-}
-
 QString summaryHeader()
 {
     return stationtexts::summaryHeader + summaryRateColumns();
@@ -50,29 +33,60 @@ QString summaryRateColumns()
     return columns + QLatin1Char(',') + stationtexts::summarySparseYears;
 }
 
-SummaryRow summaryRow(const QString &station, std::vector<StationDay> days, const std::optional<YearRange> &years,
-                      QStringList &fewYears, std::optional<qint32> *conflict)
+SummaryFigures summaryFigures(const QString &station, std::vector<StationDay> days,
+                              const std::optional<YearRange> &years, std::optional<qint32> *conflict)
 {
-    SummaryRow row;
+    SummaryFigures figures;
     try {
         const StationSeries series = makeStationSeries(station, std::move(days), years, point);
-        const SeriesQuality &quality = series.quality;
-        row.yearCount = quality.yearCount;
-        row.cells << QString::number(quality.years.first) << QString::number(quality.years.last)
-                  << QString::number(quality.daysUsed) << QString::number(quality.missingDays());
-        if (quality.yearCount < guidelineYears)
-            fewYears.append(QStringLiteral("%1（%2年）").arg(station).arg(quality.yearCount));
-        try {
-            row.cells << standardRainfallCells(series.values) << yearList(quality.sparseYears);
-        } catch (const Error &error) {
-            row.reason = error.message();
+        figures.quality = series.quality;
+        CalculationResult data;
+        SilentListener silent;
+        calculateRates(rawListFromValues(series.values), data, RainUnitMillimetre, point, silent);
+        const StandardTable table = makeStandardTable(data);
+        if (table.hasNoRates()) {
+            figures.reason = stationtexts::noStandardRate;
+            return figures;
         }
+        figures.rainfalls = table.rainfalls;
+        figures.curve = rateCurve(data);
     } catch (const ConflictingDays &error) {
         if (conflict)
             *conflict = error.dateKey();
-        row.reason = error.message();
+        figures.reason = error.message();
     } catch (const Error &error) {
-        row.reason = error.message();
+        figures.reason = error.message();
+    }
+    return figures;
+}
+
+QStringList summaryCells(const SummaryFigures &figures, QChar separator)
+{
+    QStringList cells;
+    if (!figures.quality)
+        return cells;
+    const SeriesQuality &quality = *figures.quality;
+    cells << QString::number(quality.years.first) << QString::number(quality.years.last)
+          << QString::number(quality.daysUsed) << QString::number(quality.missingDays());
+    if (!figures.reason.isEmpty())
+        return cells;
+    for (const std::optional<double> &rainfall : figures.rainfalls)
+        cells.append(rainfall ? formatFixed(*rainfall, 2, separator) : QString());
+    cells.append(yearList(quality.sparseYears));
+    return cells;
+}
+
+SummaryRow summaryRow(const QString &station, std::vector<StationDay> days, const std::optional<YearRange> &years,
+                      QStringList &fewYears, std::optional<qint32> *conflict)
+{
+    const SummaryFigures figures = summaryFigures(station, std::move(days), years, conflict);
+    SummaryRow row;
+    row.cells = summaryCells(figures, point);
+    row.reason = figures.reason;
+    if (figures.quality) {
+        row.yearCount = figures.quality->yearCount;
+        if (row.yearCount < guidelineYears)
+            fewYears.append(QStringLiteral("%1（%2年）").arg(station).arg(row.yearCount));
     }
     return row;
 }

@@ -20,6 +20,8 @@ ChartMenu::ChartMenu(QWidget *parent) : QMenu(parent)
     addSeparator();
     QAction *volumeItem = addItem("MenuVolume", volumetexts::openVolumeMenu, 0);
     connect(volumeItem, &QAction::triggered, this, &ChartMenu::volumeRequested);
+    QAction *yearsItem = addItem("MenuYears", texts::yearsMenu, 0);
+    connect(yearsItem, &QAction::triggered, this, &ChartMenu::yearsRequested);
 }
 
 QAction *ChartMenu::addItem(const char *name, const QString &caption, int tag)

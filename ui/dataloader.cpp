@@ -215,15 +215,20 @@ bool DataLoader::loadStationData(const QString &path)
     if (dialog.exec() != QDialog::Accepted || dialog.station().isEmpty())
         return false;
 
-    StationSeries series;
+    auto station = std::make_shared<StationData>();
+    station->station = dialog.station();
+    station->name = dialog.stationName();
+    station->years = dialog.years();
     {
         const WaitCursor wait;
-        series = loadStationSeries(files, DataFormat::Auto, dialog.station(), dialog.years(), m_document.separator());
+        station->days = loadStationDays(files, DataFormat::Auto, station->station);
+        station->series = makeLocatedStationSeries(files, DataFormat::Auto, station->station, station->days,
+                                                   station->years, m_document.separator());
     }
     // Station data are in millimetres: the series sets the unit itself.
     m_document.setUnit(RainUnitMillimetre);
-    m_document.setSeries(rawListFromValues(series.values), path);
-    m_origin.showStation(path, series.quality, dialog.stationName(), m_document.series().count());
+    m_document.setSeries(rawListFromValues(station->series.values), path, station);
+    m_origin.showStation(path, station->series.quality, station->name, m_document.series().count());
     m_origin.showQualitySummary();
     return true;
 }
