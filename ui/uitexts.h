@@ -93,7 +93,7 @@ inline const QString addedToChart = QStringLiteral("√添加进年径流总量�
 inline const QString yearsMenu = QStringLiteral("年份的影响…");
 inline const QString yearsTitle = QStringLiteral("年份的影响");
 inline const QString yearsNeedStation =
-    QStringLiteral("年份的影响只适用于站点数据：普通数据文件和测试数据没有日期，分不出年份");
+    QStringLiteral("年份的影响按年份计算，只用于带日期的站点数据：单列数据文件和生成的测试数据没有年份");
 inline const QString yearsNeedCalculation = QStringLiteral("请先计算这个站点的数据");
 inline const QString yearsStation = QStringLiteral("区站号%1%2，所选年份%3–%4年");
 inline const QString yearsStationName = QStringLiteral("（%1）");
