@@ -36,7 +36,7 @@ BandChart::BandChart(const QString &bottomTitle, const QString &leftTitle, QWidg
     }
     m_bottomAxis->setRange(0, 100);
     m_bottomAxis->setTickCount(11);
-    m_bottomAxis->setLabelFormat(QStringLiteral("%d"));
+    m_bottomAxis->setLabelFormat(QStringLiteral("%.0f"));
 }
 
 void BandChart::setBand(const ChartLine &design, const ChartLine &lower, const ChartLine &upper, const QString &bandName)

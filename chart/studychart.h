@@ -9,11 +9,13 @@ class QValueAxis;
 
 namespace pluvex {
 
-// One line of a study chart: its name in the legend and its points.
+// One line of a study chart: its name in the legend and its points; a marked line is drawn
+// dashed in a colour of its own.
 struct ChartLine
 {
     QString name;
     QList<QPointF> points;
+    bool marked = false;
 };
 
 // A chart of the studies of the years, on white like the curve chart, with a value axis at

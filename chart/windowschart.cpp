@@ -2,6 +2,7 @@
 
 #include <QChart>
 #include <QLineSeries>
+#include <QPen>
 #include <QValueAxis>
 
 #include <algorithm>
@@ -13,8 +14,9 @@ WindowsChart::WindowsChart(const QString &bottomTitle, const QString &leftTitle,
     : StudyChart(bottomTitle, leftTitle, parent)
 {
     setObjectName(QStringLiteral("ChartWindows"));
-    // Years are whole numbers.
-    m_bottomAxis->setLabelFormat(QStringLiteral("%d"));
+    // Years are whole numbers, written without a group separator.
+    chart()->setLocalizeNumbers(false);
+    m_bottomAxis->setLabelFormat(QStringLiteral("%.0f"));
 }
 
 void WindowsChart::setLines(const QList<ChartLine> &lines)
@@ -32,6 +34,8 @@ void WindowsChart::setLines(const QList<ChartLine> &lines)
         // A single window is a point, not a line.
         series->setPointsVisible(line.points.size() < 2);
         chart()->addSeries(series);
+        if (line.marked)
+            series->setPen(QPen(Qt::black, 2, Qt::DashLine));
         series->attachAxis(m_bottomAxis);
         series->attachAxis(m_leftAxis);
         for (const QPointF &point : line.points) {

@@ -138,8 +138,8 @@ QWidget *YearStudyDialog::createWindowsPage()
     auto *splitter = new QSplitter(Qt::Vertical, page);
     splitter->addWidget(m_windowsChart);
     splitter->addWidget(m_table);
-    splitter->setStretchFactor(0, 3);
-    splitter->setStretchFactor(1, 2);
+    splitter->setChildrenCollapsible(false);
+    splitter->setSizes({360, 160});
 
     auto *layout = new QVBoxLayout(page);
     layout->addLayout(controls);
@@ -265,7 +265,7 @@ void YearStudyDialog::showWindows()
         rates.push_back(*m_readOffRate);
     QList<ChartLine> lines;
     for (const double rate : rates) {
-        ChartLine line{texts::rateLegend.arg(formatGeneral(rate, m_separator)), {}};
+        ChartLine line{texts::rateLegend.arg(formatGeneral(rate, m_separator)), {}, rate == m_readOffRate};
         for (const MovingWindow &window : m_windows->windows) {
             if (const std::optional<double> rainfall = windowRainfallAt(window, rate))
                 line.points.append(QPointF(window.years.last, *rainfall));
