@@ -128,8 +128,8 @@ std::optional<CliOptions> parseCliOptions(const QStringList &arguments, QChar de
             return std::nullopt;
         }
     }
-    if (const std::optional<QString> volumeError = finishVolumeOptions(
-            options.volume, options.separator, qsizetype(options.readOffs.size()), !options.summaryPath.isEmpty())) {
+    if (const std::optional<QString> volumeError =
+            finishVolumeOptions(options.volume, options.separator, qsizetype(options.readOffs.size()))) {
         error = *volumeError;
         return std::nullopt;
     }

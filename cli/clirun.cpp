@@ -110,11 +110,11 @@ int runSummary(const CliOptions &options, Console &console)
 }
 
 // One line per read-off, in the order given: "17.83" for a rate, "86.41%" for a rainfall.
-QStringList readOffLines(const RainfallList &data, const CliOptions &options, const std::optional<Catchment> &catchment)
+QStringList readOffLines(const std::vector<RatePoint> &curve, const CliOptions &options,
+                         const std::optional<VolumeProject> &project)
 {
-    const std::vector<RatePoint> curve = readRateCurve(data, options.separator).value_or(std::vector<RatePoint>());
-    if (catchment)
-        return volumeReadOffLines(curve, options.unit, options.separator, options.readOffs, options.volume, *catchment);
+    if (project)
+        return volumeReadOffLines(curve, options.unit, options.separator, options.readOffs, options.volume, *project);
     QStringList lines;
     for (const auto &[kind, input] : options.readOffs)
         lines.append(readOffResultText(kind, readOff(curve, kind, input), options.separator));
@@ -165,10 +165,10 @@ int runSteps(const CliOptions &options, Console &console, CliDocuments *document
         return CliUsageError;
     if (!options.summaryPath.isEmpty())
         return runSummary(options, console);
-    std::optional<Catchment> catchment;
+    std::optional<VolumeProject> project;
     try {
         if (options.volume.hasCatchment())
-            catchment = volumeCatchment(options.volume);
+            project = volumeProject(options.volume, options.readOffs);
     } catch (const Error &error) {
         console.error(error.message());
         return CliUsageError;
@@ -237,18 +237,19 @@ int runSteps(const CliOptions &options, Console &console, CliDocuments *document
         if (!options.standardPath.isEmpty() && !writeOutput(console, options.standardPath, standardCsv(table)))
             return CliUsageError;
         if (documents)
-            documents->save(data, options.unit);
+            documents->save(data, options.unit, project);
     } catch (const Error &error) {
         console.error(error.message());
         return CliUsageError;
     }
 
     // Standard output carries the table, or the read-offs, unless a CSV file goes there instead.
+    const std::vector<RatePoint> curve = readRateCurve(data, options.separator).value_or(std::vector<RatePoint>());
     if (options.allDataPath != QLatin1String("-") && options.standardPath != QLatin1String("-")) {
         QStringList printed = table;
-        if (!options.readOffs.empty() || catchment) {
+        if (!options.readOffs.empty() || project) {
             try {
-                printed = readOffLines(data, options, catchment);
+                printed = readOffLines(curve, options, project);
             } catch (const Error &error) {
                 console.error(error.message());
                 return CliDataError;
@@ -259,7 +260,17 @@ int runSteps(const CliOptions &options, Console &console, CliDocuments *document
             out += line + QLatin1Char('\n');
         console.outText(out);
     }
-    return console.failed() ? CliUsageError : CliSuccess;
+    if (console.failed())
+        return CliUsageError;
+    // A plan short of its target fails the run, so that scripts notice.
+    try {
+        if (project && planFallsShort(millimetreCurve(curve, options.unit), options.readOffs, options.volume, *project))
+            return CliDataError;
+    } catch (const Error &error) {
+        console.error(error.message());
+        return CliDataError;
+    }
+    return CliSuccess;
 }
 
 } // namespace

@@ -1,7 +1,6 @@
 #include "chartmenu.h"
 
 #include "uitexts.h"
-#include "volumetexts.h"
 
 namespace pluvex {
 
@@ -18,7 +17,11 @@ ChartMenu::ChartMenu(QWidget *parent) : QMenu(parent)
     addPictureItem("PNG1", texts::savePng, 4);
     addPictureItem("SVG1", texts::saveSvg, 5);
     addSeparator();
-    QAction *MenuVolume = addItem("MenuVolume", volumetexts::openVolumeMenu, 0);
+    QAction *MenuVolume = addItem("MenuVolume", volumeuitexts::openVolumeMenu, 0);
+    // F6, beside F5 for 计算, opens it from anywhere in the window, not only from this menu.
+    MenuVolume->setShortcut(QKeySequence(Qt::Key_F6));
+    MenuVolume->setShortcutContext(Qt::WindowShortcut);
+    parent->addAction(MenuVolume);
     connect(MenuVolume, &QAction::triggered, this, &ChartMenu::volumeRequested);
 }
 

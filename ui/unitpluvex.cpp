@@ -20,12 +20,12 @@
 #include "unitinput.h"
 #include "usersettings.h"
 #include "volumecommand.h"
-#include "volumetexts.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDate>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -85,6 +85,7 @@ void TFormPluvex::createParts()
         [this](const QString &folder) { m_exports->setFolder(folder); });
     connect(m_loader, &DataLoader::fileDropped, this, &TFormPluvex::openDataFile);
     m_calculation = new CalculationRun(this, m_progress, m_documentShell, m_closeRequested);
+    m_volume = new VolumeCommand(this, m_separator);
 
     using Command = CommandPanel::Command;
 
@@ -246,6 +247,7 @@ void TFormPluvex::ButtonStartCalcClick()
     }
     m_haveCalculated = true;
     UpdateButtons();
+    m_volume->followCurve(volumeCurve(), volumeBasis());
 }
 
 void TFormPluvex::Calculate()
@@ -289,11 +291,27 @@ void TFormPluvex::readOffClick()
     m_chartPanel->readOff(m_results, m_unit, m_separator);
 }
 
+std::vector<RatePoint> TFormPluvex::volumeCurve() const
+{
+    return millimetreCurve(readRateCurve(m_results, m_separator).value_or(std::vector<RatePoint>()), m_unit);
+}
+
+RainfallBasis TFormPluvex::volumeBasis() const
+{
+    const OriginLine &origin = *m_chartPanel->originLine();
+    return {origin.text(), m_rawData.count(), m_results.count(), origin.qualitySummary()};
+}
+
 void TFormPluvex::volumeClick()
 {
     if (!m_haveCalculated)
-        throw Error(volumetexts::noCurve);
-    openVolumeDialog(this, m_results, m_unit, m_separator, *m_chartPanel->readOffBar(), m_dataFile);
+        throw Error(volumeuitexts::noCurve);
+    std::optional<double> rate;
+    const ReadOffBar &readOffBar = *m_chartPanel->readOffBar();
+    if (readOffBar.kind() == ReadOffKind::DesignRainfall)
+        rate = parseNumber(readOffBar.typedText(), m_separator);
+    m_volume->open(volumeCurve(), volumeBasis(), rate,
+                   m_dataFile.isEmpty() ? QString() : QFileInfo(m_dataFile).absolutePath());
 }
 
 void TFormPluvex::ButtonDemoClick()

@@ -5,7 +5,9 @@
 #include "core/rainunit.h"
 #include "core/randomrainfall.h"
 #include "demowalk.h"
+#include "core/ratecurve.h"
 #include "report/desktopshell.h"
+#include "report/volumesheet.h"
 
 #include <QStringList>
 #include <QWidget>
@@ -24,6 +26,7 @@ class CommandPanel;
 class DataLoader;
 class ExportCommands;
 class TMyProgress;
+class VolumeCommand;
 
 // The address shown in the caption and on the web label, and opened by a click on it.
 QString homepageAddress();
@@ -95,6 +98,8 @@ private:
     void readOffClick();
     // Opens 调蓄容积计算 on the current curve, at the read-off's rate when one is typed.
     void volumeClick();
+    std::vector<RatePoint> volumeCurve() const;
+    RainfallBasis volumeBasis() const;
     void MenuDemoClick();
     void ButtonDemoClick();
     void Menu_SaveasClick(QObject *Sender);
@@ -106,6 +111,7 @@ private:
     DataLoader *m_loader = nullptr;
     ExportCommands *m_exports = nullptr;
     CalculationRun *m_calculation = nullptr;
+    VolumeCommand *m_volume = nullptr;
     DemoWalk m_demo;
     TMyProgress &m_progress;
     // Millimetres at every start, never saved; set by loading and by the test-data command.

@@ -1,28 +1,36 @@
 #include "volumecommand.h"
 
-#include "core/numbers.h"
-#include "core/ratecurve.h"
-#include "readoffbar.h"
 #include "volumedialog.h"
-#include "volumetexts.h"
-
-#include <QFileInfo>
 
 #include <algorithm>
 
 namespace pluvex {
 
-void openVolumeDialog(QWidget *parent, const RainfallList &results, quint8 unit, QChar separator,
-                      const ReadOffBar &readOffBar, const QString &dataFile)
+VolumeCommand::VolumeCommand(QWidget *window, QChar separator)
+    : QObject(window)
+    , m_window(window)
+    , m_separator(separator)
 {
-    double rate = 85;
-    if (readOffBar.kind() == ReadOffKind::DesignRainfall)
-        rate = parseNumber(readOffBar.typedText(), separator).value_or(rate);
-    const std::vector<RatePoint> curve = readRateCurve(results, separator).value_or(std::vector<RatePoint>());
-    const QString dataName = dataFile.isEmpty() ? volumetexts::generatedData : QFileInfo(dataFile).fileName();
-    VolumeDialog dialog(parent, millimetreCurve(curve, unit), dataName, std::clamp(rate, 0.0, 100.0),
-                        dataFile.isEmpty() ? QString() : QFileInfo(dataFile).absolutePath(), separator);
-    dialog.exec();
+}
+
+void VolumeCommand::open(std::vector<RatePoint> curveMm, const RainfallBasis &basis,
+                         std::optional<double> proposedRate, const QString &folder)
+{
+    if (!m_dialog) {
+        m_dialog = new VolumeDialog(m_window, folder, m_separator);
+        m_dialog->openLastProject();
+    }
+    m_dialog->setCurve(std::move(curveMm), basis);
+    m_dialog->proposeTargetRate(std::clamp(proposedRate.value_or(85), 0.0, 100.0));
+    m_dialog->show();
+    m_dialog->raise();
+    m_dialog->activateWindow();
+}
+
+void VolumeCommand::followCurve(std::vector<RatePoint> curveMm, const RainfallBasis &basis)
+{
+    if (m_dialog)
+        m_dialog->setCurve(std::move(curveMm), basis);
 }
 
 } // namespace pluvex
