@@ -54,10 +54,11 @@ private Q_SLOTS:
             << QByteArray("A,16.53,94.23,150.00,26.32,96.74%,达标\nB,16.53,70.26,100.00,23.53,94.27%,达标\n"
                           "全场地,16.53,164.40,250.00,25.14,95.70%,达标\n")
             << "";
-        // At 95 % B needs more than its 100 m³: exit 1.
+        // 95 %: H = 20 + 3.85 / 0.885 = 24.3503, up 24.36; the site needs 24.36 × 0.663 × 15 = 242.2602,
+        // up 242.27, and B 24.36 × 0.85 × 5 = 103.53, more than its 100 m³: exit 1.
         QTest::newRow("project short of a higher rate")
             << QStringList{"--volume-project", "PROJECT", "--rate", "95"} << 1
-            << QByteArray("26.62,159.23\nA,16.53,94.23,150.00,26.32,96.74%,达标\nB,16.53,70.26,100.00,23.53,94.27%,达标\n"
+            << QByteArray("24.36,242.27\nA,16.53,94.23,150.00,26.32,96.74%,达标\nB,16.53,70.26,100.00,23.53,94.27%,达标\n"
                           "全场地,16.53,164.40,250.00,25.14,95.70%,达标\n")
             << "";
         QTest::newRow("sheet of another type") << QStringList{"--volume-project", "PROJECT", "--volume-sheet", "x.txt"}

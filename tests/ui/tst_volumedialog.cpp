@@ -20,6 +20,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -54,10 +55,22 @@ void typeCell(const QString &text)
 
 void typeField(QLineEdit *field, const QString &text)
 {
+    field->activateWindow();
     field->setFocus();
     QTRY_VERIFY(field->hasFocus());
     field->selectAll();
     QTest::keyClicks(field, text);
+}
+
+// Chinese text as an input method commits it.
+void commitText(QLineEdit *field, const QString &text)
+{
+    field->activateWindow();
+    field->setFocus();
+    QTRY_VERIFY(field->hasFocus());
+    QInputMethodEvent event;
+    event.setCommitString(text);
+    QApplication::sendEvent(field, &event);
 }
 
 const QByteArray tenDays("3\n4\n5\n6\n8\n10\n12\n15\n20\n30\n");
@@ -221,7 +234,7 @@ private Q_SLOTS:
             dialog.proposeTargetRate(85);
             dialog.show();
             QVERIFY(QTest::qWaitForWindowActive(&dialog));
-            typeField(child<QLineEdit>(dialog, "EditProjectName"), "东区地块");
+            commitText(child<QLineEdit>(dialog, "EditProjectName"), "东区地块");
             dialog.surfaces()->setSurfaces({{"硬屋面、未铺石子的平屋面、沥青屋面", 6000, 0.85, "A"},
                                             {"绿地", 4000, 0.15, "A"},
                                             {"混凝土或沥青路面及广场", 5000, 0.85, "B"}});
