@@ -1,6 +1,6 @@
 #include "core/qtchinese.h"
-#include "progress/unitprogress.h"
-#include "ui/unitpluvex.h"
+#include "progress/progresswindow.h"
+#include "ui/mainwindow.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -13,8 +13,8 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("pluvex"));
     pluvex::installQtChineseTexts(app);
-    pluvex::TMyProgress progress;
-    pluvex::TFormPluvex FormPluvex(progress);
+    pluvex::ProgressWindow progress;
+    pluvex::MainWindow FormPluvex(progress);
     FormPluvex.show();
     const QStringList arguments = QCoreApplication::arguments();
     if (arguments.size() > 1) {

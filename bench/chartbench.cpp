@@ -3,9 +3,10 @@
 #include "benchclock.h"
 #include "benchdata.h"
 #include "windowdriver.h"
-#include "progress/unitprogress.h"
+#include "progress/progresswindow.h"
+#include "windowwait.h"
 #include "chart/curvechart.h"
-#include "ui/unitpluvex.h"
+#include "ui/mainwindow.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -28,10 +29,10 @@ QByteArray curveFile()
     return bytes;
 }
 
-void loadAndCalculate(TFormPluvex &window, const QString &path)
+void loadAndCalculate(MainWindow &window, const QString &path)
 {
     loadRainfallFile(window, path);
-    window.findChild<QPushButton *>(QStringLiteral("ButtonStartCalc"))->click();
+    calculateAndWait(window);
 }
 
 } // namespace
@@ -45,8 +46,8 @@ void runChartBench()
         return;
     file.close();
 
-    TMyProgress progress;
-    TFormPluvex window(progress);
+    ProgressWindow progress;
+    MainWindow window(progress);
     window.show();
     loadAndCalculate(window, path);
     auto *chart = window.findChild<CurveChart *>(QStringLiteral("Chart1"));
@@ -54,6 +55,7 @@ void runChartBench()
 
     const Clock::time_point walkStart = Clock::now();
     window.findChild<QPushButton *>(QStringLiteral("ButtonDemo"))->click();
+    waitForWalk(window);
     const double walkTime = millisecondsSince(walkStart);
 
     // The pointer goes from point to point along the curve, with a stop in empty space between,

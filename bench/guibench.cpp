@@ -3,8 +3,9 @@
 #include "benchclock.h"
 #include "benchdata.h"
 #include "windowdriver.h"
-#include "progress/unitprogress.h"
-#include "ui/unitpluvex.h"
+#include "progress/progresswindow.h"
+#include "windowwait.h"
+#include "ui/mainwindow.h"
 
 #include <QApplication>
 #include <QListWidget>
@@ -45,14 +46,14 @@ private:
 
 void runStartupBench(Clock::time_point processStart)
 {
-    TMyProgress progress;
+    ProgressWindow progress;
     double elapsed = 0;
     FirstPaint firstPaint([&elapsed, processStart] {
         elapsed = millisecondsSince(processStart);
         QCoreApplication::quit();
     });
     qApp->installEventFilter(&firstPaint);
-    TFormPluvex window(progress);
+    MainWindow window(progress);
     window.show();
     QCoreApplication::exec();
     std::printf("gui start-up to first painted window %9.2f ms\n", elapsed);
@@ -67,8 +68,8 @@ void runLoadAndCalculateBench(int days)
         return;
     file.close();
 
-    TMyProgress progress;
-    TFormPluvex window(progress);
+    ProgressWindow progress;
+    MainWindow window(progress);
     window.show();
     auto *grid = window.findChild<QTableView *>(QStringLiteral("StringGrid1"));
 
@@ -103,7 +104,7 @@ void runLoadAndCalculateBench(int days)
         lastTick = Clock::now();
         ticker.start(1);
     });
-    window.findChild<QPushButton *>(QStringLiteral("ButtonStartCalc"))->click();
+    calculateAndWait(window);
     const double calculateTime = std::chrono::duration<double, std::milli>(lastFilled - clicked).count();
 
     std::printf("gui load of %lld values to painted grid %9.2f ms\n",

@@ -4,6 +4,8 @@
 #include "curvechart.h"
 
 #include <QCoreApplication>
+#include <QChart>
+#include <QGraphicsLayout>
 #include <QResizeEvent>
 
 namespace pluvex {
@@ -19,8 +21,9 @@ void saveCurvePicture(const RainfallList &data, quint8 unit, QChar separator, co
     QCoreApplication::sendEvent(chart.viewport(), &resized);
     chart.setBottomAxisTitle(designRainfallCaption(unit));
     chart.fill(data, separator);
-    // The chart lays out its plot area, axes and labels in posted events.
-    QCoreApplication::processEvents();
+    // The chart lays out its plot area, axes and labels here, not in the posted events that
+    // a shown chart would get.
+    chart.chart()->layout()->activate();
     writePicture(path, format, size, [&chart](QPainter &painter) { chart.renderPicture(painter); });
 }
 

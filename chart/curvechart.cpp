@@ -136,7 +136,11 @@ QString CurveChart::leftAxisTitle() const
 
 void CurveChart::fill(const RainfallList &data, QChar separator)
 {
-    CurvePoints curve = curvePoints(data, separator);
+    setCurve(curvePoints(data, separator));
+}
+
+void CurveChart::setCurve(CurvePoints curve)
+{
     setHoverIndex(-1);
     // A read-off's diamond belongs to the old curve as much as a hovered point's.
     setMarker(std::nullopt);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/rainfalllist.h"
+#include "curvepoints.h"
 
 #include <QChartView>
 #include <QList>
@@ -40,6 +41,8 @@ public:
     // from 0 to 100, the rainfall from 0 to the largest whole rainfall + 10. Throws Error when
     // a text is not a number, and then leaves the chart as it was.
     void fill(const RainfallList &data, QChar separator);
+    // The same for a curve's points picked already.
+    void setCurve(CurvePoints curve);
 
     // The points in series order (ascending rate), and the index of the first point whose
     // rainfall is exactly `x`, or -1.

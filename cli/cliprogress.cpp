@@ -22,8 +22,7 @@ void CliProgress::show(const QString &text)
         return;
     m_shown = true;
     m_last = now;
-    // A counter that cannot be shown is no failure of the run.
-    writeStreamText(stderr, QLatin1Char('\r') + text + QStringLiteral("\x1b[K"));
+    writeOverLine(stderr, text);
 }
 
 } // namespace pluvex

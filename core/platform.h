@@ -53,6 +53,13 @@ bool isConsole(std::FILE *stream);
 // returns the system's reason.
 std::optional<QString> writeStreamText(std::FILE *stream, const QString &text);
 
+// Writes text over the line the cursor is on, for a counter that counts on in place: back to
+// the line's start, the text, the rest of the line cleared. Terminals clear it on the escape
+// sequence "\x1b[K"; a Windows console may show that sequence as it stands (Wine's, and
+// Windows' before 10), so there the console's own calls clear it. A failed write is not
+// reported: such a line is a counter, not a result.
+void writeOverLine(std::FILE *stream, const QString &text);
+
 // Whether windows can be shown: always on Windows; elsewhere when an X11 or Wayland display
 // is named in the environment.
 bool hasWindowSystem();
@@ -64,8 +71,9 @@ bool hasWindowSystem();
 std::unique_ptr<QTemporaryDir> providePrivateRuntimeFolder();
 
 // One text per file, however its path is spelled: the device and inode where the file exists
-// (on Windows its canonical path), otherwise the resolved folder and the name. Two paths name
-// the same file when their identities are equal.
+// (on Windows the volume and file index), otherwise the resolved folder and the name (on
+// Windows the folder's identity and the name in one case). Two paths name the same file when
+// their identities are equal.
 QString fileIdentity(const QString &path);
 
 // The identity of the file behind standard input, or an empty text when it is no file.

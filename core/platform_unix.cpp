@@ -108,6 +108,11 @@ std::optional<QString> writeStreamText(std::FILE *stream, const QString &text)
     return writeStreamBytes(stream, text.toUtf8());
 }
 
+void writeOverLine(std::FILE *stream, const QString &text)
+{
+    writeStreamText(stream, QLatin1Char('\r') + text + QStringLiteral("\x1b[K"));
+}
+
 bool hasWindowSystem()
 {
     return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");

@@ -183,6 +183,24 @@ std::optional<QString> writeStreamText(std::FILE *stream, const QString &text)
     return std::nullopt;
 }
 
+void writeOverLine(std::FILE *stream, const QString &text)
+{
+    const std::optional<HANDLE> console = consoleOf(stream);
+    if (!console) {
+        writeStreamText(stream, QLatin1Char('\r') + text + QStringLiteral("\x1b[K"));
+        return;
+    }
+    if (writeStreamText(stream, QLatin1Char('\r') + text))
+        return;
+    CONSOLE_SCREEN_BUFFER_INFO screen;
+    if (!GetConsoleScreenBufferInfo(*console, &screen))
+        return;
+    const DWORD rest = DWORD(std::max(0, screen.dwSize.X - screen.dwCursorPosition.X));
+    DWORD cleared = 0;
+    FillConsoleOutputCharacterW(*console, L' ', rest, screen.dwCursorPosition, &cleared);
+    FillConsoleOutputAttribute(*console, screen.wAttributes, rest, screen.dwCursorPosition, &cleared);
+}
+
 bool hasWindowSystem()
 {
     return true;
@@ -198,20 +216,54 @@ std::unique_ptr<QTemporaryDir> providePrivateRuntimeFolder()
     return nullptr;
 }
 
+namespace {
+
+// The volume and the file index of an open file: the same for every name of the file.
+QString fileIndex(HANDLE handle)
+{
+    BY_HANDLE_FILE_INFORMATION info;
+    if (!GetFileInformationByHandle(handle, &info))
+        return QString();
+    const quint64 index = (quint64(info.nFileIndexHigh) << 32) | info.nFileIndexLow;
+    return QStringLiteral("%1:%2").arg(info.dwVolumeSerialNumber, 8, 16, QLatin1Char('0')).arg(index, 16, 16, QLatin1Char('0'));
+}
+
+// The file index of an existing file or folder, opened through symbolic links and junctions;
+// an empty text when there is none.
+QString fileIndex(const QString &path)
+{
+    const HANDLE handle = CreateFileW(reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(path).utf16()), 0,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                      FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (handle == INVALID_HANDLE_VALUE)
+        return QString();
+    const QString index = fileIndex(handle);
+    CloseHandle(handle);
+    return index;
+}
+
+} // namespace
+
 QString fileIdentity(const QString &path)
 {
+    const QString index = fileIndex(path);
+    if (!index.isEmpty())
+        return index;
+    // A file not there yet. Windows reads ".." in a path as text, before any link, as
+    // QFileInfo does, and compares names without their case.
     const QFileInfo info(path);
-    if (info.exists())
-        return info.canonicalFilePath();
-    const QString folder = info.absoluteDir().canonicalPath();
+    const QString folder = fileIndex(info.absolutePath());
     if (folder.isEmpty())
-        return info.absoluteFilePath();
-    return folder + QLatin1Char('/') + info.fileName();
+        return info.absoluteFilePath().toCaseFolded();
+    return folder + QLatin1Char('/') + info.fileName().toCaseFolded();
 }
 
 QString standardInputIdentity()
 {
-    return QString();
+    const HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
+    if (input == INVALID_HANDLE_VALUE || input == nullptr || GetFileType(input) != FILE_TYPE_DISK)
+        return QString();
+    return fileIndex(input);
 }
 
 void setBinaryStandardOutput()

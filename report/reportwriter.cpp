@@ -4,7 +4,7 @@
 #include "core/rainfalllist.h"
 #include "core/textlines.h"
 #include "formulaline.h"
-#include "replaceinreport.h"
+#include "replaceplaceholder.h"
 #include "reporttexts.h"
 
 namespace pluvex {
@@ -65,7 +65,7 @@ void ReportWriter::writeTable(const QString &underWay, std::initializer_list<std
 
 void ReportWriter::replace(const QString &placeholder, const QString &text)
 {
-    ReplaceInReport(m_document, placeholder, text, m_maxCharNum, m_separator, m_listener);
+    replacePlaceholder(m_document, placeholder, text, m_maxCharNum, m_separator, m_listener);
 }
 
 } // namespace pluvex

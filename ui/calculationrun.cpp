@@ -1,32 +1,32 @@
 #include "calculationrun.h"
 
-#include "calculationfeedback.h"
+#include "core/calculation.h"
 #include "core/datawarnings.h"
 #include "core/rainunit.h"
-#include "progress/unitprogress.h"
+#include "errorbox.h"
+#include "progress/progresswindow.h"
 #include "report/calculationreport.h"
-#include "report/reportedcalculation.h"
 #include "report/reporttexts.h"
 #include "uitexts.h"
 
-#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QScopeGuard>
-#include <QThread>
 
 namespace pluvex {
 
-namespace {
+CalculationRun::CalculationRun(QWidget *window, ProgressWindow &progress)
+    : QObject(window), m_window(window), m_progress(progress)
+{
+    m_finalPause.setSingleShot(true);
+    m_finalPause.setInterval(std::chrono::milliseconds(2000));
+    connect(&m_finalPause, &QTimer::timeout, this, [this] {
+        m_progress.step();
+        end(Outcome::Completed);
+    });
+    connect(&m_progress, &ProgressWindow::stopRequested, this, &CalculationRun::stop);
+}
 
-// The final pause is waited in rounds of this length, each followed by the window's messages.
-constexpr std::chrono::milliseconds pauseRound{10};
-
-} // namespace
-
-CalculationRun::CalculationRun(QWidget *window, TMyProgress &progress, const DocumentShell &shell, const bool &closing)
-    : QObject(window), m_window(window), m_progress(progress), m_shell(shell), m_closing(closing)
-{}
+CalculationRun::~CalculationRun() = default;
 
 bool CalculationRun::mayStart(const RainfallList &raw, quint8 unit, QChar separator)
 {
@@ -41,64 +41,99 @@ bool CalculationRun::mayStart(const RainfallList &raw, quint8 unit, QChar separa
     return box.clickedButton() == proceed;
 }
 
-void CalculationRun::run(const RainfallList &raw, quint8 unit, QChar separator, bool withReport, RainfallList &results,
-                         QStringList &standardTable, const Display &display)
+void CalculationRun::start(const RainfallList &raw, quint8 unit, QChar separator, bool withReport)
 {
-    m_progress.InitProcess(200);
-    // Every way out, an error included, hides the progress window again.
-    const auto closeProgress = qScopeGuard([this] { m_progress.CloseProgress(); });
-    // The window's own step after the calculation's: the grid of the results.
-    CalculationFeedback feedback(m_progress, results, 1, display.fillGrid);
-
-    // The detail box selects the calculation report; it is read once, here at the start.
-    std::optional<CalculationReport> report;
-    if (withReport)
-        openReport(report, feedback, separator);
-    // However the run ends, the report written so far is shown.
-    const auto showReport = qScopeGuard([&] {
-        if (report && !report->finish())
-            reportFailed(feedback);
+    Q_ASSERT(!isRunning());
+    m_unit = unit;
+    m_job = std::make_unique<CalculationJob>();
+    CalculationJob *job = m_job.get();
+    connect(job, &CalculationJob::logged, &m_progress, &ProgressWindow::log);
+    connect(job, &CalculationJob::stepped, &m_progress, &ProgressWindow::step);
+    connect(job, &CalculationJob::filtered, this, [this](const RainfallList &days) {
+        // The bar's maximum: the calculation's steps and the window's own one.
+        m_progress.setStepCount(calculationStepCount(days.count()) + 1);
+        showList(days);
     });
-    ReportWriter *writer = report ? &report->writer() : nullptr;
-    if (runReportedCalculation(raw, unit, separator, feedback, writer, results, standardTable) ==
-        CalculationOutcome::Stopped)
-        return;
+    connect(job, &CalculationJob::sorted, this, &CalculationRun::showList);
+    connect(job, &CalculationJob::completed, this, &CalculationRun::complete);
+    connect(job, &CalculationJob::stopped, this, [this](const RainfallList &days) {
+        emit stopped(days);
+        end(Outcome::Stopped);
+    });
+    connect(job, &CalculationJob::failed, this, [this](const QString &error) { end(Outcome::Failed, error); });
 
-    m_progress.AddProgressLog(texts::addedToGrid, false);
-    display.fillGrid();
-    m_progress.Stepit();
-    m_progress.AddProgressLog(texts::addedToChart, false);
-    display.fillChart();
-    // A run without days above the threshold completes as any other, but says why it shows nothing.
-    if (results.isEmpty())
-        m_progress.AddProgressLog(noRainfallAboveThresholdMessage(unit), false);
-    m_progress.Maxit();
-
-    // The finished log stays in view for the pause, unless the window is closing.
-    const qint64 rounds = m_finalPause / pauseRound + 1;
-    for (qint64 round = 0; round < rounds && !m_closing; ++round) {
-        QThread::msleep(pauseRound.count());
-        QCoreApplication::processEvents();
-    }
-    m_progress.Stepit();
+    m_progress.start(200);
+    // The detail box selects the calculation report; it is read once, here at the start.
+    if (withReport)
+        openReport(separator);
+    job->start({raw, unit, separator, m_report ? &m_report->writer() : nullptr});
 }
 
-void CalculationRun::openReport(std::optional<CalculationReport> &report, CalculationListener &listener,
-                                QChar separator)
+void CalculationRun::stop()
 {
-    report.emplace(listener, separator, m_shell);
-    const bool opened = report->open();
-    m_reportFile = report->tmpfile();
-    if (!opened) {
-        report.reset();
-        reportFailed(listener);
+    if (!m_job)
+        return;
+    m_job->requestStop();
+    if (m_finalPause.isActive()) {
+        m_finalPause.stop();
+        end(Outcome::Completed);
     }
 }
 
-void CalculationRun::reportFailed(CalculationListener &listener)
+void CalculationRun::openReport(QChar separator)
+{
+    m_report = std::make_unique<CalculationReport>(m_job->listener(), separator, m_shell);
+    const bool opened = m_report->open();
+    m_reportFile = m_report->tmpfile();
+    if (!opened) {
+        m_report.reset();
+        reportFailed();
+    }
+}
+
+void CalculationRun::reportFailed()
 {
     reportOpenFailed([this] { QMessageBox::information(m_window, openFailedCaption(), openFailedMessage()); },
-                     listener);
+                     m_job->listener());
+}
+
+void CalculationRun::showList(const RainfallList &list)
+{
+    emit listReady(list);
+    m_job->stageShown();
+}
+
+void CalculationRun::complete(const CalculationOutput &result)
+{
+    m_progress.log(texts::addedToGrid, false);
+    emit resultsReady(result);
+    m_progress.step();
+    m_progress.log(texts::addedToChart, false);
+    emit curveReady(result.curve);
+    // A run without days above the threshold completes as any other, but says why it shows nothing.
+    if (result.rates.isEmpty())
+        m_progress.log(noRainfallAboveThresholdMessage(m_unit), false);
+    m_progress.fill();
+    // The finished log stays in view for a moment, unless the user has stopped meanwhile.
+    if (m_progress.wasStopped()) {
+        m_progress.step();
+        end(Outcome::Completed);
+        return;
+    }
+    m_finalPause.start();
+}
+
+void CalculationRun::end(Outcome outcome, const QString &error)
+{
+    // However the run ends, the report written so far is shown.
+    if (m_report && !m_report->finish())
+        reportFailed();
+    m_report.reset();
+    m_job.reset();
+    m_progress.hide();
+    if (outcome == Outcome::Failed)
+        showErrorBox(m_window, error);
+    emit finished(outcome);
 }
 
 } // namespace pluvex

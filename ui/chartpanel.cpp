@@ -30,9 +30,9 @@ ChartPanel::ChartPanel(QWidget *parent)
     m_readOffBar->setEnabled(false);
 }
 
-void ChartPanel::showCurve(const RainfallList &results, quint8 unit, QChar separator)
+void ChartPanel::showCurve(const CurvePoints &curve, quint8 unit, QChar separator)
 {
-    m_chart->fill(results, separator);
+    m_chart->setCurve(curve);
     m_readOffBar->showAnswer(QString());
     m_chart->setHoverIndex(m_chart->points().size() / 2);
     showReadout(unit, separator);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "chart/curvepoints.h"
 #include "core/rainfalllist.h"
 
 #include <QWidget>
@@ -25,7 +26,7 @@ public:
     OriginLine *originLine() const { return m_originLine; }
 
     // Draws the curve of `results` and reads out its middle point; an empty curve reads nothing.
-    void showCurve(const RainfallList &results, quint8 unit, QChar separator);
+    void showCurve(const CurvePoints &curve, quint8 unit, QChar separator);
     // No curve, read-out or read-off answer.
     void clearCurve(QChar separator);
     // Shows the read-out of the hovered point, or hides it when no point is hovered.

@@ -89,7 +89,7 @@ void CommandPanel::createCommands()
     setShortcut(button(Command::OutputAllData), QKeySequence(Qt::CTRL | Qt::Key_S));
     setShortcut(button(Command::OutputStandData), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     setShortcut(m_reportBox, QKeySequence(Qt::CTRL | Qt::Key_D));
-    enableCommands(false, false);
+    enableCommands({});
 }
 
 void CommandPanel::addButton(const char *name, const QString &caption, const QString &hint, QRect designRect,
@@ -117,12 +117,15 @@ void CommandPanel::createLabels(const QString &address)
     place(m_versionLabel, {190, 466 - webLabelSize.height(), 56, webLabelSize.height()}, Anchor::LeftBottom);
 }
 
-void CommandPanel::enableCommands(bool haveData, bool haveCalculated)
+void CommandPanel::enableCommands(const RunState &state)
 {
-    button(Command::StartCalc)->setEnabled(haveData);
-    m_reportBox->setEnabled(haveData);
-    for (const Command command : {Command::OutputAllData, Command::OutputStandData, Command::Demo})
-        button(command)->setEnabled(haveCalculated);
+    button(Command::MakeRandomData)->setEnabled(!state.running);
+    button(Command::LoadData)->setEnabled(!state.running);
+    button(Command::StartCalc)->setEnabled(state.haveData && !state.running);
+    m_reportBox->setEnabled(state.haveData && !state.running);
+    for (const Command command : {Command::OutputAllData, Command::OutputStandData})
+        button(command)->setEnabled(state.calculated && state.complete);
+    button(Command::Demo)->setEnabled(state.calculated);
 }
 
 } // namespace pluvex

@@ -26,9 +26,18 @@ public:
 
     // Tab leads from `previous` to the grid, then through the commands in their rows.
     void setTabOrderAfter(QWidget *previous);
-    // The enabled commands of a run: calculating needs data, the exports and the demo a
-    // calculation.
-    void enableCommands(bool haveData, bool haveCalculated);
+    // The state the enabled commands follow.
+    struct RunState
+    {
+        bool haveData = false;
+        // A calculation is under way: loading, generating and calculating wait for its end.
+        bool running = false;
+        // A calculation has ended since the data were replaced, completed or stopped.
+        bool calculated = false;
+        // That calculation completed: the exports write only whole results.
+        bool complete = false;
+    };
+    void enableCommands(const RunState &state);
 
     enum class Command {
         MakeRandomData,

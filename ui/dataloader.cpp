@@ -13,7 +13,7 @@
 #include "originline.h"
 #include "stationdialog.h"
 #include "uitexts.h"
-#include "unitloaddataoption.h"
+#include "unitdialog.h"
 #include "usersettings.h"
 
 #include <QDropEvent>
@@ -109,7 +109,7 @@ void DataLoader::loadNamed(const QString &path)
 bool DataLoader::askRainUnit()
 {
     if (!m_unitDialog) {
-        m_unitDialog = new TFormLoadDataOption(m_window);
+        m_unitDialog = new UnitDialog(m_window);
         if (const std::optional<quint8> unit = usersettings::lastRainUnit())
             m_unitDialog->selectUnit(*unit);
     }

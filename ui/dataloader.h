@@ -12,7 +12,7 @@ class QWidget;
 namespace pluvex {
 
 class OriginLine;
-class TFormLoadDataOption;
+class UnitDialog;
 
 // Loading for 载入数据, a file named on the command line and a file dropped on the window:
 // the unit dialog, then the file or folder. Station data go through the station dialog and
@@ -61,7 +61,7 @@ private:
     FolderChosen m_folderChosen;
     QFileDialog *m_openDialog;
     // Created on first use and kept, so it offers the unit chosen last.
-    TFormLoadDataOption *m_unitDialog = nullptr;
+    UnitDialog *m_unitDialog = nullptr;
     QString m_lastOpened;
 };
 

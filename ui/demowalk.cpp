@@ -1,54 +1,63 @@
 #include "demowalk.h"
 
 #include "chart/curvechart.h"
-#include "chart/curvepoints.h"
 #include "core/numbers.h"
 #include "demopace.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QEventLoop>
-#include <QScopedValueRollback>
-#include <QTimer>
-
 namespace pluvex {
 
-void DemoWalk::toggle(const RainfallList &results, CurveChart &chart, QChar separator,
-                      const std::function<void()> &showReadout)
+DemoWalk::DemoWalk(QObject *parent) : QObject(parent)
+{
+    connect(&m_pace, &QTimer::timeout, this, &DemoWalk::showNextPoint);
+}
+
+void DemoWalk::toggle(const RainfallList &results, CurveChart &chart, QChar separator)
 {
     m_stopRequested = !m_stopRequested;
-    {
-        const QScopedValueRollback<int> walking(m_walks, m_walks + 1);
-        try {
-            const int stepMilliseconds = demoStepMilliseconds(chart.points().size());
-            WholeNumberRuns runs;
-            // The count is read at every step: a calculation run meanwhile may have shortened
-            // the results, and it stops the walk first.
-            for (qsizetype k = 0; k < results.count() && !m_stopRequested; ++k) {
-                const double rainfall = toNumber(results.name(k), separator);
-                if (!runs.startsRun(rainfall))
-                    continue;
-                const qsizetype i = chart.locateX(rainfall);
-                if (i < 0)
-                    break;
-                QElapsedTimer step;
-                step.start();
-                chart.setHoverIndex(i);
-                showReadout();
-                QCoreApplication::processEvents();
-                // Each point stays in view for a moment; the window stays live meanwhile and a
-                // second press or a calculation ends the wait.
-                while (!m_stopRequested && step.elapsed() < stepMilliseconds) {
-                    QEventLoop pause;
-                    QTimer::singleShot(int(stepMilliseconds - step.elapsed()), &pause, &QEventLoop::quit);
-                    pause.exec();
-                }
-            }
-        } catch (const std::exception &) {
-            // A text that is not a number ends the walk without a message.
-        }
+    if (m_stopRequested) {
+        finish();
+        return;
     }
+    m_results = results;
+    m_chart = &chart;
+    m_separator = separator;
+    m_next = 0;
+    m_runs = WholeNumberRuns();
+    // Each point stays in view for a moment; the first one at once.
+    if (showNextPoint())
+        m_pace.start(demoStepMilliseconds(chart.points().size()));
+}
+
+void DemoWalk::stop()
+{
+    finish();
+}
+
+bool DemoWalk::showNextPoint()
+{
+    try {
+        while (m_next < m_results.count()) {
+            const double rainfall = toNumber(m_results.name(m_next++), m_separator);
+            if (!m_runs.startsRun(rainfall))
+                continue;
+            const qsizetype i = m_chart->locateX(rainfall);
+            if (i < 0)
+                break;
+            m_chart->setHoverIndex(i);
+            emit pointReached();
+            return true;
+        }
+    } catch (const std::exception &) {
+        // A text that is not a number ends the walk without a message.
+    }
+    finish();
+    return false;
+}
+
+void DemoWalk::finish()
+{
     // However the walk ended, the next press starts a new one.
+    m_pace.stop();
     m_stopRequested = true;
 }
 

@@ -1,34 +1,46 @@
 #pragma once
 
+#include "chart/curvepoints.h"
 #include "core/rainfalllist.h"
 
-#include <functional>
+#include <QObject>
+#include <QTimer>
 
 namespace pluvex {
 
 class CurveChart;
 
 // The demo: the read-out walks along the curve, one point per whole millimetre, each shown
-// for a moment while the window stays live. A press during a walk asks it to stop; so do a
-// calculation and closing the window.
-//   BoolDemoStopSign  stopRequested()
-class DemoWalk
+// for a moment, paced by a timer. A press during a walk stops it; so does a calculation.
+class DemoWalk : public QObject
 {
+    Q_OBJECT
+
 public:
-    // Starts a walk over `results` on `chart`, or asks the walk under way to stop: a press
-    // during a walk runs here inside the walk's message processing, sets the sign and walks
-    // no step. `showReadout` shows the read-out of the point hovered.
-    void toggle(const RainfallList &results, CurveChart &chart, QChar separator,
-                const std::function<void()> &showReadout);
-    void stop() { m_stopRequested = true; }
+    explicit DemoWalk(QObject *parent = nullptr);
+
+    // A press: starts a walk over `results` on `chart`, or stops the walk under way.
+    void toggle(const RainfallList &results, CurveChart &chart, QChar separator);
+    void stop();
+    // True when no walk goes on or the one under way is to stop.
     bool stopRequested() const { return m_stopRequested; }
-    // A walk is under way.
-    bool walking() const { return m_walks > 0; }
+
+signals:
+    // The chart's hover index names the walk's next point: its read-out is due.
+    void pointReached();
 
 private:
-    bool m_stopRequested = false;
-    // Walks under way: a press during a walk runs a second one inside it.
-    int m_walks = 0;
+    // Moves to the next charted point; false, with the walk ended, when there is none.
+    bool showNextPoint();
+    void finish();
+
+    QTimer m_pace;
+    bool m_stopRequested = true;
+    RainfallList m_results;
+    CurveChart *m_chart = nullptr;
+    QChar m_separator;
+    qsizetype m_next = 0;
+    WholeNumberRuns m_runs;
 };
 
 } // namespace pluvex

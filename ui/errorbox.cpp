@@ -16,16 +16,25 @@ void showErrorBox(QWidget *owner, const QString &text)
     box.exec();
 }
 
+QString caughtErrorText()
+{
+    try {
+        throw;
+    } catch (const Error &error) {
+        return error.message();
+    } catch (const std::bad_alloc &) {
+        return QStringLiteral("内存不足");
+    } catch (const std::exception &error) {
+        return QString::fromLocal8Bit(error.what());
+    }
+}
+
 void runGuarded(QWidget *owner, const std::function<void()> &handler)
 {
     try {
         handler();
-    } catch (const Error &error) {
-        showErrorBox(owner, error.message());
-    } catch (const std::bad_alloc &) {
-        showErrorBox(owner, QStringLiteral("内存不足"));
-    } catch (const std::exception &error) {
-        showErrorBox(owner, QString::fromLocal8Bit(error.what()));
+    } catch (const std::exception &) {
+        showErrorBox(owner, caughtErrorText());
     }
 }
 

@@ -1,9 +1,15 @@
+#include "core/error.h"
 #include "core/inputfile.h"
 #include "core/platform.h"
 #include "core/savefile.h"
 #include "gbkcases.h"
 #include "streamtext.h"
+#include "testconsole.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <cstdio>
@@ -13,6 +19,32 @@
 #include <windows.h>
 
 using namespace pluvex;
+
+namespace {
+
+// What a program under Wine cannot make, made on Linux by scripts/test-windows in the folder
+// that PLUVEX_LINUX_FIXTURES names: data/rain.txt, the symbolic link symbolic.txt to it and
+// the folder link junction to data/ (Wine's CreateSymbolicLinkW makes nothing and it takes no
+// junctions; it shows both as what they lead to), and folders that refuse new files
+// (immutable, as Wine keeps no permissions of Windows' own), locked/ and, on a file system of
+// 16 KiB, full/locked/, each holding out.csv.
+QString linuxFixtures()
+{
+    return qEnvironmentVariable("PLUVEX_LINUX_FIXTURES");
+}
+
+QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+}
+
+const wchar_t *native(const QString &path)
+{
+    return reinterpret_cast<const wchar_t *>(path.utf16());
+}
+
+} // namespace
 
 // Windows: GBK is the same as on every system; files without a byte-order mark and the CSV
 // files follow the system's ANSI code page. scripts/test-windows runs this under Wine with
@@ -103,33 +135,118 @@ private Q_SLOTS:
         QCOMPARE(QByteArray(buffer, read), text.toUtf8());
     }
 
-    // The console gets the characters, whatever its code page.
+    // The console gets the characters, whatever its code page. A line written over is cleared
+    // by the console's own calls: Wine's console shows the escape sequence as it stands.
     void textToAConsoleIsItsCharacters()
     {
-        AllocConsole();
-        std::FILE *console = _wfopen(L"CONOUT$", L"w");
-        if (!console)
-            QSKIP("no console for this process");
-        const HANDLE handle = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(console)));
-        CONSOLE_SCREEN_BUFFER_INFO info;
-        if (!GetConsoleScreenBufferInfo(handle, &info)) {
-            std::fclose(console);
-            QSKIP("the console has no screen buffer");
+        const TestConsole console;
+        QVERIFY2(console.error().isEmpty(), qPrintable(console.error()));
+        std::FILE *stream = _wfopen(L"CONOUT$", L"w");
+        QVERIFY(stream);
+        QVERIFY(isConsole(stream));
+        QCOMPARE(writeStreamText(stream, QStringLiteral("降雨量 rain 12.5 区站号\n")), std::nullopt);
+        writeOverLine(stream, QStringLiteral("读取文件 99/360，还有更多"));
+        writeOverLine(stream, QStringLiteral("读取文件 100/360"));
+        std::fclose(stream);
+        QCOMPARE(console.text(), QStringLiteral("降雨量 rain 12.5 区站号\n读取文件 100/360"));
+    }
+
+    // Every other name of a file gives its identity; a file not there yet is known by its
+    // folder and its name in either case. %T: a folder of the test's own with data/rain.txt,
+    // its hard link hard.txt, its copy copy.txt and an empty folder other/. %L: the links made
+    // on Linux (linuxFixtures).
+    void fileIdentity_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<bool>("same");
+        QTest::newRow("hard link") << "%T/data/rain.txt" << "%T/hard.txt" << true;
+        QTest::newRow("..") << "%T/data/rain.txt" << "%T/other/../data/rain.txt" << true;
+        QTest::newRow("another case") << "%T/data/rain.txt" << "%T/DATA/Rain.TXT" << true;
+        QTest::newRow("backslashes") << "%T/data/rain.txt" << "%T\\data\\rain.txt" << true;
+        QTest::newRow("a copy") << "%T/data/rain.txt" << "%T/copy.txt" << false;
+        QTest::newRow("new file, .. and another case") << "%T/data/new.csv" << "%T/other/../Data/NEW.csv" << true;
+        QTest::newRow("two new files") << "%T/data/a.csv" << "%T/data/b.csv" << false;
+        QTest::newRow("symbolic link") << "%L/data/rain.txt" << "%L/symbolic.txt" << true;
+        QTest::newRow("junction") << "%L/data/rain.txt" << "%L/junction/rain.txt" << true;
+        QTest::newRow("new file through a junction") << "%L/data/new.csv" << "%L/junction/NEW.csv" << true;
+    }
+
+    void fileIdentity()
+    {
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QFETCH(bool, same);
+        if (first.startsWith(QLatin1String("%L")) && linuxFixtures().isEmpty())
+            QSKIP("no links made on Linux (PLUVEX_LINUX_FIXTURES)");
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("data")) && QDir(dir.path()).mkpath(QStringLiteral("other")));
+        const QString rain = dir.filePath(QStringLiteral("data/rain.txt"));
+        QFile file(rain);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write("12.5\n") == 5);
+        file.close();
+        QVERIFY(QFile::copy(rain, dir.filePath(QStringLiteral("copy.txt"))));
+        QVERIFY(CreateHardLinkW(native(QDir::toNativeSeparators(dir.filePath(QStringLiteral("hard.txt")))),
+                                native(QDir::toNativeSeparators(rain)), nullptr));
+        for (QString *path : {&first, &second}) {
+            path->replace(QLatin1String("%T"), dir.path());
+            path->replace(QLatin1String("%L"), linuxFixtures());
         }
-        QVERIFY(isConsole(console));
-        // No letter twice in a row: a wide character may take two cells of the screen.
-        const QString text = QStringLiteral("降雨量 rain 12.5 区站号");
-        QCOMPARE(writeStreamText(console, text), std::nullopt);
-        wchar_t cells[80];
-        DWORD read = 0;
-        QVERIFY(ReadConsoleOutputCharacterW(handle, cells, 80, info.dwCursorPosition, &read));
-        std::fclose(console);
-        QString shown;
-        for (const QChar c : QString::fromWCharArray(cells, int(read))) {
-            if (shown.isEmpty() || shown.back() != c)
-                shown += c;
+        const QString identity = pluvex::fileIdentity(first);
+        QVERIFY(!identity.isEmpty());
+        QCOMPARE(pluvex::fileIdentity(second) == identity, same);
+        if (same && QFileInfo::exists(first)) {
+            // Standard input read from the file has the file's identity.
+            const HANDLE input = CreateFileW(native(QDir::toNativeSeparators(second)), GENERIC_READ,
+                                             FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
+            QVERIFY(input != INVALID_HANDLE_VALUE);
+            const HANDLE standardInput = GetStdHandle(STD_INPUT_HANDLE);
+            SetStdHandle(STD_INPUT_HANDLE, input);
+            const QString inputIdentity = standardInputIdentity();
+            SetStdHandle(STD_INPUT_HANDLE, standardInput);
+            CloseHandle(input);
+            QCOMPARE(inputIdentity, identity);
         }
-        QCOMPARE(shown.trimmed(), text);
+    }
+
+    // A file in a folder that refuses new files is written in place; on a full disk it keeps
+    // its old bytes. Either way the folder holds the one file.
+    void rewriteInPlace_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("folder refuses new files") << "locked" << true;
+        QTest::newRow("folder refuses new files, disk full") << "full/locked" << false;
+    }
+
+    void rewriteInPlace()
+    {
+        QFETCH(QString, folder);
+        QFETCH(bool, saved);
+        if (linuxFixtures().isEmpty() || !QFileInfo::exists(linuxFixtures() + QLatin1Char('/') + folder))
+            QSKIP("no such folder made on Linux (PLUVEX_LINUX_FIXTURES)");
+        folder = linuxFixtures() + QLatin1Char('/') + folder;
+        const QString path = folder + QStringLiteral("/out.csv");
+        const QByteArray old("old bytes\n");
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(old) == old.size());
+        }
+        QFile probe(folder + QStringLiteral("/probe.csv"));
+        QVERIFY2(!probe.open(QIODevice::WriteOnly), "the folder takes new files");
+        // More than the file system of 16 KiB holds.
+        const QByteArray replacement(64 * 1024, 'n');
+        QString message;
+        try {
+            saveFile(path, replacement);
+        } catch (const Error &error) {
+            message = error.message();
+        }
+        QVERIFY2(message.isEmpty() == saved, qPrintable(message));
+        if (!saved)
+            QVERIFY2(message.startsWith(cannotCreateMessage(path, QString())), qPrintable(message));
+        QCOMPARE(contents(path), saved ? replacement : old);
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{QStringLiteral("out.csv")});
     }
 
     void windowsAndDialogs()

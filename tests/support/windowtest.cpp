@@ -7,7 +7,9 @@
 #include <QAbstractItemModel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTableView>
+#include <QTest>
 
 using namespace std::chrono_literals;
 
@@ -20,7 +22,7 @@ pluvex::DocumentShell FakeDesktop::shell()
             }};
 }
 
-TestWindow::TestWindow(pluvex::TMyProgress &progress) : TFormPluvex(progress)
+TestWindow::TestWindow(pluvex::ProgressWindow &progress) : MainWindow(progress)
 {
     setFinalPause(0ms);
 }
@@ -35,9 +37,25 @@ int gridRows(QWidget &window)
     return child<QTableView>(window, "StringGrid1")->model()->rowCount();
 }
 
-void calculate(QWidget &window)
+void calculate(pluvex::MainWindow &window)
 {
+    QSignalSpy ended(&window, &pluvex::MainWindow::calculationEnded);
     child<QPushButton>(window, "ButtonStartCalc")->click();
+    // A declined question starts no calculation.
+    if (ended.isEmpty() && window.calculating())
+        QVERIFY(ended.wait(60000));
+}
+
+void waitForCalculation(pluvex::MainWindow &window, const std::function<void()> &action)
+{
+    QSignalSpy ended(&window, &pluvex::MainWindow::calculationEnded);
+    action();
+    QVERIFY(!ended.isEmpty() || ended.wait(60000));
+}
+
+void waitForWalk(pluvex::MainWindow &window)
+{
+    QTRY_VERIFY_WITH_TIMEOUT(window.demoStopSign(), 20000);
 }
 
 void generate(QWidget &window, const QString &maximum)

@@ -1,12 +1,14 @@
 #pragma once
 
-#include "progress/unitprogress.h"
+#include "progress/progresswindow.h"
 #include "report/desktopshell.h"
-#include "ui/unitpluvex.h"
+#include "ui/mainwindow.h"
 
 #include <QObject>
 #include <QStringList>
 #include <QTemporaryDir>
+
+#include <functional>
 
 // Stands in for the desktop: notes the files it is asked to open instead of opening them,
 // and has a program for every type unless told otherwise.
@@ -20,10 +22,10 @@ struct FakeDesktop
 
 // The main window as the window tests drive it: a finished calculation keeps its log in view
 // only for a moment instead of about two seconds.
-class TestWindow : public pluvex::TFormPluvex
+class TestWindow : public pluvex::MainWindow
 {
 public:
-    explicit TestWindow(pluvex::TMyProgress &progress);
+    explicit TestWindow(pluvex::ProgressWindow &progress);
 };
 
 // The base of a window test program: the one progress controller of its windows and a
@@ -31,7 +33,7 @@ public:
 class WindowTest : public QObject
 {
 protected:
-    pluvex::TMyProgress progress;
+    pluvex::ProgressWindow progress;
     QTemporaryDir dir;
 };
 
@@ -39,8 +41,13 @@ protected:
 QString cell(QWidget &window, int row, int column);
 int gridRows(QWidget &window);
 
-// "计算".
-void calculate(QWidget &window);
+// "计算", then the wait for the calculation's end (its error box, if any, answered), if one
+// started.
+void calculate(pluvex::MainWindow &window);
+// Runs `action`, which starts a calculation or lets one start later, and waits for its end.
+void waitForCalculation(pluvex::MainWindow &window, const std::function<void()> &action);
+// Waits for the demo walk under way to end.
+void waitForWalk(pluvex::MainWindow &window);
 
 // "生成测试数据": enters `maximum`, or cancels when it is null.
 void generate(QWidget &window, const QString &maximum);

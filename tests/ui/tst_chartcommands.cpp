@@ -5,7 +5,7 @@
 #include "windowtest.h"
 #include "chart/curvechart.h"
 #include "chart/readoutpanel.h"
-#include "ui/unitpluvex.h"
+#include "ui/mainwindow.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -32,7 +32,7 @@ class TestChartCommands : public WindowTest
 private:
     FakeDesktop desktop;
 
-    static void clickRow(TFormPluvex &window, int row)
+    static void clickRow(MainWindow &window, int row)
     {
         auto *grid = child<QTableView>(window, "StringGrid1");
         const QModelIndex index = grid->model()->index(row, 0);
@@ -41,19 +41,19 @@ private:
     }
 
     // The rainfall of the point read out, or NaN when none is.
-    static double readRainfall(TFormPluvex &window)
+    static double readRainfall(MainWindow &window)
     {
         auto *chart = child<CurveChart>(window, "Chart1");
         return chart->hoverIndex() < 0 ? qQNaN() : chart->points().at(chart->hoverIndex()).x();
     }
 
-    static QString readout(TFormPluvex &window)
+    static QString readout(MainWindow &window)
     {
         auto *panel = child<CurveChart>(window, "Chart1")->readoutPanel();
         return panel->isVisible() ? panel->text() : QString();
     }
 
-    static QString rateOf(const TFormPluvex &window, const QString &rainfall)
+    static QString rateOf(const MainWindow &window, const QString &rainfall)
     {
         const RainfallList &results = window.resultData();
         for (qsizetype i = 0; i < results.count(); ++i) {
@@ -155,22 +155,27 @@ private Q_SLOTS:
         QCOMPARE(readRainfall(window), 3.1);
 
         demo->click();
+        waitForWalk(window);
         QCOMPARE(readRainfall(window), 4.0);
         QCOMPARE(readout(window).section('\n', 0, 0), QString("日降雨量(mm):4"));
         QVERIFY(window.demoStopSign());
 
         QTimer::singleShot(0, demo, &QPushButton::click);
         demo->click();
+        waitForWalk(window);
         QCOMPARE(readRainfall(window), 2.3);
         QVERIFY(window.demoStopSign());
 
         // The calculation reads out the middle point; the walk goes no further.
-        QTimer::singleShot(0, child<QPushButton>(window, "ButtonStartCalc"), &QPushButton::click);
-        child<QAction>(window, "MenuDemo")->trigger();
+        waitForCalculation(window, [&window] {
+            QTimer::singleShot(0, child<QPushButton>(window, "ButtonStartCalc"), &QPushButton::click);
+            child<QAction>(window, "MenuDemo")->trigger();
+        });
         QCOMPARE(readRainfall(window), 3.1);
         QVERIFY(window.demoStopSign());
 
         demo->click();
+        waitForWalk(window);
         QCOMPARE(readRainfall(window), 4.0);
     }
 
@@ -180,14 +185,10 @@ private Q_SLOTS:
         QVERIFY(showAndWait(window));
         loadRainfallFile(window, writeTestFile(dir, "rain.txt", "3\n4\n5\n6\n7\n"));
         calculate(window);
-        bool stillOpen = false;
-        QTimer::singleShot(0, &window, [&] {
-            window.close();
-            stillOpen = window.isVisible();
-        });
         child<QPushButton>(window, "ButtonDemo")->click();
-        QVERIFY(stillOpen);
+        window.close();
         QVERIFY(!window.isVisible());
+        QVERIFY(window.demoStopSign());
         QCOMPARE(readRainfall(window), 3.0);
     }
 
@@ -326,12 +327,14 @@ private Q_SLOTS:
         QElapsedTimer walk;
         walk.start();
         demo->click();
+        waitForWalk(window);
         // 40 points: at least 1.2 s, with room for a coarse clock.
         QVERIFY2(walk.elapsed() >= 40 * 30 * 9 / 10, qPrintable(QString::number(walk.elapsed())));
         QCOMPARE(readRainfall(window), 42.0);
 
         QTimer::singleShot(200, demo, &QPushButton::click);
         demo->click();
+        waitForWalk(window);
         QVERIFY(readRainfall(window) < 42);
         QVERIFY(window.demoStopSign());
     }

@@ -1,9 +1,9 @@
 #include "controls.h"
 #include "modalanswer.h"
-#include "progress/unitprogress.h"
+#include "progress/progresswindow.h"
 #include "stationfiles.h"
 #include "ui/originline.h"
-#include "ui/unitpluvex.h"
+#include "ui/mainwindow.h"
 #include "ui/usersettings.h"
 #include "windowdriver.h"
 #include "windowtest.h"
@@ -96,7 +96,7 @@ private Q_SLOTS:
         QVERIFY(child<QLabel>(window, "LabelOrigin")->toolTip().endsWith(QDir::toNativeSeparators(path)));
         QVERIFY(!qualityLink(window)->isVisible());
 
-        child<QPushButton>(window, "ButtonStartCalc")->click();
+        calculate(window);
         QVERIFY(window.haveCalced());
         // The unit dialog closed without 确定.
         onNextModal([](QWidget *options) { static_cast<QDialog *>(options)->reject(); });

@@ -1,8 +1,8 @@
 #include "chart/curvechart.h"
 #include "controls.h"
 #include "modalanswer.h"
-#include "progress/unitprogress.h"
-#include "ui/unitpluvex.h"
+#include "progress/progresswindow.h"
+#include "ui/mainwindow.h"
 #include "windowdriver.h"
 #include "windowtest.h"
 
@@ -44,12 +44,13 @@ private Q_SLOTS:
         TestWindow window(progress);
         QVERIFY(showAndWait(window));
         loadRainfallFile(window, writeTestFile(dir, "rain.txt", data));
-        child<QPushButton>(window, "ButtonStartCalc")->click();
+        calculate(window);
         QCOMPARE(child<CurveChart>(window, "Chart1")->points().size(), qsizetype(points));
 
         QElapsedTimer walk;
         walk.start();
         child<QPushButton>(window, "ButtonDemo")->click();
+        waitForWalk(window);
         const qint64 elapsed = walk.elapsed();
         QVERIFY2(elapsed >= 5500 && elapsed <= 12000, qPrintable(QString::number(elapsed)));
         // The read-out stays at the last point.

@@ -1,8 +1,8 @@
 #include "core/qtchinese.h"
 #include "core/rainunit.h"
 #include "modalanswer.h"
-#include "ui/unitinput.h"
-#include "ui/unitloaddataoption.h"
+#include "ui/inputdialog.h"
+#include "ui/unitdialog.h"
 
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -58,7 +58,7 @@ private slots:
                 modal->close();
         });
         QString value = "2000";
-        QCOMPARE(ShowInputDialog(nullptr, "标题", "提示", value), confirmed);
+        QCOMPARE(showInputDialog(nullptr, "标题", "提示", value), confirmed);
         QCOMPARE(value, text);
     }
 
@@ -83,7 +83,7 @@ private slots:
 
     void loadOptionDialog()
     {
-        TFormLoadDataOption dialog(nullptr);
+        UnitDialog dialog(nullptr);
         QCOMPARE(dialog.size(), QSize(257, 136));
         QCOMPARE(dialog.selectedUnit(), std::optional<quint8>(RainUnitTenthMillimetre));
         onNextModal([](QWidget *modal) {

@@ -1,7 +1,7 @@
 #include "controls.h"
 #include "modalanswer.h"
-#include "progress/unitprogress.h"
-#include "ui/unitpluvex.h"
+#include "progress/progresswindow.h"
+#include "ui/mainwindow.h"
 #include "windowdriver.h"
 #include "windowtest.h"
 
@@ -37,7 +37,7 @@ private Q_SLOTS:
     // main window again.
     void messageDuringTheProgressWindow()
     {
-        TFormPluvex window(progress);
+        MainWindow window(progress);
         window.setDocumentShell({[](const QString &) { return false; }, [](const QString &) { return true; }});
         QVERIFY(showAndWait(window));
         onNextModal([](QWidget *input) {
@@ -59,7 +59,7 @@ private Q_SLOTS:
             checked = true;
             box->button(QMessageBox::Ok)->click();
         });
-        child<QPushButton>(window, "ButtonStartCalc")->click();
+        calculate(window);
         QVERIFY(checked);
         QVERIFY(window.haveCalced());
         QVERIFY(!progress.window()->isVisible());

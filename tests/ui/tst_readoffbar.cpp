@@ -2,8 +2,8 @@
 #include "chart/readoutpanel.h"
 #include "controls.h"
 #include "modalanswer.h"
-#include "progress/unitprogress.h"
-#include "ui/unitpluvex.h"
+#include "progress/progresswindow.h"
+#include "ui/mainwindow.h"
 #include "windowdriver.h"
 #include "windowtest.h"
 
@@ -22,7 +22,7 @@ using namespace pluvex;
 
 namespace {
 
-QString rateOf(const TFormPluvex &window, const QString &rainfall)
+QString rateOf(const MainWindow &window, const QString &rainfall)
 {
     const RainfallList &results = window.resultData();
     for (qsizetype i = 0; i < results.count(); ++i) {
@@ -41,7 +41,7 @@ class TstReadOffBar : public WindowTest
     Q_OBJECT
 
 private:
-    std::unique_ptr<TFormPluvex> window;
+    std::unique_ptr<MainWindow> window;
 
     QLineEdit *edit() const { return child<QLineEdit>(*window, "EditReadOff"); }
     QString answer() const { return child<QLabel>(*window, "LabelReadOff")->text(); }
@@ -79,7 +79,7 @@ private Q_SLOTS:
         QVERIFY(showAndWait(*window));
         // Results 2.3, 2.5, 3.1, 3.1, 4, 12, 30 chart as 2.3, 3.1, 4, 12 and 30.
         loadRainfallFile(*window, writeTestFile(dir, "rain.txt", "2.3\n2.5\n3.1\n3.1\n4.0\n12\n30\n1\n"));
-        child<QPushButton>(*window, "ButtonStartCalc")->click();
+        calculate(*window);
         QVERIFY(window->haveCalced());
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window.get()));

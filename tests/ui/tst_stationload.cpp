@@ -2,7 +2,7 @@
 #include "core/rainunit.h"
 #include "modalanswer.h"
 #include "stationfiles.h"
-#include "ui/unitpluvex.h"
+#include "ui/mainwindow.h"
 #include "windowdriver.h"
 #include "windowtest.h"
 

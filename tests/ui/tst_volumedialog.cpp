@@ -10,10 +10,10 @@
 #include "core/numbers.h"
 #include "core/ratecurve.h"
 #include "core/volumeprojectfile.h"
-#include "progress/unitprogress.h"
+#include "progress/progresswindow.h"
 #include "ui/facilitytablemodel.h"
 #include "ui/surfacetablemodel.h"
-#include "ui/unitpluvex.h"
+#include "ui/mainwindow.h"
 #include "ui/volumedialog.h"
 
 #include <QAbstractItemModelTester>

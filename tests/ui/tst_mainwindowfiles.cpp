@@ -4,7 +4,7 @@
 #include "windowdriver.h"
 #include "windowtest.h"
 #include "chart/curvechart.h"
-#include "ui/unitpluvex.h"
+#include "ui/mainwindow.h"
 
 #include <QFileDialog>
 #include <QLineEdit>
@@ -57,7 +57,7 @@ QPair<QString, QString> saveDialogProposal(QWidget &window, const char *button)
 
 } // namespace
 
-class TstUnitPluvexFiles : public WindowTest
+class TstMainWindowFiles : public WindowTest
 {
     Q_OBJECT
 
@@ -144,5 +144,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstUnitPluvexFiles)
-#include "tst_unitpluvexfiles.moc"
+QTEST_MAIN(TstMainWindowFiles)
+#include "tst_mainwindowfiles.moc"

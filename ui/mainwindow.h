@@ -4,7 +4,6 @@
 #include "core/rainfalllist.h"
 #include "core/rainunit.h"
 #include "core/randomrainfall.h"
-#include "demowalk.h"
 #include "core/ratecurve.h"
 #include "report/desktopshell.h"
 #include "report/volumesheet.h"
@@ -25,7 +24,8 @@ class ChartPanel;
 class CommandPanel;
 class DataLoader;
 class ExportCommands;
-class TMyProgress;
+class DemoWalk;
+class ProgressWindow;
 class VolumeCommand;
 
 // The address shown in the caption and on the web label, and opened by a click on it.
@@ -44,29 +44,33 @@ QString homepageAddress();
 //   FormCreate, FirstIdle set-up on creation and at the first idle moment
 // Each handler is named after its control and event (Chart1MouseMove: the read-out after a
 // mouse move over the chart).
-class TFormPluvex : public QWidget
+class MainWindow : public QWidget
 {
     Q_OBJECT
 
 public:
     // `progress` shows every calculation of this window; it outlives the window.
-    explicit TFormPluvex(TMyProgress &progress);
+    explicit MainWindow(ProgressWindow &progress);
 
     const RainfallList &rawData() const { return m_rawData; }
     const RainfallList &resultData() const { return m_results; }
     const QStringList &standardTable() const { return m_standardTable; }
     bool haveCalced() const { return m_haveCalculated; }
     quint8 rainUnit() const { return m_unit; }
-    bool calculating() const { return m_calculating; }
+    bool calculating() const;
     // Where the report and saved pictures are opened: the desktop, unless a test says otherwise.
-    void setDocumentShell(DocumentShell shell) { m_documentShell = std::move(shell); }
+    void setDocumentShell(DocumentShell shell);
     const QString &reportTemplateFile() const;
-    bool demoStopSign() const { return m_demo.stopRequested(); }
+    bool demoStopSign() const;
     // How long the finished log of a calculation stays in view (about two seconds).
     void setFinalPause(std::chrono::milliseconds pause);
 
     // Loads a file named on the command line or dropped on the window as 载入数据 does.
     void openDataFile(const QString &path);
+
+signals:
+    // A calculation has ended, completed, stopped or failed; its error box has been answered.
+    void calculationEnded();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -76,9 +80,8 @@ protected:
 private:
     void createControls();
     void createParts();
-    void bindClick(QAbstractButton *button, void (TFormPluvex::*handler)());
+    void bindClick(QAbstractButton *button, void (MainWindow::*handler)());
     void runHandler(const std::function<void()> &handler);
-    bool busy() const { return m_calculating || m_demo.walking(); }
 
     void FormCreate();
     void FirstIdle();
@@ -89,10 +92,8 @@ private:
     void ButtonMakeRandomDataClick();
     void MakeRandomData();
     void ButtonStartCalcClick();
-    void Calculate();
     void ButtonOutputAllDataClick();
     void ButtonOutputStandDataClick();
-    void FillChart(QChar separator);
     void Chart1MouseMove();
     void StringGrid1Click();
     void readOffClick();
@@ -112,11 +113,13 @@ private:
     ExportCommands *m_exports = nullptr;
     CalculationRun *m_calculation = nullptr;
     VolumeCommand *m_volume = nullptr;
-    DemoWalk m_demo;
-    TMyProgress &m_progress;
+    DemoWalk *m_demo = nullptr;
+    ProgressWindow &m_progress;
     // Millimetres at every start, never saved; set by loading and by the test-data command.
     quint8 m_unit = RainUnitMillimetre;
     bool m_haveCalculated = false;
+    // The last calculation completed (a stopped one leaves a half-rated list).
+    bool m_resultsComplete = false;
     // The decimal separator of the regional settings, read again when they change.
     QChar m_separator = systemDecimalSeparator();
     RainfallList m_rawData;
@@ -127,10 +130,6 @@ private:
     QString m_dataFile;
     DocumentShell m_documentShell = desktopShell();
     bool m_firstShown = false;
-    // A calculation is under way (its message processing may run other handlers).
-    bool m_calculating = false;
-    // Asked to close during a calculation or a demo walk; it closes once that has returned.
-    bool m_closeRequested = false;
 };
 
 } // namespace pluvex

@@ -1,4 +1,4 @@
-#include "unitpluvex.h"
+#include "mainwindow.h"
 
 #include "calculationrun.h"
 #include "chart/curvechart.h"
@@ -12,12 +12,13 @@
 #include "errorbox.h"
 #include "originline.h"
 #include "exportcommands.h"
-#include "progress/unitprogress.h"
+#include "demowalk.h"
+#include "progress/progresswindow.h"
 #include "readoffbar.h"
 #include "rainfallgrid.h"
 #include "rainfalltablemodel.h"
 #include "uitexts.h"
-#include "unitinput.h"
+#include "inputdialog.h"
 #include "usersettings.h"
 #include "volumecommand.h"
 
@@ -29,7 +30,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QScopedValueRollback>
 #include <QScreen>
 #include <QSplitter>
 #include <QTimer>
@@ -41,7 +41,7 @@ QString homepageAddress()
     return QStringLiteral(PLUVEX_HOMEPAGE_URL);
 }
 
-TFormPluvex::TFormPluvex(TMyProgress &progress) : m_progress(progress)
+MainWindow::MainWindow(ProgressWindow &progress) : m_progress(progress)
 {
     setObjectName(QStringLiteral("FormPluvex"));
     setWindowTitle(texts::windowTitle + QStringLiteral("（") + homepageAddress() + QStringLiteral("）"));
@@ -56,7 +56,7 @@ TFormPluvex::TFormPluvex(TMyProgress &progress) : m_progress(progress)
     }
 }
 
-void TFormPluvex::createControls()
+void MainWindow::createControls()
 {
     auto *splitter = new QSplitter(Qt::Horizontal, this);
     splitter->setObjectName(QStringLiteral("Splitter1"));
@@ -77,28 +77,51 @@ void TFormPluvex::createControls()
     m_chartPanel->chart()->setPopupMenu(m_chartMenu);
 }
 
-void TFormPluvex::createParts()
+void MainWindow::createParts()
 {
     m_exports = new ExportCommands(this, *m_chartPanel->chart(), m_dataFile, m_documentShell);
     m_loader = new DataLoader(
         this, m_unit, m_separator, *m_chartPanel->originLine(), [this](const RainfallList &raw, const QString &path) { showRawData(raw, path); },
         [this](const QString &folder) { m_exports->setFolder(folder); });
-    connect(m_loader, &DataLoader::fileDropped, this, &TFormPluvex::openDataFile);
-    m_calculation = new CalculationRun(this, m_progress, m_documentShell, m_closeRequested);
     m_volume = new VolumeCommand(this, m_separator);
+    connect(m_loader, &DataLoader::fileDropped, this, &MainWindow::openDataFile);
+    m_calculation = new CalculationRun(this, m_progress);
+    connect(m_calculation, &CalculationRun::listReady, this, &MainWindow::FillGrid);
+    connect(m_calculation, &CalculationRun::resultsReady, this, [this](const CalculationOutput &result) {
+        m_results = result.rates;
+        m_standardTable = result.standardTable;
+        FillGrid(m_results);
+    });
+    connect(m_calculation, &CalculationRun::curveReady, this, [this](const CurvePoints &curve) {
+        m_chartPanel->showCurve(curve, m_unit, m_separator);
+    });
+    connect(m_calculation, &CalculationRun::stopped, this, [this](const RainfallList &list) { m_results = list; });
+    connect(m_calculation, &CalculationRun::finished, this, [this](CalculationRun::Outcome outcome) {
+        // A failed run changes nothing; a stopped one leaves a half-rated list, not for export.
+        if (outcome != CalculationRun::Outcome::Failed) {
+            m_haveCalculated = true;
+            m_resultsComplete = outcome == CalculationRun::Outcome::Completed;
+        }
+        if (outcome == CalculationRun::Outcome::Completed)
+            m_volume->followCurve(volumeCurve(), volumeBasis());
+        UpdateButtons();
+        emit calculationEnded();
+    });
+    m_demo = new DemoWalk(this);
+    connect(m_demo, &DemoWalk::pointReached, this, &MainWindow::Chart1MouseMove);
 
     using Command = CommandPanel::Command;
 
-    bindClick(m_panel->button(Command::LoadData), &TFormPluvex::buttonLoadDataClick);
-    bindClick(m_panel->button(Command::MakeRandomData), &TFormPluvex::ButtonMakeRandomDataClick);
-    bindClick(m_panel->button(Command::StartCalc), &TFormPluvex::ButtonStartCalcClick);
-    bindClick(m_panel->button(Command::OutputAllData), &TFormPluvex::ButtonOutputAllDataClick);
-    bindClick(m_panel->button(Command::OutputStandData), &TFormPluvex::ButtonOutputStandDataClick);
-    bindClick(m_panel->button(Command::Demo), &TFormPluvex::ButtonDemoClick);
+    bindClick(m_panel->button(Command::LoadData), &MainWindow::buttonLoadDataClick);
+    bindClick(m_panel->button(Command::MakeRandomData), &MainWindow::ButtonMakeRandomDataClick);
+    bindClick(m_panel->button(Command::StartCalc), &MainWindow::ButtonStartCalcClick);
+    bindClick(m_panel->button(Command::OutputAllData), &MainWindow::ButtonOutputAllDataClick);
+    bindClick(m_panel->button(Command::OutputStandData), &MainWindow::ButtonOutputStandDataClick);
+    bindClick(m_panel->button(Command::Demo), &MainWindow::ButtonDemoClick);
     const auto gridClick = [this] { runHandler([this] { StringGrid1Click(); }); };
     connect(m_panel->grid(), &QAbstractItemView::clicked, this, gridClick);
     connect(m_panel->grid(), &RainfallGrid::currentRowMovedByKey, this, gridClick);
-    connect(m_chartPanel->chart(), &CurveChart::mouseMoved, this, &TFormPluvex::Chart1MouseMove);
+    connect(m_chartPanel->chart(), &CurveChart::mouseMoved, this, &MainWindow::Chart1MouseMove);
     connect(m_chartPanel->readOffBar(), &ReadOffBar::readOffRequested, this,
             [this] { runHandler([this] { readOffClick(); }); });
     connect(m_chartMenu, &ChartMenu::demoRequested, this, [this] { runHandler([this] { MenuDemoClick(); }); });
@@ -107,59 +130,72 @@ void TFormPluvex::createParts()
             [this](QObject *item) { runHandler([this, item] { Menu_SaveasClick(item); }); });
 }
 
-void TFormPluvex::bindClick(QAbstractButton *button, void (TFormPluvex::*handler)())
+void MainWindow::bindClick(QAbstractButton *button, void (MainWindow::*handler)())
 {
     connect(button, &QAbstractButton::clicked, this, [this, handler] { runHandler([this, handler] { (this->*handler)(); }); });
 }
 
-void TFormPluvex::runHandler(const std::function<void()> &handler)
+void MainWindow::runHandler(const std::function<void()> &handler)
 {
     runGuarded(this, handler);
-    // A close asked for during the command waited for it to return.
-    if (m_closeRequested && !busy())
-        close();
 }
 
-const QString &TFormPluvex::reportTemplateFile() const
+bool MainWindow::calculating() const
+{
+    return m_calculation->isRunning();
+}
+
+void MainWindow::setDocumentShell(DocumentShell shell)
+{
+    m_documentShell = shell;
+    m_calculation->setDocumentShell(std::move(shell));
+}
+
+bool MainWindow::demoStopSign() const
+{
+    return m_demo->stopRequested();
+}
+
+const QString &MainWindow::reportTemplateFile() const
 {
     return m_calculation->reportFile();
 }
 
-void TFormPluvex::setFinalPause(std::chrono::milliseconds pause)
+void MainWindow::setFinalPause(std::chrono::milliseconds pause)
 {
     m_calculation->setFinalPause(pause);
 }
 
-void TFormPluvex::FormCreate()
+void MainWindow::FormCreate()
 {
     m_panel->versionLabel()->setText(texts::version);
-    m_demo.stop();
     FillGrid(m_results);
 }
 
-void TFormPluvex::showEvent(QShowEvent *event)
+void MainWindow::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     if (!m_firstShown) {
         m_firstShown = true;
-        QTimer::singleShot(0, this, &TFormPluvex::FirstIdle);
+        QTimer::singleShot(0, this, &MainWindow::FirstIdle);
     }
 }
 
-void TFormPluvex::FirstIdle()
+void MainWindow::FirstIdle()
 {
     AutoSizeGridColumns(m_panel->grid());
 }
 
-void TFormPluvex::closeEvent(QCloseEvent *event)
+void MainWindow::closeEvent(QCloseEvent *event)
 {
-    // A running calculation or demo walk is stopped first; the window closes once it has
-    // returned, so nothing it uses goes away under it.
-    if (busy()) {
-        m_closeRequested = true;
-        if (m_calculating)
-            m_progress.BoolUserCancle = true;
-        m_demo.stop();
+    m_demo->stop();
+    // A calculation under way is stopped first; the window closes once it has ended, so that
+    // its end finds the window that shows it.
+    if (m_calculation->isRunning())
+        m_progress.stop();
+    if (m_calculation->isRunning()) {
+        connect(m_calculation, &CalculationRun::finished, this, &QWidget::close,
+                Qt::ConnectionType(Qt::SingleShotConnection | Qt::UniqueConnection));
         event->ignore();
         return;
     }
@@ -167,20 +203,21 @@ void TFormPluvex::closeEvent(QCloseEvent *event)
     QWidget::closeEvent(event);
 }
 
-void TFormPluvex::changeEvent(QEvent *event)
+void MainWindow::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LocaleChange)
         m_separator = systemDecimalSeparator();
     QWidget::changeEvent(event);
 }
 
-void TFormPluvex::UpdateButtons()
+void MainWindow::UpdateButtons()
 {
-    m_panel->enableCommands(!m_rawData.isEmpty(), m_haveCalculated);
+    m_panel->enableCommands(
+        {!m_rawData.isEmpty(), m_calculation->isRunning(), m_haveCalculated, m_resultsComplete});
     m_chartPanel->readOffBar()->setEnabled(m_haveCalculated);
 }
 
-void TFormPluvex::FillGrid(const RainfallList &list)
+void MainWindow::FillGrid(const RainfallList &list)
 {
     RainfallGrid *grid = m_panel->grid();
     m_panel->gridModel()->setList(list, rainfallCaption(m_unit), controlRateCaption());
@@ -192,7 +229,7 @@ void TFormPluvex::FillGrid(const RainfallList &list)
     grid->scrollToTop();
 }
 
-void TFormPluvex::showRawData(const RainfallList &raw, const QString &dataFile)
+void MainWindow::showRawData(const RainfallList &raw, const QString &dataFile)
 {
     m_rawData = raw;
     m_dataFile = dataFile;
@@ -202,83 +239,63 @@ void TFormPluvex::showRawData(const RainfallList &raw, const QString &dataFile)
     UpdateButtons();
 }
 
-void TFormPluvex::buttonLoadDataClick()
+void MainWindow::buttonLoadDataClick()
 {
-    if (!m_calculating)
-        m_loader->chooseAndLoad();
+    m_loader->chooseAndLoad();
 }
 
-void TFormPluvex::openDataFile(const QString &path)
+void MainWindow::openDataFile(const QString &path)
 {
     runHandler([this, path] {
-        if (!m_calculating)
+        // A file dropped during a calculation waits for none: the data stay those of the run.
+        if (!m_calculation->isRunning())
             m_loader->loadNamed(path);
     });
 }
 
-void TFormPluvex::ButtonMakeRandomDataClick()
+void MainWindow::ButtonMakeRandomDataClick()
 {
-    if (m_calculating)
-        return;
     m_haveCalculated = false;
     m_unit = RainUnitTenthMillimetre;
     MakeRandomData();
     UpdateButtons();
 }
 
-void TFormPluvex::MakeRandomData()
+void MainWindow::MakeRandomData()
 {
     QString text = texts::randomMaximumPreset;
-    if (!ShowInputDialog(this, texts::inputCaption, texts::randomMaximumPrompt, text))
+    if (!showInputDialog(this, texts::inputCaption, texts::randomMaximumPrompt, text))
         return;
     const quint32 maximum = randomMaximum(text);
     showRawData(makeRandomRainfall(maximum, randomDayCount(QDate::currentDate()), m_random), QString());
     m_chartPanel->originLine()->showGenerated(m_unit, m_rawData.count());
 }
 
-void TFormPluvex::ButtonStartCalcClick()
+void MainWindow::ButtonStartCalcClick()
 {
-    if (m_calculating || !m_calculation->mayStart(m_rawData, m_unit, m_separator))
+    if (m_calculation->isRunning() || !m_calculation->mayStart(m_rawData, m_unit, m_separator))
         return;
-    m_demo.stop();
-    {
-        const QScopedValueRollback<bool> busy(m_calculating, true);
-        Calculate();
-    }
-    m_haveCalculated = true;
+    m_demo->stop();
+    m_calculation->start(m_rawData, m_unit, m_separator, m_panel->reportBox()->isChecked());
     UpdateButtons();
-    m_volume->followCurve(volumeCurve(), volumeBasis());
 }
 
-void TFormPluvex::Calculate()
-{
-    // One separator for the whole run, so the rate texts read back as they were written.
-    const QChar separator = m_separator;
-    m_calculation->run(m_rawData, m_unit, separator, m_panel->reportBox()->isChecked(), m_results, m_standardTable,
-                       {[this] { FillGrid(m_results); }, [this, separator] { FillChart(separator); }});
-}
-
-void TFormPluvex::ButtonOutputAllDataClick()
+void MainWindow::ButtonOutputAllDataClick()
 {
     m_exports->exportAllData(m_results, m_unit);
 }
 
-void TFormPluvex::ButtonOutputStandDataClick()
+void MainWindow::ButtonOutputStandDataClick()
 {
     m_exports->exportStandardData(m_standardTable);
 }
 
-void TFormPluvex::FillChart(QChar separator)
-{
-    m_chartPanel->showCurve(m_results, m_unit, separator);
-}
-
-void TFormPluvex::Chart1MouseMove()
+void MainWindow::Chart1MouseMove()
 {
     m_chartPanel->showReadout(m_unit, m_separator);
 }
 
-void TFormPluvex::StringGrid1Click()
+void MainWindow::StringGrid1Click()
 {
     const int row = m_panel->grid()->currentIndex().row();
     if (row > 0)
@@ -286,23 +303,23 @@ void TFormPluvex::StringGrid1Click()
                                  m_panel->gridModel()->index(row, 1).data().toString(), m_unit, m_separator);
 }
 
-void TFormPluvex::readOffClick()
+void MainWindow::readOffClick()
 {
     m_chartPanel->readOff(m_results, m_unit, m_separator);
 }
 
-std::vector<RatePoint> TFormPluvex::volumeCurve() const
+std::vector<RatePoint> MainWindow::volumeCurve() const
 {
     return millimetreCurve(readRateCurve(m_results, m_separator).value_or(std::vector<RatePoint>()), m_unit);
 }
 
-RainfallBasis TFormPluvex::volumeBasis() const
+RainfallBasis MainWindow::volumeBasis() const
 {
     const OriginLine &origin = *m_chartPanel->originLine();
     return {origin.text(), m_rawData.count(), m_results.count(), origin.qualitySummary()};
 }
 
-void TFormPluvex::volumeClick()
+void MainWindow::volumeClick()
 {
     if (!m_haveCalculated)
         throw Error(volumeuitexts::noCurve);
@@ -314,17 +331,17 @@ void TFormPluvex::volumeClick()
                    m_dataFile.isEmpty() ? QString() : QFileInfo(m_dataFile).absolutePath());
 }
 
-void TFormPluvex::ButtonDemoClick()
+void MainWindow::ButtonDemoClick()
 {
     MenuDemoClick();
 }
 
-void TFormPluvex::MenuDemoClick()
+void MainWindow::MenuDemoClick()
 {
-    m_demo.toggle(m_results, *m_chartPanel->chart(), m_separator, [this] { Chart1MouseMove(); });
+    m_demo->toggle(m_results, *m_chartPanel->chart(), m_separator);
 }
 
-void TFormPluvex::Menu_SaveasClick(QObject *Sender)
+void MainWindow::Menu_SaveasClick(QObject *Sender)
 {
     const auto *item = qobject_cast<const QAction *>(Sender);
     if (!item)
@@ -332,7 +349,7 @@ void TFormPluvex::Menu_SaveasClick(QObject *Sender)
     SaveChartPicture(item->data().toInt());
 }
 
-void TFormPluvex::SaveChartPicture(int kind)
+void MainWindow::SaveChartPicture(int kind)
 {
     m_exports->saveChartPicture(kind);
 }

@@ -9,7 +9,7 @@
 #include "chart/curvechart.h"
 #include "chart/readoutpanel.h"
 #include "ui/uitexts.h"
-#include "ui/unitpluvex.h"
+#include "ui/mainwindow.h"
 
 #include <QCheckBox>
 #include <QElapsedTimer>
@@ -33,7 +33,8 @@ using namespace pluvex;
 
 namespace {
 
-enum class RunState { NoData, DataPresent, Calculated };
+// Stopped: a calculation was stopped, so its half-rated results are not for export.
+enum class RunState { NoData, DataPresent, Stopped, Calculated };
 
 QByteArray gbk(const QString &text)
 {
@@ -56,21 +57,22 @@ QStringList lines(const RainfallList &list)
 
 } // namespace
 
-class TstUnitPluvex : public WindowTest
+class TstMainWindow : public WindowTest
 {
     Q_OBJECT
 
 private:
-    static void verifyState(TFormPluvex &window, RunState state)
+    static void verifyState(MainWindow &window, RunState state)
     {
         const bool data = state != RunState::NoData;
-        const bool calculated = state == RunState::Calculated;
+        const bool calculated = state == RunState::Calculated || state == RunState::Stopped;
+        const bool complete = state == RunState::Calculated;
         QVERIFY(child<QPushButton>(window, "ButtonMakeRandomData")->isEnabled());
         QVERIFY(child<QPushButton>(window, "buttonLoadData")->isEnabled());
         QCOMPARE(child<QPushButton>(window, "ButtonStartCalc")->isEnabled(), data);
         QCOMPARE(child<QCheckBox>(window, "CheckBoxOutputDetail")->isEnabled(), data);
-        QCOMPARE(child<QPushButton>(window, "ButtonOutputAllData")->isEnabled(), calculated);
-        QCOMPARE(child<QPushButton>(window, "ButtonOutputStandData")->isEnabled(), calculated);
+        QCOMPARE(child<QPushButton>(window, "ButtonOutputAllData")->isEnabled(), complete);
+        QCOMPARE(child<QPushButton>(window, "ButtonOutputStandData")->isEnabled(), complete);
         QCOMPARE(child<QPushButton>(window, "ButtonDemo")->isEnabled(), calculated);
         QCOMPARE(window.haveCalced(), calculated);
     }
@@ -355,19 +357,15 @@ private slots:
         calculate(window);
         QVERIFY(!progress.window()->isVisible());
 
-        // A stopped run counts as calculated; nothing was rated and no table was built.
-        CHECKED(verifyState(window, RunState::Calculated));
+        // A stopped run counts as calculated; nothing was rated and no table was built, so
+        // the exports stay disabled until a run completes.
+        CHECKED(verifyState(window, RunState::Stopped));
         QVERIFY(window.standardTable().isEmpty());
         QCOMPARE(window.resultData().value(0), QString("0"));
         QCOMPARE(cell(window, 1, 1), QString("0"));
-
-        const QString standard = dir.filePath("stopped-standard.csv");
-        exportTo(window, "ButtonOutputStandData", standard);
-        QCOMPARE(readAll(standard), QByteArray());
-        const QString all = dir.filePath("stopped-all.csv");
-        exportTo(window, "ButtonOutputAllData", all);
-        QVERIFY(readAll(all).startsWith(gbk("日降雨量(0.1mm),年径流总量控制率(%)\r\n")));
-        QVERIFY(readAll(all).contains(",0\r\n"));
+        calculate(window);
+        CHECKED(verifyState(window, RunState::Calculated));
+        QVERIFY(!window.standardTable().isEmpty());
     }
 
     void errorInTheMiddleOfARun()
@@ -572,7 +570,7 @@ private slots:
         QVERIFY(stillOpen);
         QVERIFY(!window.isVisible());
         QVERIFY(!progress.window()->isVisible());
-        QVERIFY(progress.BoolUserCancle);
+        QVERIFY(progress.wasStopped());
     }
 
     // Arrows, Page Up/Down, Home and End move the read-out as a click does; Tab leaves the grid.
@@ -730,5 +728,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstUnitPluvex)
-#include "tst_unitpluvex.moc"
+QTEST_MAIN(TstMainWindow)
+#include "tst_mainwindow.moc"

@@ -1,14 +1,13 @@
-#include "replaceinreport.h"
+#include "replaceplaceholder.h"
 
 #include "core/calculation.h"
 #include "core/numbers.h"
 #include "reportdocument.h"
 
-#include <QCoreApplication>
 
 namespace pluvex {
 
-void ReplaceInReport(ReportDocument &document, const QString &placeholder, const QString &text, int maxCharNum,
+void replacePlaceholder(ReportDocument &document, const QString &placeholder, const QString &text, int maxCharNum,
                      QChar separator, CalculationListener &listener)
 {
     Q_ASSERT(maxCharNum > 0);
@@ -17,7 +16,6 @@ void ReplaceInReport(ReportDocument &document, const QString &placeholder, const
         bool found;
         do {
             found = document.replace(placeholder, text);
-            QCoreApplication::processEvents();
         } while (found);
         return;
     }
@@ -27,7 +25,6 @@ void ReplaceInReport(ReportDocument &document, const QString &placeholder, const
     for (qsizetype i = 0; i <= pieces; ++i) {
         if (i < pieces) {
             document.writeBefore(placeholder, text.mid(i * maxCharNum, maxCharNum));
-            QCoreApplication::processEvents();
         } else {
             document.replace(placeholder, text.mid(pieces * maxCharNum));
         }

@@ -13,12 +13,12 @@ namespace pluvex {
 
 // Asks in which unit the rainfall file is written. It is kept for the whole run, so its
 // selection carries over from one load to the next.
-class TFormLoadDataOption : public FixedDialog
+class UnitDialog : public FixedDialog
 {
     Q_OBJECT
 
 public:
-    explicit TFormLoadDataOption(QWidget *owner);
+    explicit UnitDialog(QWidget *owner);
 
     // The chosen rainfall unit, or none when no item is selected.
     std::optional<quint8> selectedUnit() const;
@@ -28,11 +28,11 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    QLabel *Label1;
-    QLabel *Label2;
-    QGroupBox *RadioGroup_RainUnit;
-    QButtonGroup *RainUnitButtons;
-    QPushButton *Button1;
+    QLabel *m_question;
+    QLabel *m_note;
+    QGroupBox *m_unitGroup;
+    QButtonGroup *m_unitButtons;
+    QPushButton *m_okButton;
 };
 
 } // namespace pluvex

@@ -1,6 +1,6 @@
 #include "controls.h"
 #include "modalanswer.h"
-#include "ui/unitpluvex.h"
+#include "ui/mainwindow.h"
 #include "windowtest.h"
 
 #include <QApplication>
@@ -32,12 +32,12 @@ QStringList progressLog()
 
 } // namespace
 
-class TstUnitPluvexReport : public WindowTest
+class TstMainWindowReport : public WindowTest
 {
     Q_OBJECT
 
 private:
-    static void generateAndTick(TFormPluvex &window, bool ticked)
+    static void generateAndTick(MainWindow &window, bool ticked)
     {
         generate(window, "300");
         child<QCheckBox>(window, "CheckBoxOutputDetail")->setChecked(ticked);
@@ -134,7 +134,7 @@ private slots:
         window.setDocumentShell(fake.shell());
         generateAndTick(window, true);
         // "终止" pressed while the report's first table is written.
-        QTimer::singleShot(0, [this] { progress.BoolUserCancle = true; });
+        QTimer::singleShot(0, &progress, &ProgressWindow::stop);
         calculate(window);
         QCOMPARE(fake.opened.size(), 1);
         QVERIFY(!progressLog().contains("√把逐日计算的数据输出到WORD成功"));
@@ -157,5 +157,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstUnitPluvexReport)
-#include "tst_unitpluvexreport.moc"
+QTEST_MAIN(TstMainWindowReport)
+#include "tst_mainwindowreport.moc"

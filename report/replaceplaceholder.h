@@ -12,8 +12,8 @@ class ReportDocument;
 // goes in one piece, replacing every occurrence. A longer one goes in pieces of `maxCharNum`
 // units written in front of the placeholder, the last piece removing it, while the progress
 // line "-已完成进度..." counts up; a stop between pieces leaves the placeholder behind the
-// text written so far. Pending events are processed after each replacement but the last piece.
-void ReplaceInReport(ReportDocument &document, const QString &placeholder, const QString &text, int maxCharNum,
+// text written so far.
+void replacePlaceholder(ReportDocument &document, const QString &placeholder, const QString &text, int maxCharNum,
                      QChar separator, CalculationListener &listener);
 
 } // namespace pluvex

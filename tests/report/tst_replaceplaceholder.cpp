@@ -1,4 +1,4 @@
-#include "report/replaceinreport.h"
+#include "report/replaceplaceholder.h"
 
 #include "recordinglistener.h"
 #include "report/reportdocument.h"
@@ -20,7 +20,7 @@ ReportDocument fixture(bool twice)
 
 } // namespace
 
-class TestReplaceInReport : public QObject
+class TestReplacePlaceholder : public QObject
 {
     Q_OBJECT
 
@@ -57,7 +57,7 @@ private Q_SLOTS:
         ReportDocument document = fixture(false);
         RecordingListener listener;
         listener.stopAfterOverwrites = stopAfterOverwrites;
-        pluvex::ReplaceInReport(document, "[*T*]", text, maxCharNum, '.', listener);
+        pluvex::replacePlaceholder(document, "[*T*]", text, maxCharNum, '.', listener);
         QCOMPARE(document.paragraphTexts(), paragraphs);
         QCOMPARE(listener.history, log);
         QVERIFY(listener.lines.size() <= 1); // the progress takes one line
@@ -67,7 +67,7 @@ private Q_SLOTS:
     {
         ReportDocument document = fixture(true);
         RecordingListener listener;
-        pluvex::ReplaceInReport(document, "[*T*]", "1\r\n", 999999, '.', listener);
+        pluvex::replacePlaceholder(document, "[*T*]", "1\r\n", 999999, '.', listener);
         QCOMPARE(document.paragraphTexts(), (QStringList{"<1", ">", "1", ""}));
     }
 
@@ -75,12 +75,12 @@ private Q_SLOTS:
     {
         ReportDocument document = fixture(false);
         RecordingListener listener;
-        pluvex::ReplaceInReport(document, "[*T*]", "abcdefghijklmnopqrstuvwxy", 3, ',', listener);
+        pluvex::replacePlaceholder(document, "[*T*]", "abcdefghijklmnopqrstuvwxy", 3, ',', listener);
         QCOMPARE(document.paragraphTexts().constFirst(), "<abcdefghijklmnopqrstuvwxy>");
         QVERIFY(listener.history.contains("-已完成进度37,50%")); // piece 3 of 8
         QCOMPARE(listener.lines, QStringList{"-已完成进度100,00%"});
     }
 };
 
-QTEST_GUILESS_MAIN(TestReplaceInReport)
-#include "tst_replaceinreport.moc"
+QTEST_GUILESS_MAIN(TestReplacePlaceholder)
+#include "tst_replaceplaceholder.moc"

@@ -1,0 +1,74 @@
+#include "calculationjob.h"
+
+#include "core/calculation.h"
+#include "errorbox.h"
+#include "report/reportedcalculation.h"
+
+#include <QThread>
+
+namespace pluvex {
+
+class CalculationJob::Listener : public CalculationListener
+{
+public:
+    explicit Listener(CalculationJob &job) : m_job(job) {}
+
+    void log(const QString &line, bool overwrite) override { emit m_job.logged(line, overwrite); }
+    void step() override { emit m_job.stepped(); }
+    bool stopRequested() const override { return m_job.m_stop; }
+    void filtered() override { m_job.showStage(&CalculationJob::filtered); }
+    void sorted() override { m_job.showStage(&CalculationJob::sorted); }
+
+private:
+    CalculationJob &m_job;
+};
+
+CalculationJob::CalculationJob(QObject *parent) : QObject(parent), m_listener(std::make_unique<Listener>(*this)) {}
+
+CalculationListener &CalculationJob::listener()
+{
+    return *m_listener;
+}
+
+CalculationJob::~CalculationJob()
+{
+    if (!m_thread)
+        return;
+    m_stop = true;
+    // A stage waiting to be shown goes on at once.
+    m_ending = true;
+    m_stageShown.release();
+    m_thread->wait();
+}
+
+void CalculationJob::start(const Input &input)
+{
+    Q_ASSERT(!m_thread);
+    m_thread = QThread::create([this, input] { run(input); });
+    m_thread->setParent(this);
+    m_thread->start();
+}
+
+void CalculationJob::showStage(void (CalculationJob::*stage)(const RainfallList &))
+{
+    emit(this->*stage)(m_data);
+    if (!m_ending)
+        m_stageShown.acquire();
+}
+
+void CalculationJob::run(const Input &input)
+{
+    QStringList standardTable;
+    try {
+        if (runReportedCalculation(input.raw, input.unit, input.separator, *m_listener, input.report, m_data,
+                                   standardTable) == CalculationOutcome::Stopped) {
+            emit stopped(m_data);
+            return;
+        }
+        emit completed({m_data, standardTable, curvePoints(m_data, input.separator)});
+    } catch (const std::exception &) {
+        emit failed(caughtErrorText());
+    }
+}
+
+} // namespace pluvex

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "chart/curvepoints.h"
+#include "core/rainfalllist.h"
+
+#include <QObject>
+#include <QSemaphore>
+#include <QStringList>
+
+#include <atomic>
+#include <memory>
+
+class QThread;
+
+namespace pluvex {
+
+class CalculationListener;
+class ReportWriter;
+
+// What a completed calculation leaves: the rated list, its standard table and its curve.
+struct CalculationOutput
+{
+    RainfallList rates;
+    QStringList standardTable;
+    CurvePoints curve;
+};
+
+// One calculation on a worker thread, with the report's tables when a writer is given. It
+// signals its log lines and steps, the list of the days kept after the filter and again after
+// the sort (and goes on only once each has been shown), then its end: completed, stopped (with
+// the list as the stop left it) or failed (with the error's text). A stop is asked through an
+// atomic flag that the calculation polls at its checks.
+//
+// The job is made first and started once; its listener() gives the report, which is opened
+// and shown on the window's thread and written on the worker's, one way to the same log.
+class CalculationJob : public QObject
+{
+    Q_OBJECT
+
+public:
+    struct Input
+    {
+        RainfallList raw;
+        quint8 unit = 0;
+        QChar separator;
+        // Written on the worker thread, so nothing else may touch it until the job has ended.
+        ReportWriter *report = nullptr;
+    };
+
+    explicit CalculationJob(QObject *parent = nullptr);
+    // Stops a job under way and waits for its thread.
+    ~CalculationJob() override;
+
+    // Lines and steps from any thread become this job's signals; a stop is its flag.
+    CalculationListener &listener();
+    // Runs the calculation of `input`; a job runs once.
+    void start(const Input &input);
+    void requestStop() { m_stop = true; }
+    // The list of the last stage has been shown: the job goes on.
+    void stageShown() { m_stageShown.release(); }
+
+signals:
+    void logged(const QString &line, bool overwrite);
+    void stepped();
+    void filtered(const pluvex::RainfallList &days);
+    void sorted(const pluvex::RainfallList &days);
+    void completed(const pluvex::CalculationOutput &result);
+    void stopped(const pluvex::RainfallList &days);
+    void failed(const QString &message);
+
+private:
+    class Listener;
+    void run(const Input &input);
+    void showStage(void (CalculationJob::*stage)(const RainfallList &));
+
+    std::unique_ptr<Listener> m_listener;
+    QThread *m_thread = nullptr;
+    // The list that the calculation fills; only the worker touches it.
+    RainfallList m_data;
+    std::atomic<bool> m_stop{false};
+    std::atomic<bool> m_ending{false};
+    QSemaphore m_stageShown;
+};
+
+} // namespace pluvex
