@@ -47,7 +47,8 @@ int textWidth(const QString &text)
 // Column widths in twips, in proportion to their longest text, filling the text width.
 QList<int> columnWidths(const SheetTable &table)
 {
-    QList<int> widths(table.header.size(), 4);
+    // At least three characters, so that a short header such as 序号 stays on one line.
+    QList<int> widths(table.header.size(), 6);
     const auto measure = [&widths](const QStringList &row) {
         for (qsizetype c = 0; c < row.size() && c < widths.size(); ++c)
             widths[c] = std::max(widths[c], textWidth(row.at(c)));
@@ -57,7 +58,7 @@ QList<int> columnWidths(const SheetTable &table)
         measure(row);
     int sum = 0;
     for (int &width : widths) {
-        width = std::min(width, 40);
+        width = std::min(width, 28);
         sum += width;
     }
     for (int &width : widths)
