@@ -42,6 +42,43 @@ private:
     bool m_seen = false;
 };
 
+// A timer that the event loop serves whenever it can: the longest gap between two of its ticks
+// is the longest the window went without handling its events, the delay a click can meet.
+class EventGaps
+{
+public:
+    // `lineInView` names where a gap ended: the progress line in view then.
+    explicit EventGaps(std::function<QString()> lineInView) : m_lineInView(std::move(lineInView))
+    {
+        QObject::connect(&m_ticker, &QTimer::timeout, &m_ticker, [this] {
+            const double gap = millisecondsSince(m_lastTick);
+            if (gap > m_longest) {
+                m_longest = gap;
+                m_longestEnd = m_lineInView();
+            }
+            m_lastTick = Clock::now();
+        });
+    }
+
+    // Measures anew from now.
+    void start()
+    {
+        m_longest = 0;
+        m_longestEnd.clear();
+        m_lastTick = Clock::now();
+        m_ticker.start(1);
+    }
+    double longest() const { return m_longest; }
+    const QString &longestEnd() const { return m_longestEnd; }
+
+private:
+    std::function<QString()> m_lineInView;
+    QTimer m_ticker;
+    Clock::time_point m_lastTick;
+    double m_longest = 0;
+    QString m_longestEnd;
+};
+
 } // namespace
 
 void runStartupBench(Clock::time_point processStart)
@@ -72,11 +109,17 @@ void runLoadAndCalculateBench(int days)
     MainWindow window(progress);
     window.show();
     auto *grid = window.findChild<QTableView *>(QStringLiteral("StringGrid1"));
+    auto *log = progress.findChild<QListWidget *>();
+    EventGaps gaps([log] { return log && log->count() > 0 ? log->item(log->count() - 1)->text() : QString(); });
 
     Clock::time_point chosen;
-    loadRainfallFile(window, path, 0, [&chosen] { chosen = Clock::now(); });
+    loadRainfallFile(window, path, 0, [&chosen, &gaps] {
+        chosen = Clock::now();
+        gaps.start();
+    });
     grid->viewport()->repaint();
     const double loadTime = millisecondsSince(chosen);
+    const double loadGap = gaps.longest();
 
     // The grid's last fill of the run is the one with the rates; the closing pause follows it.
     Clock::time_point lastFilled;
@@ -84,34 +127,18 @@ void runLoadAndCalculateBench(int days)
         grid->viewport()->repaint();
         lastFilled = Clock::now();
     });
-    // A timer that the event loop serves whenever the run lets it: the longest gap between
-    // two of its ticks is the longest the window was deaf.
-    QTimer ticker;
-    Clock::time_point lastTick = Clock::now();
-    double longestGap = 0;
-    QString gapEnd; // the progress line in view when the longest gap ended
-    auto *log = progress.window()->findChild<QListWidget *>();
-    QObject::connect(&ticker, &QTimer::timeout, &ticker, [&] {
-        const double gap = millisecondsSince(lastTick);
-        if (gap > longestGap) {
-            longestGap = gap;
-            gapEnd = log && log->count() > 0 ? log->item(log->count() - 1)->text() : QString();
-        }
-        lastTick = Clock::now();
-    });
     const Clock::time_point clicked = Clock::now();
-    QTimer::singleShot(0, &ticker, [&] {
-        lastTick = Clock::now();
-        ticker.start(1);
-    });
+    gaps.start();
     calculateAndWait(window);
     const double calculateTime = std::chrono::duration<double, std::milli>(lastFilled - clicked).count();
 
-    std::printf("gui load of %lld values to painted grid %9.2f ms\n",
-                static_cast<long long>(window.rawData().count()), loadTime);
+    std::printf("gui load of %lld values to painted grid %9.2f ms, longest without events %7.2f ms\n",
+                static_cast<long long>(window.rawData().count()), loadTime, loadGap);
     std::printf("gui calculation click to painted grid of rates %9.2f ms (%lld rated), longest without events %7.2f ms "
                 "(ending at \"%s\")\n",
-                calculateTime, static_cast<long long>(window.resultData().count()), longestGap, qPrintable(gapEnd));
+                calculateTime, static_cast<long long>(window.resultData().count()), gaps.longest(),
+                qPrintable(gaps.longestEnd()));
+    std::printf("gui load and calculation together %9.2f ms\n", loadTime + calculateTime);
 }
 
 } // namespace pluvex::bench

@@ -8,9 +8,9 @@ namespace pluvex::bench {
 void runStartupBench(Clock::time_point processStart);
 
 // A file of `days` values: from the chosen file to the painted grid, and from the click on
-// "计算" to the painted grid of rates (the closing pause of the run is not counted); and the
-// longest time the window went without handling its events during the run, the delay a
-// press of "终止" can meet.
+// "计算" to the painted grid of rates (the closing pause of the run is not counted); for each,
+// the longest time the window went without handling its events, the delay a click (a press of
+// "终止") can meet.
 void runLoadAndCalculateBench(int days);
 
 } // namespace pluvex::bench

@@ -4,7 +4,10 @@
 #include "errorbox.h"
 #include "report/reportedcalculation.h"
 
+#include <QElapsedTimer>
 #include <QThread>
+
+#include <utility>
 
 namespace pluvex {
 
@@ -13,14 +16,35 @@ class CalculationJob::Listener : public CalculationListener
 public:
     explicit Listener(CalculationJob &job) : m_job(job) {}
 
-    void log(const QString &line, bool overwrite) override { emit m_job.logged(line, overwrite); }
+    void log(const QString &line, bool overwrite) override
+    {
+        // A counting line may replace itself thousands of times a second: the window gets it
+        // at most once a frame, and always before the next line.
+        constexpr qint64 frameMilliseconds = 15;
+        if (overwrite && m_sinceLogged.isValid() && m_sinceLogged.elapsed() < frameMilliseconds) {
+            m_pendingOverwrite = line;
+            return;
+        }
+        flush();
+        emit m_job.logged(line, overwrite);
+        m_sinceLogged.start();
+    }
     void step() override { emit m_job.stepped(); }
     bool stopRequested() const override { return m_job.m_stop; }
     void filtered() override { m_job.showStage(&CalculationJob::filtered); }
     void sorted() override { m_job.showStage(&CalculationJob::sorted); }
 
+    // Sends the counting line held back, if any.
+    void flush()
+    {
+        if (!m_pendingOverwrite.isNull())
+            emit m_job.logged(std::exchange(m_pendingOverwrite, QString()), true);
+    }
+
 private:
     CalculationJob &m_job;
+    QElapsedTimer m_sinceLogged;
+    QString m_pendingOverwrite;
 };
 
 CalculationJob::CalculationJob(QObject *parent) : QObject(parent), m_listener(std::make_unique<Listener>(*this)) {}
@@ -51,6 +75,7 @@ void CalculationJob::start(const Input &input)
 
 void CalculationJob::showStage(void (CalculationJob::*stage)(const RainfallList &))
 {
+    m_listener->flush();
     emit(this->*stage)(m_data);
     if (!m_ending)
         m_stageShown.acquire();
@@ -60,13 +85,16 @@ void CalculationJob::run(const Input &input)
 {
     QStringList standardTable;
     try {
-        if (runReportedCalculation(input.raw, input.unit, input.separator, *m_listener, input.report, m_data,
-                                   standardTable) == CalculationOutcome::Stopped) {
+        const CalculationOutcome outcome = runReportedCalculation(input.raw, input.unit, input.separator,
+                                                                  *m_listener, input.report, m_data, standardTable);
+        m_listener->flush();
+        if (outcome == CalculationOutcome::Stopped) {
             emit stopped(m_data);
             return;
         }
         emit completed({m_data, standardTable, curvePoints(m_data, input.separator)});
     } catch (const std::exception &) {
+        m_listener->flush();
         emit failed(caughtErrorText());
     }
 }

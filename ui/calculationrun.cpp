@@ -5,6 +5,7 @@
 #include "core/rainunit.h"
 #include "errorbox.h"
 #include "progress/progresswindow.h"
+#include "rainfalldocument.h"
 #include "report/calculationreport.h"
 #include "report/reporttexts.h"
 #include "uitexts.h"
@@ -14,8 +15,8 @@
 
 namespace pluvex {
 
-CalculationRun::CalculationRun(QWidget *window, ProgressWindow &progress)
-    : QObject(window), m_window(window), m_progress(progress)
+CalculationRun::CalculationRun(QWidget *window, ProgressWindow &progress, RainfallDocument &document)
+    : QObject(window), m_window(window), m_progress(progress), m_document(document)
 {
     m_finalPause.setSingleShot(true);
     m_finalPause.setInterval(std::chrono::milliseconds(2000));
@@ -28,9 +29,9 @@ CalculationRun::CalculationRun(QWidget *window, ProgressWindow &progress)
 
 CalculationRun::~CalculationRun() = default;
 
-bool CalculationRun::mayStart(const RainfallList &raw, quint8 unit, QChar separator)
+bool CalculationRun::mayStart()
 {
-    const QStringList warnings = calculationWarnings(raw, unit, separator);
+    const QStringList warnings = calculationWarnings(m_document.series(), m_document.unit(), m_document.separator());
     if (warnings.isEmpty())
         return true;
     QMessageBox box(QMessageBox::Warning, m_window->windowTitle(),
@@ -41,10 +42,12 @@ bool CalculationRun::mayStart(const RainfallList &raw, quint8 unit, QChar separa
     return box.clickedButton() == proceed;
 }
 
-void CalculationRun::start(const RainfallList &raw, quint8 unit, QChar separator, bool withReport)
+void CalculationRun::start(bool withReport)
 {
     Q_ASSERT(!isRunning());
-    m_unit = unit;
+    // One unit and separator for the whole run.
+    m_unit = m_document.unit();
+    const QChar separator = m_document.separator();
     m_job = std::make_unique<CalculationJob>();
     CalculationJob *job = m_job.get();
     connect(job, &CalculationJob::logged, &m_progress, &ProgressWindow::log);
@@ -57,7 +60,7 @@ void CalculationRun::start(const RainfallList &raw, quint8 unit, QChar separator
     connect(job, &CalculationJob::sorted, this, &CalculationRun::showList);
     connect(job, &CalculationJob::completed, this, &CalculationRun::complete);
     connect(job, &CalculationJob::stopped, this, [this](const RainfallList &days) {
-        emit stopped(days);
+        m_document.setStopped(days);
         end(Outcome::Stopped);
     });
     connect(job, &CalculationJob::failed, this, [this](const QString &error) { end(Outcome::Failed, error); });
@@ -66,7 +69,8 @@ void CalculationRun::start(const RainfallList &raw, quint8 unit, QChar separator
     // The detail box selects the calculation report; it is read once, here at the start.
     if (withReport)
         openReport(separator);
-    job->start({raw, unit, separator, m_report ? &m_report->writer() : nullptr});
+    job->start({m_document.series(), m_unit, separator, m_report ? &m_report->writer() : nullptr});
+    emit started();
 }
 
 void CalculationRun::stop()
@@ -105,11 +109,11 @@ void CalculationRun::showList(const RainfallList &list)
 
 void CalculationRun::complete(const CalculationOutput &result)
 {
+    // The grid and the chart show the document's new result at once, the grid first.
     m_progress.log(texts::addedToGrid, false);
-    emit resultsReady(result);
+    m_document.setCompleted(result);
     m_progress.step();
     m_progress.log(texts::addedToChart, false);
-    emit curveReady(result.curve);
     // A run without days above the threshold completes as any other, but says why it shows nothing.
     if (result.rates.isEmpty())
         m_progress.log(noRainfallAboveThresholdMessage(m_unit), false);

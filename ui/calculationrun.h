@@ -16,12 +16,13 @@ namespace pluvex {
 
 class CalculationReport;
 class ProgressWindow;
+class RainfallDocument;
 
-// One calculation of the window behind the progress window, with the calculation report when
-// it is asked for. The question about doubtful data comes first; then the job runs on its
-// thread while the progress window shows its log and its stop button. The lists it hands on
-// are shown by whoever listens, each before the job goes on; a completed run keeps its
-// finished log in view for a moment before it ends.
+// One calculation of the document's series behind the progress window, with the calculation
+// report when it is asked for. The question about doubtful data comes first; then the job runs
+// on its thread while the progress window shows its log and its stop button. The lists of its
+// stages are shown by whoever listens, each before the job goes on; its end goes into the
+// document. A completed run keeps its finished log in view for a moment before it ends.
 class CalculationRun : public QObject
 {
     Q_OBJECT
@@ -29,15 +30,15 @@ class CalculationRun : public QObject
 public:
     enum class Outcome { Completed, Stopped, Failed };
 
-    CalculationRun(QWidget *window, ProgressWindow &progress);
+    CalculationRun(QWidget *window, ProgressWindow &progress, RainfallDocument &document);
     ~CalculationRun() override;
 
     // Where the report is opened: the desktop, unless told otherwise.
     void setDocumentShell(DocumentShell shell) { m_shell = std::move(shell); }
     // Asks before a calculation of data that hold codes or look like the wrong unit.
-    bool mayStart(const RainfallList &raw, quint8 unit, QChar separator);
-    // Starts the calculation of `raw`, with the report when `withReport`.
-    void start(const RainfallList &raw, quint8 unit, QChar separator, bool withReport);
+    bool mayStart();
+    // Starts the calculation, with the report when `withReport`.
+    void start(bool withReport);
     bool isRunning() const { return m_job != nullptr; }
     // Asks the run under way to stop, as the progress window's stop button does, and cuts the
     // final pause short.
@@ -48,13 +49,9 @@ public:
     void setFinalPause(std::chrono::milliseconds pause) { m_finalPause.setInterval(pause); }
 
 signals:
+    void started();
     // The days kept after the filter, then the same days sorted: for the grid.
     void listReady(const pluvex::RainfallList &list);
-    // A completed calculation: the results for the grid, then the curve.
-    void resultsReady(const pluvex::CalculationOutput &result);
-    void curveReady(const pluvex::CurvePoints &curve);
-    // A stopped run: the list as the stop left it.
-    void stopped(const pluvex::RainfallList &list);
     // The run is over; a failure's error box has been answered.
     void finished(pluvex::CalculationRun::Outcome outcome);
 
@@ -67,6 +64,7 @@ private:
 
     QWidget *m_window;
     ProgressWindow &m_progress;
+    RainfallDocument &m_document;
     DocumentShell m_shell = desktopShell();
     std::unique_ptr<CalculationJob> m_job;
     std::unique_ptr<CalculationReport> m_report;

@@ -10,12 +10,12 @@ ChartMenu::ChartMenu(QWidget *parent) : QMenu(parent)
     QAction *MenuDemo = addItem("MenuDemo", texts::demo, 0);
     connect(MenuDemo, &QAction::triggered, this, &ChartMenu::demoRequested);
     addSeparator()->setObjectName(QStringLiteral("N1"));
-    addPictureItem("Menu_Saveas", texts::saveEmf, 1);
-    addPictureItem("WMF1", texts::saveWmf, 2);
-    addPictureItem("BMP1", texts::saveBmp, 3);
+    addPictureItem("Menu_Saveas", texts::saveEmf, 1, PictureFormat::Emf);
+    addPictureItem("WMF1", texts::saveWmf, 2, PictureFormat::Wmf);
+    addPictureItem("BMP1", texts::saveBmp, 3, PictureFormat::Bmp);
     addSeparator();
-    addPictureItem("PNG1", texts::savePng, 4);
-    addPictureItem("SVG1", texts::saveSvg, 5);
+    addPictureItem("PNG1", texts::savePng, 4, PictureFormat::Png);
+    addPictureItem("SVG1", texts::saveSvg, 5, PictureFormat::Svg);
     addSeparator();
     QAction *MenuVolume = addItem("MenuVolume", volumeuitexts::openVolumeMenu, 0);
     // F6, beside F5 for 计算, opens it from anywhere in the window, not only from this menu.
@@ -33,10 +33,10 @@ QAction *ChartMenu::addItem(const char *name, const QString &caption, int tag)
     return item;
 }
 
-void ChartMenu::addPictureItem(const char *name, const QString &caption, int tag)
+void ChartMenu::addPictureItem(const char *name, const QString &caption, int tag, PictureFormat format)
 {
     QAction *item = addItem(name, caption, tag);
-    connect(item, &QAction::triggered, this, [this, item] { Q_EMIT pictureRequested(item); });
+    connect(item, &QAction::triggered, this, [this, format] { Q_EMIT pictureRequested(format); });
 }
 
 } // namespace pluvex

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "export/picturewriter.h"
+
 #include <QMenu>
 
 namespace pluvex {
 
-// The chart's right-button menu: the demo, then the picture formats, then 调蓄容积计算; each picture item
-// carries its kind (1 EMF, 2 WMF, 3 BMP, 4 PNG, 5 SVG) as its data. Its items are never
-// disabled.
+// The chart's right-button menu: the demo, then the picture formats, then 调蓄容积计算; each
+// picture item carries its kind (1 EMF, 2 WMF, 3 BMP, 4 PNG, 5 SVG) as its data. Its items
+// are never disabled.
 class ChartMenu : public QMenu
 {
     Q_OBJECT
@@ -17,12 +19,11 @@ public:
 Q_SIGNALS:
     void demoRequested();
     void volumeRequested();
-    // `item` is the picture item chosen.
-    void pictureRequested(QObject *item);
+    void pictureRequested(pluvex::PictureFormat format);
 
 private:
     QAction *addItem(const char *name, const QString &caption, int tag);
-    void addPictureItem(const char *name, const QString &caption, int tag);
+    void addPictureItem(const char *name, const QString &caption, int tag, PictureFormat format);
 };
 
 } // namespace pluvex

@@ -6,6 +6,7 @@
 #include "core/numbers.h"
 #include "core/ratecurve.h"
 #include "originline.h"
+#include "rainfalldocument.h"
 #include "readoffbar.h"
 #include "rowreadoff.h"
 #include "uitexts.h"
@@ -14,8 +15,8 @@
 
 namespace pluvex {
 
-ChartPanel::ChartPanel(QWidget *parent)
-    : QWidget(parent), m_chart(new CurveChart(this)), m_readOffBar(new ReadOffBar(this)),
+ChartPanel::ChartPanel(const RainfallDocument &document, QWidget *parent)
+    : QWidget(parent), m_document(document), m_chart(new CurveChart(this)), m_readOffBar(new ReadOffBar(this)),
       m_originLine(new OriginLine(this))
 {
     setObjectName(QStringLiteral("PanelLeft"));
@@ -28,39 +29,57 @@ ChartPanel::ChartPanel(QWidget *parent)
     // Room for the curve beside the smallest command panel.
     m_chart->setMinimumSize(300, 260);
     m_readOffBar->setEnabled(false);
+    connect(&document, &RainfallDocument::seriesChanged, this, [this] {
+        clearCurve();
+        showUnit();
+    });
+    connect(&document, &RainfallDocument::resultCompleted, this, [this] {
+        showUnit();
+        showCurve();
+    });
+    connect(&document, &RainfallDocument::calculationStateChanged, this,
+            [this] { m_readOffBar->setEnabled(m_document.isCalculated()); });
+    showUnit();
 }
 
-void ChartPanel::showCurve(const CurvePoints &curve, quint8 unit, QChar separator)
+void ChartPanel::showUnit()
 {
-    m_chart->setCurve(curve);
+    m_chart->setBottomAxisTitle(designRainfallCaption(m_document.unit()));
+}
+
+void ChartPanel::showCurve()
+{
+    m_chart->setCurve(m_document.curve());
     m_readOffBar->showAnswer(QString());
     m_chart->setHoverIndex(m_chart->points().size() / 2);
-    showReadout(unit, separator);
+    showReadout();
 }
 
-void ChartPanel::clearCurve(QChar separator)
+void ChartPanel::clearCurve()
 {
-    m_chart->fill(RainfallList(), separator);
+    m_chart->setCurve(CurvePoints());
     m_chart->hideReadout();
     m_readOffBar->showAnswer(QString());
 }
 
-void ChartPanel::showReadout(quint8 unit, QChar separator)
+void ChartPanel::showReadout()
 {
     const qsizetype i = m_chart->hoverIndex();
     if (i < 0) {
         m_chart->hideReadout();
         return;
     }
-    m_chart->showReadout(readoutText(m_chart->points().at(i), unit, separator));
+    m_chart->showReadout(readoutText(m_chart->points().at(i), m_document.unit(), m_document.separator()));
 }
 
-void ChartPanel::readOutRow(const QString &rainfallText, const QString &rateText, quint8 unit, QChar separator)
+void ChartPanel::readOutRow(const QString &rainfallText, const QString &rateText)
 {
+    const quint8 unit = m_document.unit();
+    const QChar separator = m_document.separator();
     const qsizetype i = m_chart->locateX(toNumber(rainfallText, separator));
     if (i >= 0) {
         m_chart->setHoverIndex(i);
-        showReadout(unit, separator);
+        showReadout();
     }
     if (const std::optional<QPointF> point = ratedRowPoint(rainfallText, rateText, separator)) {
         m_readOffBar->showRowReadOff(rainfallText, rateText);
@@ -69,12 +88,14 @@ void ChartPanel::readOutRow(const QString &rainfallText, const QString &rateText
     }
 }
 
-void ChartPanel::readOff(const RainfallList &results, quint8 unit, QChar separator)
+void ChartPanel::readOff()
 {
+    const quint8 unit = m_document.unit();
+    const QChar separator = m_document.separator();
     const ReadOffKind kind = m_readOffBar->kind();
     const double typed = readOffInput(m_readOffBar->typedText(), kind, separator);
     const double result =
-        pluvex::readOff(readRateCurve(results, separator).value_or(std::vector<RatePoint>()), kind, typed);
+        pluvex::readOff(readRateCurve(m_document.result(), separator).value_or(std::vector<RatePoint>()), kind, typed);
     const QString answer = readOffResultText(kind, result, separator);
     const bool byRate = kind == ReadOffKind::DesignRainfall;
     m_readOffBar->showAnswer(byRate ? texts::readOffRainfallAnswer.arg(designRainfallCaption(unit), answer)

@@ -1,6 +1,8 @@
 #include "commandpanel.h"
 
+#include "core/rainunit.h"
 #include "linklabel.h"
+#include "rainfalldocument.h"
 #include "rainfallgrid.h"
 #include "rainfalltablemodel.h"
 #include "uitexts.h"
@@ -29,7 +31,8 @@ void setShortcut(QAbstractButton *button, const QKeySequence &key)
 
 } // namespace
 
-CommandPanel::CommandPanel(const QString &address, QWidget *parent) : AnchoredPanel(panelDesignSize, parent)
+CommandPanel::CommandPanel(const QString &address, const RainfallDocument &document, QWidget *parent)
+    : AnchoredPanel(panelDesignSize, parent)
 {
     setObjectName(QStringLiteral("PanelRight"));
     // The smallest panel whose controls do not overlap: its designed width with a few grid
@@ -38,6 +41,21 @@ CommandPanel::CommandPanel(const QString &address, QWidget *parent) : AnchoredPa
     createGrid();
     createCommands();
     createLabels(address);
+    connect(&document, &RainfallDocument::seriesChanged, this,
+            [this, &document] { showList(document.series(), document.unit()); });
+    connect(&document, &RainfallDocument::resultCompleted, this,
+            [this, &document] { showList(document.result(), document.unit()); });
+    showList(document.result(), document.unit());
+}
+
+void CommandPanel::showList(const RainfallList &list, quint8 unit)
+{
+    m_gridModel->setList(list, rainfallCaption(unit), controlRateCaption());
+    // 100 and 120 pixels fit the headers in SimSun; a wider substitute font widens them.
+    const QFontMetrics metrics = m_grid->fontMetrics();
+    m_grid->setColumnWidth(0, std::max(100, metrics.horizontalAdvance(rainfallCaption(unit)) + 8));
+    m_grid->setColumnWidth(1, std::max(120, metrics.horizontalAdvance(controlRateCaption()) + 8));
+    m_grid->scrollToTop();
 }
 
 void CommandPanel::setTabOrderAfter(QWidget *previous)

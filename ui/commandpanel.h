@@ -10,19 +10,25 @@ class QPushButton;
 
 namespace pluvex {
 
+class RainfallDocument;
 class RainfallGrid;
+class RainfallList;
 class RainfallTableModel;
 
 // The right-hand panel of the main window: the grid over the command buttons, the report box
 // and the two labels, each at its designed place and anchored to the panel's edges. It builds
-// the controls; the window binds their clicks.
+// the controls; the window binds their clicks. The grid shows the document's series when it
+// is loaded and its result when a calculation completes; a calculation shows its stages.
 class CommandPanel : public AnchoredPanel
 {
     Q_OBJECT
 
 public:
     // `address` is shown on the web label.
-    CommandPanel(const QString &address, QWidget *parent);
+    CommandPanel(const QString &address, const RainfallDocument &document, QWidget *parent);
+
+    // Shows `list` in the grid, from its first row, under the headers of `unit`.
+    void showList(const RainfallList &list, quint8 unit);
 
     // Tab leads from `previous` to the grid, then through the commands in their rows.
     void setTabOrderAfter(QWidget *previous);
@@ -30,7 +36,8 @@ public:
     struct RunState
     {
         bool haveData = false;
-        // A calculation is under way: loading, generating and calculating wait for its end.
+        // A calculation or a file read is under way: loading, generating and calculating wait
+        // for its end.
         bool running = false;
         // A calculation has ended since the data were replaced, completed or stopped.
         bool calculated = false;

@@ -8,19 +8,26 @@
 #include "core/stationload.h"
 #include "core/stationreader.h"
 #include "core/stationseries.h"
+#include "errorbox.h"
 #include "filedialogsetup.h"
 #include "folderfiledialog.h"
+#include "inputdialog.h"
 #include "originline.h"
+#include "rainfalldocument.h"
 #include "stationdialog.h"
 #include "uitexts.h"
 #include "unitdialog.h"
 #include "usersettings.h"
 
+#include <QDate>
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QScopeGuard>
+#include <QThread>
+
+#include <memory>
 
 namespace pluvex {
 
@@ -46,10 +53,8 @@ QString draggedFile(const QMimeData *data)
 
 } // namespace
 
-DataLoader::DataLoader(QWidget *window, quint8 &unit, const QChar &separator, OriginLine &origin, Show show,
-                       FolderChosen folderChosen)
-    : QObject(window), m_window(window), m_unit(unit), m_separator(separator), m_origin(origin), m_show(std::move(show)),
-      m_folderChosen(std::move(folderChosen)),
+DataLoader::DataLoader(QWidget *window, RainfallDocument &document, OriginLine &origin)
+    : QObject(window), m_window(window), m_document(document), m_origin(origin),
       // Kept, so it offers the file chosen last time again.
       m_openDialog(setUpFileDialog(new FolderFileDialog(window), "FileOpenDialog1", QFileDialog::AcceptOpen,
                                    {texts::allFilesFilter, texts::textFilesFilter}))
@@ -78,9 +83,15 @@ bool DataLoader::eventFilter(QObject *watched, QEvent *event)
     return QObject::eventFilter(watched, event);
 }
 
+DataLoader::~DataLoader()
+{
+    if (m_reading)
+        m_reading->wait();
+}
+
 void DataLoader::chooseAndLoad()
 {
-    const quint8 unitBefore = m_unit;
+    const quint8 unitBefore = m_document.unit();
     if (!askRainUnit())
         return;
     if (!m_lastOpened.isEmpty())
@@ -96,7 +107,7 @@ void DataLoader::chooseAndLoad()
 
 void DataLoader::loadNamed(const QString &path)
 {
-    const quint8 unitBefore = m_unit;
+    const quint8 unitBefore = m_document.unit();
     if (!askRainUnit())
         return;
     // No chooser checked the name: one that is not there gets the file error.
@@ -116,7 +127,7 @@ bool DataLoader::askRainUnit()
     if (m_unitDialog->exec() != QDialog::Accepted)
         return false;
     if (const std::optional<quint8> unit = m_unitDialog->selectedUnit()) {
-        m_unit = *unit;
+        m_document.setUnit(*unit);
         usersettings::setLastRainUnit(*unit);
     }
     return true;
@@ -127,7 +138,7 @@ void DataLoader::loadChosenPath(const QString &path, quint8 unitBefore)
     // Station data set the unit themselves: a station load that ends without data leaves the
     // unit of the data shown as it was.
     const bool station = isStationData(path);
-    auto keepUnit = qScopeGuard([this, unitBefore] { m_unit = unitBefore; });
+    auto keepUnit = qScopeGuard([this, unitBefore] { m_document.setUnit(unitBefore); });
     if (loadDataPath(path) || !station)
         keepUnit.dismiss();
 }
@@ -139,18 +150,54 @@ bool DataLoader::loadDataPath(const QString &path)
     if (isStationData(path)) {
         if (!loadStationData(path))
             return false;
-    } else if (QFileInfo(path).isFile()) {
-        const RainfallList raw = readRainfallFile(path);
-        m_show(raw, path);
-        m_origin.showFile(path, m_unit, raw.count());
-    } else {
-        return false;
+        rememberFolder(path);
+        return true;
     }
+    if (!QFileInfo(path).isFile())
+        return false;
+    readInBackground(path);
+    return true;
+}
+
+void DataLoader::rememberFolder(const QString &path)
+{
     // The folder that holds the data file or station folder leads the next file dialogs.
     const QString folder = QFileInfo(path).absolutePath();
     usersettings::setLastFolder(folder);
-    m_folderChosen(folder);
-    return true;
+    emit folderChosen(folder);
+}
+
+// Millions of lines take a moment to read: the window stays live meanwhile.
+void DataLoader::readInBackground(const QString &path)
+{
+    struct Read
+    {
+        RainfallList series;
+        QString error;
+    };
+    const auto read = std::make_shared<Read>();
+    m_reading = QThread::create([read, path] {
+        try {
+            read->series = readRainfallFile(path);
+        } catch (const std::exception &) {
+            read->error = caughtErrorText();
+        }
+    });
+    m_reading->setParent(this);
+    connect(m_reading, &QThread::finished, this, [this, read, path] {
+        m_reading->wait();
+        delete std::exchange(m_reading, nullptr);
+        emit readingChanged();
+        if (!read->error.isNull()) {
+            showErrorBox(m_window, read->error);
+            return;
+        }
+        m_document.setSeries(read->series, path);
+        m_origin.showFile(path, m_document.unit(), m_document.series().count());
+        rememberFolder(path);
+    });
+    m_reading->start();
+    emit readingChanged();
 }
 
 bool DataLoader::loadStationData(const QString &path)
@@ -171,15 +218,26 @@ bool DataLoader::loadStationData(const QString &path)
     StationSeries series;
     {
         const WaitCursor wait;
-        series = loadStationSeries(files, DataFormat::Auto, dialog.station(), dialog.years(), m_separator);
+        series = loadStationSeries(files, DataFormat::Auto, dialog.station(), dialog.years(), m_document.separator());
     }
     // Station data are in millimetres: the series sets the unit itself.
-    m_unit = RainUnitMillimetre;
-    const RainfallList raw = rawListFromValues(series.values);
-    m_show(raw, path);
-    m_origin.showStation(path, series.quality, dialog.stationName(), raw.count());
+    m_document.setUnit(RainUnitMillimetre);
+    m_document.setSeries(rawListFromValues(series.values), path);
+    m_origin.showStation(path, series.quality, dialog.stationName(), m_document.series().count());
     m_origin.showQualitySummary();
     return true;
+}
+
+void DataLoader::generate()
+{
+    m_document.setUnit(RainUnitTenthMillimetre);
+    m_document.forgetCalculation();
+    QString text = texts::randomMaximumPreset;
+    if (!showInputDialog(m_window, texts::inputCaption, texts::randomMaximumPrompt, text))
+        return;
+    const quint32 maximum = randomMaximum(text);
+    m_document.setSeries(makeRandomRainfall(maximum, randomDayCount(QDate::currentDate()), m_random), QString());
+    m_origin.showGenerated(m_document.unit(), m_document.series().count());
 }
 
 } // namespace pluvex

@@ -3,29 +3,30 @@
 #include "chart/curvechart.h"
 #include "core/numbers.h"
 #include "demopace.h"
+#include "rainfalldocument.h"
 
 namespace pluvex {
 
-DemoWalk::DemoWalk(QObject *parent) : QObject(parent)
+DemoWalk::DemoWalk(const RainfallDocument &document, CurveChart &chart, QObject *parent)
+    : QObject(parent), m_document(document), m_chart(chart)
 {
     connect(&m_pace, &QTimer::timeout, this, &DemoWalk::showNextPoint);
 }
 
-void DemoWalk::toggle(const RainfallList &results, CurveChart &chart, QChar separator)
+void DemoWalk::toggle()
 {
     m_stopRequested = !m_stopRequested;
     if (m_stopRequested) {
         finish();
         return;
     }
-    m_results = results;
-    m_chart = &chart;
-    m_separator = separator;
+    m_results = m_document.result();
+    m_separator = m_document.separator();
     m_next = 0;
     m_runs = WholeNumberRuns();
     // Each point stays in view for a moment; the first one at once.
     if (showNextPoint())
-        m_pace.start(demoStepMilliseconds(chart.points().size()));
+        m_pace.start(demoStepMilliseconds(m_chart.points().size()));
 }
 
 void DemoWalk::stop()
@@ -40,10 +41,10 @@ bool DemoWalk::showNextPoint()
             const double rainfall = toNumber(m_results.name(m_next++), m_separator);
             if (!m_runs.startsRun(rainfall))
                 continue;
-            const qsizetype i = m_chart->locateX(rainfall);
+            const qsizetype i = m_chart.locateX(rainfall);
             if (i < 0)
                 break;
-            m_chart->setHoverIndex(i);
+            m_chart.setHoverIndex(i);
             emit pointReached();
             return true;
         }

@@ -9,18 +9,20 @@
 namespace pluvex {
 
 class CurveChart;
+class RainfallDocument;
 
-// The demo: the read-out walks along the curve, one point per whole millimetre, each shown
-// for a moment, paced by a timer. A press during a walk stops it; so does a calculation.
+// The demo: the read-out walks along the document's curve on the chart, one point per whole
+// millimetre, each shown for a moment, paced by a timer. A press during a walk stops it; so
+// does a calculation.
 class DemoWalk : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit DemoWalk(QObject *parent = nullptr);
+    DemoWalk(const RainfallDocument &document, CurveChart &chart, QObject *parent);
 
-    // A press: starts a walk over `results` on `chart`, or stops the walk under way.
-    void toggle(const RainfallList &results, CurveChart &chart, QChar separator);
+    // A press: starts a walk, or stops the walk under way.
+    void toggle();
     void stop();
     // True when no walk goes on or the one under way is to stop.
     bool stopRequested() const { return m_stopRequested; }
@@ -34,10 +36,13 @@ private:
     bool showNextPoint();
     void finish();
 
+    const RainfallDocument &m_document;
+    CurveChart &m_chart;
     QTimer m_pace;
     bool m_stopRequested = true;
+    // The results walked: those of the walk's start, which a calculation replaces only after
+    // it has stopped the walk.
     RainfallList m_results;
-    CurveChart *m_chart = nullptr;
     QChar m_separator;
     qsizetype m_next = 0;
     WholeNumberRuns m_runs;

@@ -7,6 +7,7 @@
 #include "export/picturekind.h"
 #include "export/picturewriter.h"
 #include "filedialogsetup.h"
+#include "rainfalldocument.h"
 #include "savefiledialog.h"
 #include "uitexts.h"
 
@@ -16,8 +17,8 @@
 
 namespace pluvex {
 
-ExportCommands::ExportCommands(QWidget *window, CurveChart &chart, const QString &dataFile, const DocumentShell &shell)
-    : QObject(window), m_window(window), m_chart(chart), m_dataFile(dataFile), m_shell(shell)
+ExportCommands::ExportCommands(QWidget *window, CurveChart &chart, const RainfallDocument &document)
+    : QObject(window), m_window(window), m_chart(chart), m_document(document)
 {
     // The save dialogs ask their own question before replacing the loaded rainfall file.
     const auto saveDialog = [this](const char *name, const QStringList &filters) {
@@ -35,26 +36,26 @@ void ExportCommands::setFolder(const QString &folder)
     m_csvDialog->setDirectory(folder);
 }
 
-void ExportCommands::exportAllData(const RainfallList &results, quint8 unit)
+void ExportCommands::exportAllData()
 {
     const QString target = chooseCsvTarget(proposedCsvName(texts::allDataName));
     if (!target.isEmpty())
-        saveFile(target, allDataCsv(results, unit));
+        saveFile(target, allDataCsv(m_document.result(), m_document.unit()));
 }
 
-void ExportCommands::exportStandardData(const QStringList &standardTable)
+void ExportCommands::exportStandardData()
 {
     const QString target = chooseCsvTarget(proposedCsvName(texts::standDataName));
     if (!target.isEmpty())
-        saveFile(target, standardCsv(standardTable));
+        saveFile(target, standardCsv(m_document.standardTable()));
 }
 
 QString ExportCommands::proposedCsvName(const QString &what) const
 {
     const QString csv = QStringLiteral(".csv");
-    if (m_dataFile.isEmpty())
+    if (m_document.dataFile().isEmpty())
         return what + csv;
-    return QFileInfo(m_dataFile).completeBaseName() + QLatin1Char('-') + what + csv;
+    return QFileInfo(m_document.dataFile()).completeBaseName() + QLatin1Char('-') + what + csv;
 }
 
 QString ExportCommands::chooseCsvTarget(const QString &proposedName)
@@ -81,13 +82,17 @@ bool ExportCommands::mayReplace(const QString &target, const QString &chosen)
 
 QString ExportCommands::loadedDataQuestion(const QString &target) const
 {
-    if (m_dataFile.isEmpty() || fileIdentity(target) != fileIdentity(m_dataFile))
+    if (m_document.dataFile().isEmpty() || fileIdentity(target) != fileIdentity(m_document.dataFile()))
         return QString();
     return texts::replaceLoadedDataQuestion.arg(QDir::toNativeSeparators(target));
 }
 
-void ExportCommands::saveChartPicture(int kind)
+void ExportCommands::saveChartPicture(PictureFormat format)
 {
+    // The kinds are numbered from 1 in the order of the dialog's file types.
+    int kind = 1;
+    while (pictureKind(kind) && pictureKind(kind)->format != format)
+        ++kind;
     const std::optional<PictureKind> picture = pictureKind(kind);
     if (!picture)
         return;

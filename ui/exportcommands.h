@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/rainfalllist.h"
+#include "export/picturewriter.h"
 #include "report/desktopshell.h"
 
 #include <QObject>
@@ -11,25 +11,26 @@ class QWidget;
 namespace pluvex {
 
 class CurveChart;
+class RainfallDocument;
 
-// The exports of the results: the two CSV files and the chart as a picture. Each asks for
+// The exports of the document's results: the two CSV files and the chart as a picture. Each asks for
 // the file in its kept save dialog, which offers the name chosen last time again; a final
 // name other than the one typed is only replaced once the user agrees, and the loaded
 // rainfall file never unasked.
 class ExportCommands : public QObject
 {
 public:
-    // `dataFile` is the window's data file loaded last (empty for generated data); it leads
-    // the names proposed. A saved picture is opened through `shell`.
-    ExportCommands(QWidget *window, CurveChart &chart, const QString &dataFile, const DocumentShell &shell);
+    // The document's data file (none for generated data) leads the names proposed.
+    ExportCommands(QWidget *window, CurveChart &chart, const RainfallDocument &document);
 
+    // Where a saved picture is opened: the desktop, unless told otherwise.
+    void setDocumentShell(DocumentShell shell) { m_shell = std::move(shell); }
     // The folder of a rainfall file loaded: the save dialogs start there.
     void setFolder(const QString &folder);
 
-    void exportAllData(const RainfallList &results, quint8 unit);
-    void exportStandardData(const QStringList &standardTable);
-    // `kind` numbers the picture kinds from 1 (EMF); any other number does nothing.
-    void saveChartPicture(int kind);
+    void exportAllData();
+    void exportStandardData();
+    void saveChartPicture(PictureFormat format);
 
 private:
     QString chooseCsvTarget(const QString &proposedName);
@@ -42,8 +43,8 @@ private:
 
     QWidget *m_window;
     CurveChart &m_chart;
-    const QString &m_dataFile;
-    const DocumentShell &m_shell;
+    const RainfallDocument &m_document;
+    DocumentShell m_shell = desktopShell();
     QFileDialog *m_pictureDialog;
     QFileDialog *m_csvDialog;
 };

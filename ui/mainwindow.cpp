@@ -2,31 +2,26 @@
 
 #include "calculationrun.h"
 #include "chart/curvechart.h"
-#include "font/formfont.h"
 #include "chartmenu.h"
 #include "chartpanel.h"
 #include "commandpanel.h"
 #include "core/error.h"
 #include "core/numbers.h"
 #include "dataloader.h"
-#include "errorbox.h"
-#include "originline.h"
-#include "exportcommands.h"
 #include "demowalk.h"
+#include "errorbox.h"
+#include "exportcommands.h"
+#include "font/formfont.h"
 #include "progress/progresswindow.h"
-#include "readoffbar.h"
 #include "rainfallgrid.h"
 #include "rainfalltablemodel.h"
+#include "readoffbar.h"
 #include "uitexts.h"
-#include "inputdialog.h"
 #include "usersettings.h"
 #include "volumecommand.h"
 
-#include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QDate>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -41,7 +36,7 @@ QString homepageAddress()
     return QStringLiteral(PLUVEX_HOMEPAGE_URL);
 }
 
-MainWindow::MainWindow(ProgressWindow &progress) : m_progress(progress)
+MainWindow::MainWindow(ProgressWindow &progress) : m_document(new RainfallDocument(this)), m_progress(progress)
 {
     setObjectName(QStringLiteral("FormPluvex"));
     setWindowTitle(texts::windowTitle + QStringLiteral("（") + homepageAddress() + QStringLiteral("）"));
@@ -49,7 +44,7 @@ MainWindow::MainWindow(ProgressWindow &progress) : m_progress(progress)
     setWindowIcon(QIcon(QStringLiteral(":/pluvex.svg")));
     createControls();
     createParts();
-    FormCreate();
+    connectCommands();
     if (!restoreGeometry(usersettings::windowGeometry())) {
         resize(774, 472);
         move(screen()->availableGeometry().center() - rect().center());
@@ -65,8 +60,9 @@ void MainWindow::createControls()
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(splitter);
-    m_chartPanel = new ChartPanel(splitter);
-    m_panel = new CommandPanel(homepageAddress(), splitter);
+    m_chartPanel = new ChartPanel(*m_document, splitter);
+    m_panel = new CommandPanel(homepageAddress(), *m_document, splitter);
+    m_panel->versionLabel()->setText(texts::version);
     splitter->addWidget(m_chartPanel);
     splitter->addWidget(m_panel);
     splitter->setStretchFactor(0, 1);
@@ -79,65 +75,55 @@ void MainWindow::createControls()
 
 void MainWindow::createParts()
 {
-    m_exports = new ExportCommands(this, *m_chartPanel->chart(), m_dataFile, m_documentShell);
-    m_loader = new DataLoader(
-        this, m_unit, m_separator, *m_chartPanel->originLine(), [this](const RainfallList &raw, const QString &path) { showRawData(raw, path); },
-        [this](const QString &folder) { m_exports->setFolder(folder); });
-    m_volume = new VolumeCommand(this, m_separator);
+    CurveChart *chart = m_chartPanel->chart();
+    m_loader = new DataLoader(this, *m_document, *m_chartPanel->originLine());
+    m_exports = new ExportCommands(this, *chart, *m_document);
+    m_calculation = new CalculationRun(this, m_progress, *m_document);
+    m_demo = new DemoWalk(*m_document, *chart, this);
+    m_volume = new VolumeCommand(this, *m_document, *m_chartPanel->originLine());
+
     connect(m_loader, &DataLoader::fileDropped, this, &MainWindow::openDataFile);
-    m_calculation = new CalculationRun(this, m_progress);
-    connect(m_calculation, &CalculationRun::listReady, this, &MainWindow::FillGrid);
-    connect(m_calculation, &CalculationRun::resultsReady, this, [this](const CalculationOutput &result) {
-        m_results = result.rates;
-        m_standardTable = result.standardTable;
-        FillGrid(m_results);
-    });
-    connect(m_calculation, &CalculationRun::curveReady, this, [this](const CurvePoints &curve) {
-        m_chartPanel->showCurve(curve, m_unit, m_separator);
-    });
-    connect(m_calculation, &CalculationRun::stopped, this, [this](const RainfallList &list) { m_results = list; });
-    connect(m_calculation, &CalculationRun::finished, this, [this](CalculationRun::Outcome outcome) {
-        // A failed run changes nothing; a stopped one leaves a half-rated list, not for export.
-        if (outcome != CalculationRun::Outcome::Failed) {
-            m_haveCalculated = true;
-            m_resultsComplete = outcome == CalculationRun::Outcome::Completed;
-        }
-        if (outcome == CalculationRun::Outcome::Completed)
-            m_volume->followCurve(volumeCurve(), volumeBasis());
-        UpdateButtons();
+    connect(m_loader, &DataLoader::folderChosen, m_exports, &ExportCommands::setFolder);
+    connect(m_loader, &DataLoader::readingChanged, this, &MainWindow::updateCommands);
+    connect(m_calculation, &CalculationRun::listReady, m_panel,
+            [this](const RainfallList &list) { m_panel->showList(list, m_document->unit()); });
+    connect(m_calculation, &CalculationRun::started, this, &MainWindow::updateCommands);
+    connect(m_calculation, &CalculationRun::finished, this, [this] {
+        updateCommands();
         emit calculationEnded();
     });
-    m_demo = new DemoWalk(this);
-    connect(m_demo, &DemoWalk::pointReached, this, &MainWindow::Chart1MouseMove);
+    connect(m_document, &RainfallDocument::calculationStateChanged, this, &MainWindow::updateCommands);
+    connect(m_demo, &DemoWalk::pointReached, m_chartPanel, &ChartPanel::showReadout);
+    connect(chart, &CurveChart::mouseMoved, m_chartPanel, &ChartPanel::showReadout);
+}
 
+void MainWindow::connectCommands()
+{
     using Command = CommandPanel::Command;
+    onClick(m_panel->button(Command::LoadData), [this] { m_loader->chooseAndLoad(); });
+    onClick(m_panel->button(Command::MakeRandomData), [this] { m_loader->generate(); });
+    onClick(m_panel->button(Command::StartCalc), [this] { startCalculation(); });
+    onClick(m_panel->button(Command::OutputAllData), [this] { m_exports->exportAllData(); });
+    onClick(m_panel->button(Command::OutputStandData), [this] { m_exports->exportStandardData(); });
+    onClick(m_panel->button(Command::Demo), [this] { m_demo->toggle(); });
 
-    bindClick(m_panel->button(Command::LoadData), &MainWindow::buttonLoadDataClick);
-    bindClick(m_panel->button(Command::MakeRandomData), &MainWindow::ButtonMakeRandomDataClick);
-    bindClick(m_panel->button(Command::StartCalc), &MainWindow::ButtonStartCalcClick);
-    bindClick(m_panel->button(Command::OutputAllData), &MainWindow::ButtonOutputAllDataClick);
-    bindClick(m_panel->button(Command::OutputStandData), &MainWindow::ButtonOutputStandDataClick);
-    bindClick(m_panel->button(Command::Demo), &MainWindow::ButtonDemoClick);
-    const auto gridClick = [this] { runHandler([this] { StringGrid1Click(); }); };
-    connect(m_panel->grid(), &QAbstractItemView::clicked, this, gridClick);
-    connect(m_panel->grid(), &RainfallGrid::currentRowMovedByKey, this, gridClick);
-    connect(m_chartPanel->chart(), &CurveChart::mouseMoved, this, &MainWindow::Chart1MouseMove);
+    const auto guarded = [this](const std::function<void()> &command) {
+        return [this, command] { runGuarded(this, command); };
+    };
+    const auto readOutRow = guarded([this] { readOutGridRow(); });
+    connect(m_panel->grid(), &QAbstractItemView::clicked, this, readOutRow);
+    connect(m_panel->grid(), &RainfallGrid::currentRowMovedByKey, this, readOutRow);
     connect(m_chartPanel->readOffBar(), &ReadOffBar::readOffRequested, this,
-            [this] { runHandler([this] { readOffClick(); }); });
-    connect(m_chartMenu, &ChartMenu::demoRequested, this, [this] { runHandler([this] { MenuDemoClick(); }); });
-    connect(m_chartMenu, &ChartMenu::volumeRequested, this, [this] { runHandler([this] { volumeClick(); }); });
+            guarded([this] { m_chartPanel->readOff(); }));
+    connect(m_chartMenu, &ChartMenu::demoRequested, m_demo, &DemoWalk::toggle);
+    connect(m_chartMenu, &ChartMenu::volumeRequested, this, guarded([this] { openVolume(); }));
     connect(m_chartMenu, &ChartMenu::pictureRequested, this,
-            [this](QObject *item) { runHandler([this, item] { Menu_SaveasClick(item); }); });
+            [this](PictureFormat format) { runGuarded(this, [this, format] { m_exports->saveChartPicture(format); }); });
 }
 
-void MainWindow::bindClick(QAbstractButton *button, void (MainWindow::*handler)())
+void MainWindow::onClick(QAbstractButton *button, const std::function<void()> &command)
 {
-    connect(button, &QAbstractButton::clicked, this, [this, handler] { runHandler([this, handler] { (this->*handler)(); }); });
-}
-
-void MainWindow::runHandler(const std::function<void()> &handler)
-{
-    runGuarded(this, handler);
+    connect(button, &QAbstractButton::clicked, this, [this, command] { runGuarded(this, command); });
 }
 
 bool MainWindow::calculating() const
@@ -145,15 +131,15 @@ bool MainWindow::calculating() const
     return m_calculation->isRunning();
 }
 
-void MainWindow::setDocumentShell(DocumentShell shell)
-{
-    m_documentShell = shell;
-    m_calculation->setDocumentShell(std::move(shell));
-}
-
 bool MainWindow::demoStopSign() const
 {
     return m_demo->stopRequested();
+}
+
+void MainWindow::setDocumentShell(DocumentShell shell)
+{
+    m_exports->setDocumentShell(shell);
+    m_calculation->setDocumentShell(std::move(shell));
 }
 
 const QString &MainWindow::reportTemplateFile() const
@@ -166,24 +152,14 @@ void MainWindow::setFinalPause(std::chrono::milliseconds pause)
     m_calculation->setFinalPause(pause);
 }
 
-void MainWindow::FormCreate()
-{
-    m_panel->versionLabel()->setText(texts::version);
-    FillGrid(m_results);
-}
-
 void MainWindow::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    // At the first idle moment the columns fit the header texts.
     if (!m_firstShown) {
         m_firstShown = true;
-        QTimer::singleShot(0, this, &MainWindow::FirstIdle);
+        QTimer::singleShot(0, this, [this] { AutoSizeGridColumns(m_panel->grid()); });
     }
-}
-
-void MainWindow::FirstIdle()
-{
-    AutoSizeGridColumns(m_panel->grid());
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)
@@ -206,152 +182,46 @@ void MainWindow::closeEvent(QCloseEvent *event)
 void MainWindow::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LocaleChange)
-        m_separator = systemDecimalSeparator();
+        m_document->setSeparator(systemDecimalSeparator());
     QWidget::changeEvent(event);
 }
 
-void MainWindow::UpdateButtons()
+void MainWindow::updateCommands()
 {
-    m_panel->enableCommands(
-        {!m_rawData.isEmpty(), m_calculation->isRunning(), m_haveCalculated, m_resultsComplete});
-    m_chartPanel->readOffBar()->setEnabled(m_haveCalculated);
-}
-
-void MainWindow::FillGrid(const RainfallList &list)
-{
-    RainfallGrid *grid = m_panel->grid();
-    m_panel->gridModel()->setList(list, rainfallCaption(m_unit), controlRateCaption());
-    // 100 and 120 pixels fit the headers in SimSun; a wider substitute font widens them.
-    const QFontMetrics metrics = grid->fontMetrics();
-    grid->setColumnWidth(0, std::max(100, metrics.horizontalAdvance(rainfallCaption(m_unit)) + 8));
-    grid->setColumnWidth(1, std::max(120, metrics.horizontalAdvance(controlRateCaption()) + 8));
-    m_chartPanel->chart()->setBottomAxisTitle(designRainfallCaption(m_unit));
-    grid->scrollToTop();
-}
-
-void MainWindow::showRawData(const RainfallList &raw, const QString &dataFile)
-{
-    m_rawData = raw;
-    m_dataFile = dataFile;
-    FillGrid(m_rawData);
-    m_chartPanel->clearCurve(m_separator);
-    m_haveCalculated = false;
-    UpdateButtons();
-}
-
-void MainWindow::buttonLoadDataClick()
-{
-    m_loader->chooseAndLoad();
+    m_panel->enableCommands({!m_document->series().isEmpty(), m_calculation->isRunning() || m_loader->isReading(),
+                             m_document->isCalculated(), m_document->isComplete()});
 }
 
 void MainWindow::openDataFile(const QString &path)
 {
-    runHandler([this, path] {
-        // A file dropped during a calculation waits for none: the data stay those of the run.
-        if (!m_calculation->isRunning())
-            m_loader->loadNamed(path);
-    });
+    // The data stay those of a calculation under way, or of a file being read.
+    if (!m_calculation->isRunning() && !m_loader->isReading())
+        runGuarded(this, [this, path] { m_loader->loadNamed(path); });
 }
 
-void MainWindow::ButtonMakeRandomDataClick()
+void MainWindow::startCalculation()
 {
-    m_haveCalculated = false;
-    m_unit = RainUnitTenthMillimetre;
-    MakeRandomData();
-    UpdateButtons();
-}
-
-void MainWindow::MakeRandomData()
-{
-    QString text = texts::randomMaximumPreset;
-    if (!showInputDialog(this, texts::inputCaption, texts::randomMaximumPrompt, text))
-        return;
-    const quint32 maximum = randomMaximum(text);
-    showRawData(makeRandomRainfall(maximum, randomDayCount(QDate::currentDate()), m_random), QString());
-    m_chartPanel->originLine()->showGenerated(m_unit, m_rawData.count());
-}
-
-void MainWindow::ButtonStartCalcClick()
-{
-    if (m_calculation->isRunning() || !m_calculation->mayStart(m_rawData, m_unit, m_separator))
+    if (m_calculation->isRunning() || !m_calculation->mayStart())
         return;
     m_demo->stop();
-    m_calculation->start(m_rawData, m_unit, m_separator, m_panel->reportBox()->isChecked());
-    UpdateButtons();
+    m_calculation->start(m_panel->reportBox()->isChecked());
 }
 
-void MainWindow::ButtonOutputAllDataClick()
-{
-    m_exports->exportAllData(m_results, m_unit);
-}
-
-void MainWindow::ButtonOutputStandDataClick()
-{
-    m_exports->exportStandardData(m_standardTable);
-}
-
-void MainWindow::Chart1MouseMove()
-{
-    m_chartPanel->showReadout(m_unit, m_separator);
-}
-
-void MainWindow::StringGrid1Click()
+void MainWindow::readOutGridRow()
 {
     const int row = m_panel->grid()->currentIndex().row();
+    const QAbstractItemModel *model = m_panel->gridModel();
     if (row > 0)
-        m_chartPanel->readOutRow(m_panel->gridModel()->index(row, 0).data().toString(),
-                                 m_panel->gridModel()->index(row, 1).data().toString(), m_unit, m_separator);
+        m_chartPanel->readOutRow(model->index(row, 0).data().toString(), model->index(row, 1).data().toString());
 }
 
-void MainWindow::readOffClick()
+void MainWindow::openVolume()
 {
-    m_chartPanel->readOff(m_results, m_unit, m_separator);
-}
-
-std::vector<RatePoint> MainWindow::volumeCurve() const
-{
-    return millimetreCurve(readRateCurve(m_results, m_separator).value_or(std::vector<RatePoint>()), m_unit);
-}
-
-RainfallBasis MainWindow::volumeBasis() const
-{
-    const OriginLine &origin = *m_chartPanel->originLine();
-    return {origin.text(), m_rawData.count(), m_results.count(), origin.qualitySummary()};
-}
-
-void MainWindow::volumeClick()
-{
-    if (!m_haveCalculated)
-        throw Error(volumeuitexts::noCurve);
     std::optional<double> rate;
     const ReadOffBar &readOffBar = *m_chartPanel->readOffBar();
     if (readOffBar.kind() == ReadOffKind::DesignRainfall)
-        rate = parseNumber(readOffBar.typedText(), m_separator);
-    m_volume->open(volumeCurve(), volumeBasis(), rate,
-                   m_dataFile.isEmpty() ? QString() : QFileInfo(m_dataFile).absolutePath());
-}
-
-void MainWindow::ButtonDemoClick()
-{
-    MenuDemoClick();
-}
-
-void MainWindow::MenuDemoClick()
-{
-    m_demo->toggle(m_results, *m_chartPanel->chart(), m_separator);
-}
-
-void MainWindow::Menu_SaveasClick(QObject *Sender)
-{
-    const auto *item = qobject_cast<const QAction *>(Sender);
-    if (!item)
-        throw Error(texts::notAMenuItem);
-    SaveChartPicture(item->data().toInt());
-}
-
-void MainWindow::SaveChartPicture(int kind)
-{
-    m_exports->saveChartPicture(kind);
+        rate = parseNumber(readOffBar.typedText(), m_document->separator());
+    m_volume->open(rate);
 }
 
 } // namespace pluvex

@@ -1,36 +1,57 @@
 #include "volumecommand.h"
 
+#include "originline.h"
+#include "rainfalldocument.h"
+#include "uitexts.h"
 #include "volumedialog.h"
+
+#include "core/error.h"
+
+#include <QFileInfo>
 
 #include <algorithm>
 
 namespace pluvex {
 
-VolumeCommand::VolumeCommand(QWidget *window, QChar separator)
+VolumeCommand::VolumeCommand(QWidget *window, const RainfallDocument &document, const OriginLine &origin)
     : QObject(window)
     , m_window(window)
-    , m_separator(separator)
+    , m_document(document)
+    , m_origin(origin)
 {
+    connect(&m_document, &RainfallDocument::resultCompleted, this, [this] {
+        if (m_dialog)
+            m_dialog->setCurve(curve(), basis());
+    });
 }
 
-void VolumeCommand::open(std::vector<RatePoint> curveMm, const RainfallBasis &basis,
-                         std::optional<double> proposedRate, const QString &folder)
+void VolumeCommand::open(std::optional<double> proposedRate)
 {
+    if (!m_document.isComplete())
+        throw Error(volumeuitexts::noCurve);
     if (!m_dialog) {
-        m_dialog = new VolumeDialog(m_window, folder, m_separator);
+        const QString &dataFile = m_document.dataFile();
+        m_dialog = new VolumeDialog(m_window, dataFile.isEmpty() ? QString() : QFileInfo(dataFile).absolutePath(),
+                                    m_document.separator());
         m_dialog->openLastProject();
     }
-    m_dialog->setCurve(std::move(curveMm), basis);
+    m_dialog->setCurve(curve(), basis());
     m_dialog->proposeTargetRate(std::clamp(proposedRate.value_or(85), 0.0, 100.0));
     m_dialog->show();
     m_dialog->raise();
     m_dialog->activateWindow();
 }
 
-void VolumeCommand::followCurve(std::vector<RatePoint> curveMm, const RainfallBasis &basis)
+std::vector<RatePoint> VolumeCommand::curve() const
 {
-    if (m_dialog)
-        m_dialog->setCurve(std::move(curveMm), basis);
+    const std::vector<RatePoint> curve =
+        readRateCurve(m_document.result(), m_document.separator()).value_or(std::vector<RatePoint>());
+    return millimetreCurve(curve, m_document.unit());
+}
+
+RainfallBasis VolumeCommand::basis() const
+{
+    return {m_origin.text(), m_document.series().count(), m_document.result().count(), m_origin.qualitySummary()};
 }
 
 } // namespace pluvex

@@ -3,7 +3,6 @@
 #include "core/ratecurve.h"
 #include "report/volumesheet.h"
 
-#include <QChar>
 #include <QObject>
 #include <QPointer>
 
@@ -14,29 +13,33 @@ class QWidget;
 
 namespace pluvex {
 
+class OriginLine;
+class RainfallDocument;
 class VolumeDialog;
 
-// The 调蓄容积计算 command: one volume dialog beside the window, opened on the current curve
-// and kept on the curve of each new calculation.
+// The 调蓄容积计算 command: one volume dialog beside the window, opened on the document's curve
+// and kept on the curve of each calculation that completes.
 class VolumeCommand : public QObject
 {
     Q_OBJECT
 
 public:
-    VolumeCommand(QWidget *window, QChar separator);
+    // `origin` tells where the document's rainfall came from, for the sheet.
+    VolumeCommand(QWidget *window, const RainfallDocument &document, const OriginLine &origin);
 
-    // Shows the dialog (made on first use, with the project last worked on) on `curveMm`
-    // (rainfall in mm). `proposedRate` becomes the target of a project without one, else 85 %.
-    void open(std::vector<RatePoint> curveMm, const RainfallBasis &basis, std::optional<double> proposedRate,
-              const QString &folder);
-    // A new curve: the dialog, once made, follows it.
-    void followCurve(std::vector<RatePoint> curveMm, const RainfallBasis &basis);
+    // Shows the dialog (made on first use, with the project last worked on). `proposedRate`
+    // becomes the target of a project without one, else 85 %. Throws Error without a curve.
+    void open(std::optional<double> proposedRate);
 
     VolumeDialog *dialog() const { return m_dialog; }
 
 private:
+    std::vector<RatePoint> curve() const;
+    RainfallBasis basis() const;
+
     QWidget *m_window;
-    QChar m_separator;
+    const RainfallDocument &m_document;
+    const OriginLine &m_origin;
     QPointer<VolumeDialog> m_dialog;
 };
 

@@ -84,5 +84,8 @@ void loadRainfallFile(QWidget &window, const QString &path, int unitItem, const 
         });
         child<QPushButton>(*options, "Button1")->click();
     });
-    child<QPushButton>(window, "buttonLoadData")->click();
+    auto *load = child<QPushButton>(window, "buttonLoadData");
+    load->click();
+    // The file is read on its own thread: the button comes back once the data are in.
+    QTRY_VERIFY_WITH_TIMEOUT(load->isEnabled(), 60000);
 }

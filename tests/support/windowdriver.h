@@ -30,6 +30,6 @@ void acceptFile(QWidget *modal, const QString &path);
 void onErrorBox(QString *text);
 
 // "载入数据": picks the unit item (0 mm, 1 tenths), then the file; `beforeAccept` runs just
-// before the file is accepted.
+// before the file is accepted. Returns once the file has been read (or its error answered).
 void loadRainfallFile(QWidget &window, const QString &path, int unitItem = 0,
                       const std::function<void()> &beforeAccept = {});

@@ -81,12 +81,11 @@ private slots:
         QVERIFY(showAndWait(window));
         const QString path = writeTestFile(dir, "站点.txt", "25\n31\n");
         answerUnit(1);
-        if (dropped) {
+        if (dropped)
             CHECKED(dropFile(window, path));
-            QTRY_COMPARE(window.rawData().count(), 2);
-        } else {
+        else
             window.openDataFile(path);
-        }
+        QTRY_COMPARE(window.rawData().count(), 2);
         QCOMPARE(window.rawData().lines(), (QStringList{"25=0.00", "31=0.00"}));
         QCOMPARE(window.rainUnit(), quint8(RainUnitTenthMillimetre));
         QVERIFY(child<QPushButton>(window, "ButtonStartCalc")->isEnabled());

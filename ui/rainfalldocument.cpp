@@ -1,0 +1,47 @@
+#include "rainfalldocument.h"
+
+#include "core/numbers.h"
+
+namespace pluvex {
+
+RainfallDocument::RainfallDocument(QObject *parent) : QObject(parent), m_separator(systemDecimalSeparator()) {}
+
+void RainfallDocument::setUnit(quint8 unit)
+{
+    m_unit = unit;
+}
+
+void RainfallDocument::setSeries(const RainfallList &series, const QString &dataFile)
+{
+    m_series = series;
+    m_dataFile = dataFile;
+    m_output = CalculationOutput();
+    m_calculated = false;
+    emit seriesChanged();
+    emit calculationStateChanged();
+}
+
+void RainfallDocument::forgetCalculation()
+{
+    m_calculated = false;
+    emit calculationStateChanged();
+}
+
+void RainfallDocument::setCompleted(const CalculationOutput &output)
+{
+    m_output = output;
+    m_calculated = true;
+    m_complete = true;
+    emit resultCompleted();
+    emit calculationStateChanged();
+}
+
+void RainfallDocument::setStopped(const RainfallList &result)
+{
+    m_output.rates = result;
+    m_calculated = true;
+    m_complete = false;
+    emit calculationStateChanged();
+}
+
+} // namespace pluvex

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "calculationjob.h"
+#include "core/rainfalllist.h"
+#include "core/rainunit.h"
+
+#include <QObject>
+#include <QStringList>
+
+namespace pluvex {
+
+// What the window shows: the loaded rainfall series with its origin and unit, and the latest
+// calculation on it (its result, standard table and curve). Parts read from it and format at
+// their own edge; it signals every change.
+class RainfallDocument : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit RainfallDocument(QObject *parent = nullptr);
+
+    const RainfallList &series() const { return m_series; }
+    // The rainfall file or station folder the series came from; empty for generated data.
+    const QString &dataFile() const { return m_dataFile; }
+    quint8 unit() const { return m_unit; }
+    // The decimal separator of the regional settings, with which numbers are read and written.
+    QChar separator() const { return m_separator; }
+
+    // A calculation has ended since the series was replaced, completed or stopped.
+    bool isCalculated() const { return m_calculated; }
+    // It completed: the result is whole, and the table and the curve are its own. A stopped
+    // run leaves a half-rated result beside the table and curve of an earlier run.
+    bool isComplete() const { return m_calculated && m_complete; }
+    const RainfallList &result() const { return m_output.rates; }
+    const QStringList &standardTable() const { return m_output.standardTable; }
+    const CurvePoints &curve() const { return m_output.curve; }
+
+    void setUnit(quint8 unit);
+    void setSeparator(QChar separator) { m_separator = separator; }
+    // New data: no calculation on them yet, and no curve.
+    void setSeries(const RainfallList &series, const QString &dataFile);
+    // The data stay, but what was calculated no longer counts (a cancelled test-data dialog).
+    void forgetCalculation();
+    void setCompleted(const CalculationOutput &output);
+    void setStopped(const RainfallList &result);
+
+signals:
+    // New data, with no curve.
+    void seriesChanged();
+    // A calculation completed: a whole result with its table and curve.
+    void resultCompleted();
+    // Whether there is a calculation, and whether it is complete.
+    void calculationStateChanged();
+
+private:
+    RainfallList m_series;
+    QString m_dataFile;
+    // Millimetres at every start, never saved; set by loading and by the test-data command.
+    quint8 m_unit = RainUnitMillimetre;
+    QChar m_separator;
+    CalculationOutput m_output;
+    bool m_calculated = false;
+    bool m_complete = false;
+};
+
+} // namespace pluvex
