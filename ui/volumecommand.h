@@ -1,5 +1,7 @@
 #pragma once
 
+#include "volumedialog.h"
+
 #include "core/ratecurve.h"
 #include "report/volumesheet.h"
 
@@ -15,7 +17,6 @@ namespace pluvex {
 
 class OriginLine;
 class RainfallDocument;
-class VolumeDialog;
 
 // The 调蓄容积计算 command: one volume dialog beside the window, opened on the document's curve
 // and kept on the curve of each calculation that completes.

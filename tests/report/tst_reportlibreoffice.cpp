@@ -110,7 +110,7 @@ class TestReportLibreOffice : public QObject
                         {"name":"绿地","zone":"A","area":4000,"coefficient":0.15},
                         {"name":"混凝土或沥青路面及广场","zone":"B","area":5000,"coefficient":0.85}],
             "facilities":[{"name":"下沉式绿地","zone":"A","area":1000,"depth":0.15},
-                          {"name":"蓄水池","zone":"B","volume":100}]})");
+                          {"name":"蓄水池","zone":"B","volume":60}]})");
         for (const QString &name : {QString("sheet.docx"), QString("sheet.pdf")})
             m_tables[name] = cliLines({"--decimal-separator", ".", "--volume-project", project, "--volume-sheet",
                                        m_dir.filePath(name), input});
@@ -232,7 +232,8 @@ private Q_SLOTS:
     }
 
     // The sheet of two zones as LibreOffice reads the document: every section, the tables with
-    // their 合计 rows, the comparison lines, the picture, on a few pages.
+    // their 合计 rows, the comparison lines, the picture, on a few pages. The curve reads 16.34 mm
+    // at 85 %: A needs 16.34 × 0.570 × 1 × 10 = 93.138, up 93.14; B 16.34 × 0.85 × 5 = 69.445, up 69.45.
     void volumeSheetReadsBack()
     {
         // The plan falls short in zone B: the run says so by its exit code.
@@ -243,7 +244,7 @@ private Q_SLOTS:
              {"项目名称：东区地块", "设计：张三　　校对：李四　　审核：王五", "二、设计依据", "2. 《室外排水设计标准》GB 50014-2021",
               "资料来源：rain.txt", "资料长度：日降雨量12日，其中大于2mm的降雨日11日参与统计。", "目标来源（规划条件）：规划条件第3条",
               "汇水分区：A", "汇水分区：B", "注：按建设后下垫面计算，雨量径流系数按《指南》表4-3取值。", "综合雨量径流系数 φ = Σφ·F / ΣF = 5700 / 10000.00 = 0.570",
-              "A：Vs = 150.00 m³ ≥ V = 94.08 m³，达标", "B：Vs = 100.00 m³ < V = 70.13 m³，未达标",
+              "A：Vs = 150.00 m³ ≥ V = 93.14 m³，达标", "B：Vs = 60.00 m³ < V = 69.45 m³，未达标",
               "八、校核"})
             QVERIFY2(lines.contains(line), qPrintable(line));
         QCOMPARE(lines.count("合计"), 3);
@@ -263,7 +264,7 @@ private Q_SLOTS:
         QVERIFY(pdf.contains("/Subtype /Image") || pdf.contains("/Subtype/Image"));
         QVERIFY2(pageCount(pdf) >= 2 && pageCount(pdf) <= 5, qPrintable(QString::number(pageCount(pdf))));
         const QString text = pdfLines(m_dir.filePath("sheet.pdf")).join('\n');
-        for (const char *line : {"调蓄容积计算书", "项目名称：东区地块", "汇水分区：A", "合计", "B：Vs = 100.00 m³ < V = 70.13 m³，未达标"})
+        for (const char *line : {"调蓄容积计算书", "项目名称：东区地块", "汇水分区：A", "合计", "B：Vs = 60.00 m³ < V = 69.45 m³，未达标"})
             QVERIFY2(text.contains(line), qPrintable(line));
     }
 
