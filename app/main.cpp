@@ -5,21 +5,21 @@
 #include <QApplication>
 #include <QTimer>
 
-// Start-up: Qt's own texts in Chinese, the progress controller with its hidden window, then
+// Start-up: Qt's own texts in Chinese, the progress window, hidden, then
 // the main window; a file named on the command line is loaded once the window is up.
-// Closing the main window ends the program; the controller goes after the main window.
+// Closing the main window ends the program; the progress window goes after the main window.
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("pluvex"));
     pluvex::installQtChineseTexts(app);
     pluvex::ProgressWindow progress;
-    pluvex::MainWindow FormPluvex(progress);
-    FormPluvex.show();
+    pluvex::MainWindow window(progress);
+    window.show();
     const QStringList arguments = QCoreApplication::arguments();
     if (arguments.size() > 1) {
         const QString path = arguments.at(1);
-        QTimer::singleShot(0, &FormPluvex, [&FormPluvex, path] { FormPluvex.openDataFile(path); });
+        QTimer::singleShot(0, &window, [&window, path] { window.openDataFile(path); });
     }
     return app.exec();
 }

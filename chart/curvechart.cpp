@@ -64,10 +64,10 @@ CurveChart::CurveChart(QWidget *parent)
     : QChartView(parent)
     // The view's own chart: a chart set in its place would leave this one to leak.
     , m_chart(QChartView::chart())
-    , Series1(new QLineSeries(m_chart))
+    , m_series(new QLineSeries(m_chart))
     , m_bottomAxis(new QValueAxis(m_chart))
     , m_leftAxis(new QValueAxis(m_chart))
-    , Panel_Hint(new ReadoutPanel(this))
+    , m_readoutPanel(new ReadoutPanel(this))
 {
     setObjectName(QStringLiteral("Chart1"));
     setFrameShape(QFrame::NoFrame);
@@ -88,10 +88,10 @@ CurveChart::CurveChart(QWidget *parent)
     m_chart->setPlotAreaBackgroundPen(QPen(frameColour, 1));
     m_chart->setLocalizeNumbers(true);
 
-    Series1->setObjectName(QStringLiteral("Series1"));
-    Series1->setPen(QPen(curveColour, 2));
-    Series1->setPointsVisible(false);
-    m_chart->addSeries(Series1);
+    m_series->setObjectName(QStringLiteral("Series1"));
+    m_series->setPen(QPen(curveColour, 2));
+    m_series->setPointsVisible(false);
+    m_chart->addSeries(m_series);
 
     const QFont font = formFont();
     const QPen gridPen(gridColour, 1, Qt::DotLine);
@@ -112,8 +112,8 @@ CurveChart::CurveChart(QWidget *parent)
     setBottomRange(m_bottomAxis, 10);
     m_chart->addAxis(m_bottomAxis, Qt::AlignBottom);
     m_chart->addAxis(m_leftAxis, Qt::AlignLeft);
-    Series1->attachAxis(m_bottomAxis);
-    Series1->attachAxis(m_leftAxis);
+    m_series->attachAxis(m_bottomAxis);
+    m_series->attachAxis(m_leftAxis);
     // The plot area moves after a resize, once the chart's layout has run; the series maps
     // its points anew only after that signal, so the read-out follows a moment later.
     connect(m_chart, &QChart::plotAreaChanged, this, &CurveChart::followReadout, Qt::QueuedConnection);
@@ -147,7 +147,7 @@ void CurveChart::setCurve(CurvePoints curve)
     m_readoutPoint.reset();
     m_points = std::move(curve.points);
     // One call, so the chart is redrawn once for the whole curve.
-    Series1->replace(m_points);
+    m_series->replace(m_points);
     m_leftAxis->setRange(0, 100);
     setBottomRange(m_bottomAxis, curve.bottomAxisMaximum);
 }
@@ -170,20 +170,20 @@ void CurveChart::showReadout(const QString &text)
 {
     if (m_hoverIndex < 0)
         return;
-    Panel_Hint->setText(text);
+    m_readoutPanel->setText(text);
     placeReadout(m_points.at(m_hoverIndex));
 }
 
 void CurveChart::showReadoutAt(QPointF point, const QString &text)
 {
     setHoverIndex(-1);
-    Panel_Hint->setText(text);
+    m_readoutPanel->setText(text);
     placeReadout(point);
 }
 
 void CurveChart::hideReadout()
 {
-    Panel_Hint->hide();
+    m_readoutPanel->hide();
 }
 
 // The diamond on the point and the panel beside it, or neither when the point lies outside
@@ -192,18 +192,18 @@ void CurveChart::placeReadout(QPointF point)
 {
     m_readoutPoint = point;
     const QRectF plot = m_chart->plotArea().adjusted(-1, -1, 1, 1);
-    if (!plot.contains(m_chart->mapToPosition(point, Series1))) {
+    if (!plot.contains(m_chart->mapToPosition(point, m_series))) {
         setMarker(std::nullopt);
-        Panel_Hint->hide();
+        m_readoutPanel->hide();
         return;
     }
     setMarker(point);
-    Panel_Hint->showAt(readoutPanelPosition(positionOf(point), Panel_Hint->panelWidth(), width()));
+    m_readoutPanel->showAt(readoutPanelPosition(positionOf(point), m_readoutPanel->panelWidth(), width()));
 }
 
 void CurveChart::followReadout()
 {
-    if (m_readoutPoint && Panel_Hint->isVisible())
+    if (m_readoutPoint && m_readoutPanel->isVisible())
         placeReadout(*m_readoutPoint);
     else if (m_marker)
         viewport()->update();
@@ -216,7 +216,7 @@ QPoint CurveChart::pointPosition(qsizetype index) const
 
 QPoint CurveChart::positionOf(QPointF point) const
 {
-    const QPointF inChart = m_chart->mapToPosition(point, Series1);
+    const QPointF inChart = m_chart->mapToPosition(point, m_series);
     return mapFromScene(m_chart->mapToScene(inChart));
 }
 

@@ -62,7 +62,7 @@ public:
     void hideReadout();
     // The point that the read-out panel and the diamond stand at, if any.
     std::optional<QPointF> readoutPoint() const { return m_readoutPoint; }
-    ReadoutPanel *readoutPanel() const { return Panel_Hint; }
+    ReadoutPanel *readoutPanel() const { return m_readoutPanel; }
 
     // Where point `index`, or any point of the plot, is drawn, in the chart's pixels.
     QPoint pointPosition(qsizetype index) const;
@@ -93,10 +93,10 @@ private:
     void followReadout();
 
     QChart *m_chart;
-    QLineSeries *Series1;
+    QLineSeries *m_series;
     QValueAxis *m_bottomAxis;
     QValueAxis *m_leftAxis;
-    ReadoutPanel *Panel_Hint;
+    ReadoutPanel *m_readoutPanel;
     QMenu *m_popupMenu = nullptr;
     QList<QPointF> m_points;
     qsizetype m_hoverIndex = -1;

@@ -8,8 +8,8 @@ namespace pluvex {
 
 ReadoutPanel::ReadoutPanel(QWidget *parent)
     : QFrame(parent)
-    , Shape1(new QFrame(this))
-    , Label_Hint(new QLabel(this))
+    , m_frame(new QFrame(this))
+    , m_label(new QLabel(this))
 {
     setObjectName(QStringLiteral("Panel_Hint"));
     setFrameShape(QFrame::NoFrame);
@@ -21,39 +21,39 @@ ReadoutPanel::ReadoutPanel(QWidget *parent)
     colours.setColor(QPalette::WindowText, colours.color(QPalette::ToolTipText));
     setPalette(colours);
 
-    Shape1->setObjectName(QStringLiteral("Shape1"));
-    Shape1->setFrameStyle(QFrame::Box | QFrame::Plain);
-    Shape1->setLineWidth(1);
-    QPalette outline = Shape1->palette();
+    m_frame->setObjectName(QStringLiteral("Shape1"));
+    m_frame->setFrameStyle(QFrame::Box | QFrame::Plain);
+    m_frame->setLineWidth(1);
+    QPalette outline = m_frame->palette();
     outline.setColor(QPalette::WindowText, Qt::black);
-    Shape1->setPalette(outline);
+    m_frame->setPalette(outline);
 
-    Label_Hint->setObjectName(QStringLiteral("Label_Hint"));
-    Label_Hint->setTextFormat(Qt::PlainText);
-    Label_Hint->setWordWrap(true);
-    Label_Hint->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    Label_Hint->raise();
+    m_label->setObjectName(QStringLiteral("Label_Hint"));
+    m_label->setTextFormat(Qt::PlainText);
+    m_label->setWordWrap(true);
+    m_label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_label->raise();
     hide();
 }
 
 void ReadoutPanel::setText(const QString &text)
 {
-    Label_Hint->setText(text);
+    m_label->setText(text);
 }
 
 void ReadoutPanel::showAt(QPoint topLeft)
 {
     const int width = panelWidth();
     setGeometry(QRect(topLeft, QSize(width, ReadoutPanelHeight)));
-    Shape1->setGeometry(rect());
-    Label_Hint->setGeometry(4, 0, width - 4, ReadoutPanelHeight);
+    m_frame->setGeometry(rect());
+    m_label->setGeometry(4, 0, width - 4, ReadoutPanelHeight);
     show();
     raise();
 }
 
 QString ReadoutPanel::text() const
 {
-    return Label_Hint->text();
+    return m_label->text();
 }
 
 int ReadoutPanel::panelWidth() const

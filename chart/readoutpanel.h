@@ -6,8 +6,8 @@ class QLabel;
 
 namespace pluvex {
 
-// The read-out panel over the chart (`Panel_Hint`): two lines of text in the tooltip colour,
-// framed by a 1-pixel black outline (`Shape1`), ReadoutPanelHeight high and as wide as the
+// The read-out panel over the chart (object name Panel_Hint): two lines of text in the tooltip colour,
+// framed by a 1-pixel black outline (Shape1), ReadoutPanelHeight high and as wide as the
 // longest possible read-out, so that it never changes size from one point to the next.
 class ReadoutPanel : public QFrame
 {
@@ -25,8 +25,8 @@ public:
     int panelWidth() const;
 
 private:
-    QFrame *Shape1;
-    QLabel *Label_Hint;
+    QFrame *m_frame;
+    QLabel *m_label;
 };
 
 } // namespace pluvex

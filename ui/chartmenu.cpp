@@ -7,8 +7,8 @@ namespace pluvex {
 ChartMenu::ChartMenu(QWidget *parent) : QMenu(parent)
 {
     setObjectName(QStringLiteral("PopupMenu1"));
-    QAction *MenuDemo = addItem("MenuDemo", texts::demo, 0);
-    connect(MenuDemo, &QAction::triggered, this, &ChartMenu::demoRequested);
+    QAction *demoItem = addItem("MenuDemo", texts::demo, 0);
+    connect(demoItem, &QAction::triggered, this, &ChartMenu::demoRequested);
     addSeparator()->setObjectName(QStringLiteral("N1"));
     addPictureItem("Menu_Saveas", texts::saveEmf, 1, PictureFormat::Emf);
     addPictureItem("WMF1", texts::saveWmf, 2, PictureFormat::Wmf);
@@ -17,12 +17,12 @@ ChartMenu::ChartMenu(QWidget *parent) : QMenu(parent)
     addPictureItem("PNG1", texts::savePng, 4, PictureFormat::Png);
     addPictureItem("SVG1", texts::saveSvg, 5, PictureFormat::Svg);
     addSeparator();
-    QAction *MenuVolume = addItem("MenuVolume", volumeuitexts::openVolumeMenu, 0);
+    QAction *volumeItem = addItem("MenuVolume", volumeuitexts::openVolumeMenu, 0);
     // F6, beside F5 for 计算, opens it from anywhere in the window, not only from this menu.
-    MenuVolume->setShortcut(QKeySequence(Qt::Key_F6));
-    MenuVolume->setShortcutContext(Qt::WindowShortcut);
-    parent->addAction(MenuVolume);
-    connect(MenuVolume, &QAction::triggered, this, &ChartMenu::volumeRequested);
+    volumeItem->setShortcut(QKeySequence(Qt::Key_F6));
+    volumeItem->setShortcutContext(Qt::WindowShortcut);
+    parent->addAction(volumeItem);
+    connect(volumeItem, &QAction::triggered, this, &ChartMenu::volumeRequested);
 }
 
 QAction *ChartMenu::addItem(const char *name, const QString &caption, int tag)

@@ -39,15 +39,15 @@ void InputDialog::setPrompt(const QString &prompt)
 
 bool showInputDialog(QWidget *owner, const QString &caption, const QString &prompt, QString &text)
 {
-    InputDialog FormInput(owner);
-    FormInput.setWindowTitle(caption);
-    FormInput.setPrompt(prompt);
-    FormInput.edit()->setText(text);
+    InputDialog dialog(owner);
+    dialog.setWindowTitle(caption);
+    dialog.setPrompt(prompt);
+    dialog.edit()->setText(text);
     // Typing replaces the preset.
-    FormInput.edit()->selectAll();
-    if (FormInput.exec() != QDialog::Accepted)
+    dialog.edit()->selectAll();
+    if (dialog.exec() != QDialog::Accepted)
         return false;
-    text = FormInput.edit()->text();
+    text = dialog.edit()->text();
     return true;
 }
 

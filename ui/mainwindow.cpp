@@ -158,7 +158,7 @@ void MainWindow::showEvent(QShowEvent *event)
     // At the first idle moment the columns fit the header texts.
     if (!m_firstShown) {
         m_firstShown = true;
-        QTimer::singleShot(0, this, [this] { AutoSizeGridColumns(m_panel->grid()); });
+        QTimer::singleShot(0, this, [this] { fitGridColumns(m_panel->grid()); });
     }
 }
 

@@ -27,7 +27,7 @@ void RainfallGrid::keyPressEvent(QKeyEvent *event)
         Q_EMIT currentRowMovedByKey();
 }
 
-void AutoSizeGridColumns(QTableView *grid)
+void fitGridColumns(QTableView *grid)
 {
     const QAbstractItemModel *model = grid->model();
     const QFontMetrics metrics = grid->fontMetrics();

@@ -24,6 +24,6 @@ protected:
 
 // Fits each column of the grid to its widest text (trimmed of blanks and control
 // characters) plus a margin of 16 pixels, at least 42 pixels.
-void AutoSizeGridColumns(QTableView *grid);
+void fitGridColumns(QTableView *grid);
 
 } // namespace pluvex

@@ -141,7 +141,8 @@ private Q_SLOTS:
     {
         const TestConsole console;
         QVERIFY2(console.error().isEmpty(), qPrintable(console.error()));
-        std::FILE *stream = _wfopen(L"CONOUT$", L"w");
+        // Read access too: GetConsoleMode, which tells a console, needs it.
+        std::FILE *stream = _wfopen(L"CONOUT$", L"r+");
         QVERIFY(stream);
         QVERIFY(isConsole(stream));
         QCOMPARE(writeStreamText(stream, QStringLiteral("降雨量 rain 12.5 区站号\n")), std::nullopt);

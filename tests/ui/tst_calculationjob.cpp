@@ -1,0 +1,96 @@
+#include "core/rainunit.h"
+#include "ui/calculationjob.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+
+using namespace pluvex;
+
+// The calculation on its worker thread: what it signals, in which order, and how a stop and
+// an error end it.
+class TstCalculationJob : public QObject
+{
+    Q_OBJECT
+
+private:
+    static CalculationJob::Input input(const QByteArray &lines)
+    {
+        CalculationJob::Input in;
+        in.raw = decltype(in.raw)::fromUtf8Lines(lines);
+        in.unit = RainUnitMillimetre;
+        in.separator = QLatin1Char('.');
+        return in;
+    }
+
+private slots:
+    // Each stage waits until it has been shown; the log arrives in order and ends with the
+    // rates' last line before the job completes.
+    void completes()
+    {
+        CalculationJob job;
+        QStringList events;
+        connect(&job, &CalculationJob::logged, this, [&events](const QString &line) { events.append(line); });
+        connect(&job, &CalculationJob::filtered, this, [&](const auto &days) {
+            events.append(QStringLiteral("filtered %1").arg(days.count()));
+            job.stageShown();
+        });
+        connect(&job, &CalculationJob::sorted, this, [&](const auto &days) {
+            events.append(QStringLiteral("sorted %1").arg(days.count()));
+            job.stageShown();
+        });
+        QSignalSpy completed(&job, &CalculationJob::completed);
+        job.start(input("3\n1\n5\n5\n8\n"));
+        QVERIFY(completed.wait(10000));
+        const QStringList expected{"√共有5条数据", "-去掉降雨量小于等于2mm的数据......", "filtered 4",
+                                   "√完成，降雨量大于2mm的数据有4条", "-正在排序......", "sorted 4", "√排序完成"};
+        QCOMPARE(events.mid(0, expected.size()), expected);
+        QCOMPARE(events.last(), QString("√逐日计算年净流控制总量完成"));
+        QVERIFY(events.contains("-逐日计算已经完成100.00%"));
+        const auto output = completed.first().first().value<CalculationOutput>();
+        QCOMPARE(output.curve.points.size(), 3);
+    }
+
+    // A stop asked while the sorted days are being shown ends the run at the first rate:
+    // nothing is rated.
+    void stopBeforeTheRates()
+    {
+        CalculationJob job;
+        connect(&job, &CalculationJob::filtered, &job, &CalculationJob::stageShown);
+        connect(&job, &CalculationJob::sorted, &job, [&job] {
+            job.requestStop();
+            job.stageShown();
+        });
+        qint32 firstRate = 0;
+        connect(&job, &CalculationJob::stopped, this, [&firstRate](const auto &days) { firstRate = days.rate(0); });
+        QSignalSpy stopped(&job, &CalculationJob::stopped);
+        QSignalSpy completed(&job, &CalculationJob::completed);
+        job.start(input("3\n5\n8\n"));
+        QVERIFY(stopped.wait(10000));
+        QVERIFY(completed.isEmpty());
+        QCOMPARE(firstRate, -1);
+    }
+
+    void failsOnAText()
+    {
+        CalculationJob job;
+        QSignalSpy failed(&job, &CalculationJob::failed);
+        job.start(input("3\nabc\n"));
+        QVERIFY(failed.wait(10000));
+        QCOMPARE(failed.first().first().toString(), QString("'abc' is not a valid floating point value"));
+    }
+
+    // A job destroyed while a stage waits to be shown stops and lets its thread end.
+    void destroyedWhileAStageWaits()
+    {
+        auto job = std::make_unique<CalculationJob>();
+        QSignalSpy filtered(job.get(), &CalculationJob::filtered);
+        job->start(input("3\n5\n8\n"));
+        QVERIFY(filtered.wait(10000));
+        job.reset();
+    }
+};
+
+QTEST_MAIN(TstCalculationJob)
+#include "tst_calculationjob.moc"
