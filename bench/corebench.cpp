@@ -19,12 +19,12 @@ void runCoreBench(int days, int rounds)
     qsizetype csvBytes = 0;
     for (int round = 0; round < rounds; ++round) {
         const Clock::time_point start = Clock::now();
-        const RainfallList raw = rawListFromBytes(file);
-        RainfallList data;
-        QStringList table;
+        const RainfallSeries raw = rawListFromBytes(file);
+        CalculationResult data;
+        StandardTable table;
         SilentListener listener;
         runCalculation(raw, RainUnitMillimetre, QLatin1Char('.'), listener, data, table);
-        csvBytes = allDataCsv(data, RainUnitMillimetre).size() + standardCsv(table).size();
+        csvBytes = allDataCsv(data, QLatin1Char('.')).size() + standardCsv(table, QLatin1Char('.')).size();
         best = std::min(best, millisecondsSince(start));
     }
     std::printf("core %8d values: decode+compute+standard+csv %9.2f ms (best of %d), csv %lld bytes\n", days, best,

@@ -19,11 +19,11 @@ namespace {
 
 // The calculation as the window runs it, with or without the report; returns the report's
 // file size (0 without).
-qint64 calculate(const RainfallList &raw, bool withReport)
+qint64 calculate(const RainfallSeries &raw, bool withReport)
 {
     SilentListener silent;
-    RainfallList data;
-    QStringList table;
+    CalculationResult data;
+    StandardTable table;
     if (!withReport) {
         runReportedCalculation(raw, RainUnitMillimetre, QLatin1Char('.'), silent, nullptr, data, table);
         return 0;
@@ -46,7 +46,7 @@ qint64 calculate(const RainfallList &raw, bool withReport)
 
 void runReportBench(int days, int rounds)
 {
-    const RainfallList raw = rawListFromBytes(dailyRainfallFile(days));
+    const RainfallSeries raw = rawListFromBytes(dailyRainfallFile(days));
     double plain = 1e300;
     double reported = 1e300;
     qint64 size = 0;

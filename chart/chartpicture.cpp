@@ -10,8 +10,7 @@
 
 namespace pluvex {
 
-void saveCurvePicture(const RainfallList &data, quint8 unit, QChar separator, const QString &path,
-                      PictureFormat format, QSize size)
+void saveCurvePicture(const CalculationResult &result, const QString &path, PictureFormat format, QSize size)
 {
     CurveChart chart;
     chart.resize(size);
@@ -19,8 +18,8 @@ void saveCurvePicture(const RainfallList &data, quint8 unit, QChar separator, co
     // only when shown; the chart is never shown, so it gets one here.
     QResizeEvent resized(chart.viewport()->size(), QSize());
     QCoreApplication::sendEvent(chart.viewport(), &resized);
-    chart.setBottomAxisTitle(designRainfallCaption(unit));
-    chart.fill(data, separator);
+    chart.setBottomAxisTitle(designRainfallCaption(result.unit()));
+    chart.fill(result);
     // The chart lays out its plot area, axes and labels here, not in the posted events that
     // a shown chart would get.
     chart.chart()->layout()->activate();

@@ -134,9 +134,9 @@ QString CurveChart::leftAxisTitle() const
     return m_leftAxis->titleText();
 }
 
-void CurveChart::fill(const RainfallList &data, QChar separator)
+void CurveChart::fill(const CalculationResult &result)
 {
-    setCurve(curvePoints(data, separator));
+    setCurve(curvePoints(result));
 }
 
 void CurveChart::setCurve(CurvePoints curve)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/rainfalllist.h"
+#include "core/calculationresult.h"
 #include "curvepoints.h"
 
 #include <QChartView>
@@ -37,10 +37,9 @@ public:
     QValueAxis *bottomAxis() const { return m_bottomAxis; }
     QValueAxis *leftAxis() const { return m_leftAxis; }
 
-    // Replaces the curve with the points of a rated result list and fixes the axes: the rate
-    // from 0 to 100, the rainfall from 0 to the largest whole rainfall + 10. Throws Error when
-    // a text is not a number, and then leaves the chart as it was.
-    void fill(const RainfallList &data, QChar separator);
+    // Replaces the curve with the points of a rated result and fixes the axes: the rate from 0
+    // to 100, the rainfall from 0 to the largest whole rainfall + 10.
+    void fill(const CalculationResult &result);
     // The same for a curve's points picked already.
     void setCurve(CurvePoints curve);
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/rainfalllist.h"
+#include "core/calculationresult.h"
 
 #include <QList>
 #include <QPointF>
@@ -36,9 +36,8 @@ private:
     double m_previousWhole = 0;
 };
 
-// Reads a rated result list (entries "rainfall=rate%", ascending by rainfall).
-// Throws Error when a rainfall or rate text is not a number.
-CurvePoints curvePoints(const RainfallList &data, QChar separator);
+// The points of a result's rated groups.
+CurvePoints curvePoints(const CalculationResult &result);
 
 // Index of the first point whose x equals `x` exactly, or -1.
 qsizetype locateX(const QList<QPointF> &points, double x);

@@ -61,30 +61,29 @@ void ReportAndChart::prepare()
         m_report = loadReportTemplate();
 }
 
-void ReportAndChart::calculate(const RainfallList &raw, quint8 unit, RainfallList &data, QStringList &table)
+void ReportAndChart::calculate(const RainfallSeries &raw, quint8 unit, CalculationResult &result, StandardTable &table)
 {
     m_days = raw.count();
     SilentListener listener;
     std::optional<ReportWriter> writer;
     if (m_report)
         writer.emplace(*m_report, listener, ReportMaxCharNum, m_options.separator);
-    runReportedCalculation(raw, unit, m_options.separator, listener, writer ? &*writer : nullptr, data, table);
+    runReportedCalculation(raw, unit, m_options.separator, listener, writer ? &*writer : nullptr, result, table);
 }
 
-void ReportAndChart::save(const RainfallList &data, quint8 unit, const std::optional<VolumeProject> &project)
+void ReportAndChart::save(const CalculationResult &result, const std::optional<VolumeProject> &project)
 {
     if (m_report)
         saveFile(m_options.reportPath, m_report->package(*m_reportKind));
     if (!m_options.chartPath.isEmpty())
-        saveCurvePicture(data, unit, m_options.separator, m_options.chartPath, m_chartFormat,
-                         m_options.chartSize);
+        saveCurvePicture(result, m_options.chartPath, m_chartFormat, m_options.chartSize);
     if (!m_options.volume.sheetPath.isEmpty() && project) {
         const QString input = m_options.inputs.constFirst();
         QString origin = input == QLatin1String("-") ? clitexts::standardInput : QFileInfo(input).fileName();
         if (!m_options.station.isEmpty())
             origin = clitexts::stationOrigin.arg(m_options.station, origin);
-        const std::vector<RatePoint> curve = readRateCurve(data, m_options.separator).value_or(std::vector<RatePoint>());
-        saveVolumeSheet(volumeSheetData(*project, millimetreCurve(curve, unit), {origin, m_days, data.count(), {}}),
+        saveVolumeSheet(volumeSheetData(*project, millimetreCurve(rateCurve(result), m_options.unit),
+                                        {origin, m_days, result.count(), {}}),
                         m_options.volume.sheetPath);
     }
 }

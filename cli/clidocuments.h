@@ -19,8 +19,8 @@ public:
     static std::optional<ReportAndChart> forOptions(const CliOptions &options, QString &error);
 
     void prepare() override;
-    void calculate(const RainfallList &raw, quint8 unit, RainfallList &data, QStringList &table) override;
-    void save(const RainfallList &data, quint8 unit, const std::optional<VolumeProject> &project) override;
+    void calculate(const RainfallSeries &raw, quint8 unit, CalculationResult &result, StandardTable &table) override;
+    void save(const CalculationResult &result, const std::optional<VolumeProject> &project) override;
 
 private:
     explicit ReportAndChart(const CliOptions &options) : m_options(options) {}

@@ -32,7 +32,7 @@ namespace pluvex {
 
 namespace {
 
-RainfallList readInput(const QString &input)
+RainfallSeries readInput(const QString &input)
 {
     if (input == QLatin1String("-"))
         return readRainfallStandardInput();
@@ -173,7 +173,7 @@ int runSteps(const CliOptions &options, Console &console, CliDocuments *document
         console.error(error.message());
         return CliUsageError;
     }
-    RainfallList raw;
+    RainfallSeries raw;
     if (isStationRun(options)) {
         if (options.station.isEmpty()) {
             console.error(clitexts::stationNeeded.arg(options.inputs.constFirst()));
@@ -210,43 +210,43 @@ int runSteps(const CliOptions &options, Console &console, CliDocuments *document
         return CliUsageError;
     }
 
-    RainfallList data;
-    QStringList table;
+    CalculationResult result;
+    StandardTable table;
     try {
         if (documents) {
-            documents->calculate(raw, options.unit, data, table);
+            documents->calculate(raw, options.unit, result, table);
         } else {
             SilentListener listener;
-            runCalculation(raw, options.unit, options.separator, listener, data, table);
+            runCalculation(raw, options.unit, options.separator, listener, result, table);
         }
     } catch (const Error &error) {
         console.error(error.message());
         return CliDataError;
     }
     // No curve: nothing is written, so no output suggests that there was a result.
-    if (data.isEmpty()) {
+    if (result.isEmpty()) {
         console.error(noRainfallAboveThresholdMessage(options.unit));
         return CliDataError;
     }
-    if (table.size() <= 1)
+    if (table.hasNoRates())
         console.warning(emptyStandardTableMessage());
 
     try {
-        if (!options.allDataPath.isEmpty() && !writeOutput(console, options.allDataPath, allDataCsv(data, options.unit)))
+        if (!options.allDataPath.isEmpty() && !writeOutput(console, options.allDataPath, allDataCsv(result, options.separator)))
             return CliUsageError;
-        if (!options.standardPath.isEmpty() && !writeOutput(console, options.standardPath, standardCsv(table)))
+        if (!options.standardPath.isEmpty() && !writeOutput(console, options.standardPath, standardCsv(table, options.separator)))
             return CliUsageError;
         if (documents)
-            documents->save(data, options.unit, project);
+            documents->save(result, project);
     } catch (const Error &error) {
         console.error(error.message());
         return CliUsageError;
     }
 
     // Standard output carries the table, or the read-offs, unless a CSV file goes there instead.
-    const std::vector<RatePoint> curve = readRateCurve(data, options.separator).value_or(std::vector<RatePoint>());
+    const std::vector<RatePoint> curve = rateCurve(result);
     if (options.allDataPath != QLatin1String("-") && options.standardPath != QLatin1String("-")) {
-        QStringList printed = table;
+        QStringList printed = standardTableLines(table, options.separator);
         if (!options.readOffs.empty() || project) {
             try {
                 printed = readOffLines(curve, options, project);

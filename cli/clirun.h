@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/calculation.h"
+#include "core/standardtable.h"
 
 #include "clioptions.h"
 
@@ -23,9 +24,9 @@ public:
     // Before the calculation: whatever can fail before any work is done (the report template).
     virtual void prepare() = 0;
     // The calculation, with the report's tables written along the way.
-    virtual void calculate(const RainfallList &raw, quint8 unit, RainfallList &data, QStringList &table) = 0;
+    virtual void calculate(const RainfallSeries &raw, quint8 unit, CalculationResult &result, StandardTable &table) = 0;
     // After the CSV files: the report, the picture and the calculation sheet of `project`.
-    virtual void save(const RainfallList &data, quint8 unit, const std::optional<VolumeProject> &project) = 0;
+    virtual void save(const CalculationResult &result, const std::optional<VolumeProject> &project) = 0;
 };
 
 // The options of this process's command line. On bad usage, --help or --version, prints what

@@ -21,131 +21,131 @@ const QString tooLargeMessage()
 // Entries between two chances for the window to process its events.
 constexpr qsizetype keepAliveInterval = 1 << 16;
 
-// A surviving day: its value and its index in the raw list.
-struct Day
-{
-    double value;
-    quint32 index;
-};
-
-// The error of entries that are not numbers, the last of them at `last`: it names the first
-// one, and how many there are when there is more than one.
-Error notANumberError(const RainfallList &raw, qsizetype last, QChar separator, CalculationListener &listener)
+// The error of the days whose texts are not numbers, the last of them at `last`: it names the
+// first one, and how many there are when there is more than one.
+Error notANumberError(const RainfallSeries &raw, const std::vector<std::optional<double>> &values, qsizetype last,
+                      CalculationListener &listener)
 {
     qsizetype first = last;
     qsizetype count = 1;
-    for (qsizetype i = last - 1; i >= 0; --i) {
-        if (i % keepAliveInterval == 0)
+    for (qsizetype d = last - 1; d >= 0; --d) {
+        if (d % keepAliveInterval == 0)
             listener.keepAlive();
-        if (!raw.number(i, separator)) {
-            first = i;
+        if (!values[std::size_t(raw.textOf(d))]) {
+            first = d;
             ++count;
         }
     }
     return Error(notANumberMessage(raw.name(first), raw.sourceLine(first), count));
 }
 
-// The days of the raw list above the threshold, in list order. The texts are checked from
-// the last entry to the first; on a text that is not a number, `data` holds what a removal in
-// place would have left (the entries up to that one untouched, the survivors after it) and
-// the error of the texts that are not numbers is thrown. The survivors are counted first, so
-// that their list is allocated once at its size.
-std::vector<Day> survivingDays(const RainfallList &raw, RainfallList &data, quint8 unit, QChar separator,
+// The distinct texts in ascending order of value, as groups of equal values: each single-text
+// group names its text; the days of a group of several texts ("5", "5.0") are listed in input
+// order, so that the rows keep the input order of equal values.
+CalculationResult sortedResult(const RainfallSeries &raw, quint8 unit, const std::vector<std::optional<double>> &values,
+                               const std::vector<qsizetype> &dayCounts, const std::vector<bool> &kept,
                                CalculationListener &listener)
 {
-    const double threshold = discardThreshold(unit);
-    const qsizetype n = raw.count();
-    std::vector<bool> keep(std::size_t(n), false);
-    qsizetype survivors = 0;
-    for (qsizetype i = n - 1; i >= 0; --i) {
-        if (i % keepAliveInterval == 0)
-            listener.keepAlive();
-        const std::optional<double> value = raw.number(i, separator);
-        if (!value) {
-            QList<quint32> rest;
-            rest.reserve(i + 1 + survivors);
-            for (qsizetype k = 0; k < n; ++k) {
-                if (k <= i || keep[std::size_t(k)])
-                    rest.append(quint32(k));
+    std::vector<quint32> order;
+    for (qsizetype t = 0; t < raw.textCount(); ++t) {
+        if (kept[std::size_t(t)])
+            order.push_back(quint32(t));
+    }
+    std::sort(order.begin(), order.end(),
+              [&values](quint32 a, quint32 b) { return *values[a] < *values[b] || (*values[a] == *values[b] && a < b); });
+    listener.keepAlive();
+
+    std::vector<RainfallGroup> groups;
+    std::vector<qint32> groupOfText(std::size_t(raw.textCount()), -1);
+    qsizetype rows = 0;
+    qsizetype mixedDays = 0;
+    for (quint32 t : order) {
+        const double value = *values[t];
+        if (groups.empty() || groups.back().value != value) {
+            RainfallGroup group;
+            group.value = value;
+            group.firstRow = rows;
+            group.text = qint32(t);
+            groups.push_back(group);
+        } else {
+            RainfallGroup &group = groups.back();
+            if (group.text >= 0) {
+                group.text = -1;
+                group.mixed = mixedDays;
+                mixedDays += group.days;
             }
-            data = raw.picked(rest);
-            throw notANumberError(raw, i, separator, listener);
+            mixedDays += dayCounts[t];
         }
-        if (*value > threshold) {
-            keep[std::size_t(i)] = true;
-            ++survivors;
-        }
+        groups.back().days += dayCounts[t];
+        groupOfText[t] = qint32(groups.size() - 1);
+        rows += dayCounts[t];
     }
 
-    std::vector<Day> days;
-    days.reserve(std::size_t(survivors));
-    for (qsizetype i = 0; i < n; ++i) {
-        if (i % keepAliveInterval == 0)
-            listener.keepAlive();
-        if (keep[std::size_t(i)])
-            days.push_back({*raw.number(i, separator), quint32(i)});
-    }
-    return days;
-}
-
-QList<quint32> indicesOf(const std::vector<Day> &days)
-{
-    QList<quint32> indices(qsizetype(days.size()));
-    std::transform(days.begin(), days.end(), indices.begin(), [](const Day &day) { return day.index; });
-    return indices;
-}
-
-// Sorts the days ascending by value; equal values keep their list order (the index breaks
-// ties). Sorted in blocks that are then merged, so the window stays alive on long lists.
-void sortByValue(std::vector<Day> &days, CalculationListener &listener)
-{
-    const auto before = [](const Day &a, const Day &b) { return a.value < b.value || (a.value == b.value && a.index < b.index); };
-    const std::size_t n = days.size();
-    const std::size_t block = std::size_t(keepAliveInterval);
-    for (std::size_t start = 0; start < n; start += block) {
-        std::sort(days.begin() + std::ptrdiff_t(start), days.begin() + std::ptrdiff_t(std::min(n, start + block)), before);
-        listener.keepAlive();
-    }
-    for (std::size_t width = block; width < n; width *= 2) {
-        for (std::size_t start = 0; start + width < n; start += 2 * width) {
-            const auto first = days.begin() + std::ptrdiff_t(start);
-            std::inplace_merge(first, first + std::ptrdiff_t(width), days.begin() + std::ptrdiff_t(std::min(n, start + 2 * width)), before);
-            listener.keepAlive();
+    // The mixed groups' days go to their places in input order: a counting sort.
+    QList<quint32> mixedTexts;
+    if (mixedDays > 0) {
+        mixedTexts.resize(mixedDays);
+        std::vector<qsizetype> next(groups.size());
+        for (std::size_t g = 0; g < groups.size(); ++g)
+            next[g] = groups[g].mixed;
+        for (qsizetype d = 0; d < raw.count(); ++d) {
+            if (d % keepAliveInterval == 0)
+                listener.keepAlive();
+            const qsizetype t = raw.textOf(d);
+            const qint32 g = groupOfText[std::size_t(t)];
+            if (g >= 0 && groups[std::size_t(g)].text < 0)
+                mixedTexts[next[std::size_t(g)]++] = quint32(t);
         }
     }
+    return CalculationResult::sorted(raw, unit, std::move(groups), std::move(mixedTexts));
 }
 
 } // namespace
 
-CalculationOutcome calculateRates(const RainfallList &raw, RainfallList &data, quint8 unit, QChar separator,
+CalculationOutcome calculateRates(const RainfallSeries &raw, CalculationResult &result, quint8 unit, QChar separator,
                                   CalculationListener &listener)
 {
-    // The result list starts as a copy of the raw list; the copy is made without the small
-    // days straight away, which gives the same list with one copy less of the whole data.
-    // Its entries share the raw list's texts; the rates are kept as numbers.
     listener.log(QStringLiteral("√共有%1条数据").arg(raw.count()), false);
     listener.log(QStringLiteral("-去掉降雨量小于等于2mm的数据......"), false);
-    std::vector<Day> days = survivingDays(raw, data, unit, separator, listener);
-    data = raw.picked(indicesOf(days));
+    const std::vector<std::optional<double>> values = raw.textValues(separator);
+    listener.keepAlive();
+    const double threshold = discardThreshold(unit);
+    std::vector<bool> kept(values.size(), false);
+    bool allNumbers = true;
+    for (std::size_t t = 0; t < values.size(); ++t) {
+        kept[t] = values[t] && *values[t] > threshold;
+        allNumbers = allNumbers && values[t];
+    }
+    if (!allNumbers) {
+        // The filter removes days from the last to the first, so it meets the last text that
+        // is not a number first: the days up to it stay, the small days after it are gone.
+        qsizetype last = raw.count() - 1;
+        while (values[std::size_t(raw.textOf(last))])
+            --last;
+        result = CalculationResult::filtered(raw, unit, kept, last);
+        throw notANumberError(raw, values, last, listener);
+    }
+    result = CalculationResult::filtered(raw, unit, kept);
     listener.filtered();
-    listener.log(QStringLiteral("√完成，降雨量大于2mm的数据有%1条").arg(data.count()), false);
+    listener.log(QStringLiteral("√完成，降雨量大于2mm的数据有%1条").arg(result.count()), false);
     listener.step();
     listener.filterLogged();
 
     listener.log(QStringLiteral("-正在排序......"), false);
-    sortByValue(days, listener);
-    data = raw.picked(indicesOf(days));
-    data.setRateSeparator(separator);
-    data.markAscending();
+    result = sortedResult(raw, unit, values, raw.textDayCounts(), kept, listener);
     listener.sorted();
     listener.log(QStringLiteral("√排序完成"), false);
     listener.step();
     listener.sortLogged();
 
+    // The sums add day by day in ascending order, as a pass over the sorted days would.
     listener.log(QStringLiteral("-正在计算大于2mm日降雨量总和......"), false);
+    const std::vector<RainfallGroup> &groups = result.groups();
     double total = 0;
-    for (const Day &day : days)
-        total += day.value;
+    for (const RainfallGroup &group : groups) {
+        for (qsizetype k = 0; k < group.days; ++k)
+            total += group.value;
+    }
     if (!std::isfinite(total))
         throw Error(tooLargeMessage());
     listener.log(QStringLiteral("√总和计算完成，大于2mm日降雨量总和=") + formatGeneral(total, separator), false);
@@ -155,39 +155,37 @@ CalculationOutcome calculateRates(const RainfallList &raw, RainfallList &data, q
     const QString progressPattern = QStringLiteral("-逐日计算已经完成0.00%......");
     listener.log(formatPattern(0, u"-计算已完成0.00%......", separator), false);
 
-    // The values are ascending, so the values below X are exactly those before the first
-    // entry of X's run, and their sum in ascending order is the running sum up to there.
-    const qsizetype n = data.count();
+    // The values below X are exactly the days of the groups before X's, and their sum in
+    // ascending order is the running sum up to there.
+    const qsizetype n = result.count();
     bool stopped = false;
-    double previous = 0;
     double sumBefore = 0;
-    qint32 rate = 0;
     RateTerms terms;
-    for (qsizetype i = 0; i < n; ++i) {
-        const double x = days[std::size_t(i)].value;
-        if (x != previous) {
-            previous = x;
-            if (listener.stopRequested()) {
-                stopped = true;
-                break;
-            }
-            terms.value = x;
-            terms.below = sumBefore;
-            terms.above = x * double(n - i);
-            terms.total = total;
-            terms.rate = (terms.below + terms.above) * 100 / total;
-            const std::optional<qint32> hundredths = rateHundredths(terms.rate);
-            if (!std::isfinite(terms.rate) || !hundredths)
-                throw Error(tooLargeMessage());
-            rate = *hundredths;
+    for (std::size_t g = 0; g < groups.size(); ++g) {
+        const RainfallGroup &group = groups[g];
+        if (listener.stopRequested()) {
+            stopped = true;
+            break;
         }
-        data.setRate(i, rate);
-        terms.index = i;
-        listener.rated(terms);
-        sumBefore += x;
-        if (i % 200 == 0) {
-            listener.log(formatPattern(double(i) * 100 / double(n), progressPattern, separator), true);
-            listener.step();
+        const double x = group.value;
+        const qsizetype i = group.firstRow;
+        terms.value = x;
+        terms.below = sumBefore;
+        terms.above = x * double(n - i);
+        terms.total = total;
+        terms.rate = (terms.below + terms.above) * 100 / total;
+        const std::optional<qint32> hundredths = rateHundredths(terms.rate);
+        if (!std::isfinite(terms.rate) || !hundredths)
+            throw Error(tooLargeMessage());
+        result.setRate(g, *hundredths);
+        for (qsizetype row = i; row < i + group.days; ++row) {
+            terms.index = row;
+            listener.rated(terms);
+            sumBefore += x;
+            if (row % 200 == 0) {
+                listener.log(formatPattern(double(row) * 100 / double(n), progressPattern, separator), true);
+                listener.step();
+            }
         }
     }
     listener.log(QStringLiteral("-逐日计算已经完成100.00%"), true);

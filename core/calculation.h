@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rainfalllist.h"
+#include "calculationresult.h"
 
 #include <QChar>
 #include <QString>
@@ -10,7 +10,7 @@ namespace pluvex {
 // The terms of one entry's control rate: rate = (below + above) x 100 / total.
 struct RateTerms
 {
-    qsizetype index = 0; // the entry's index in the result list
+    qsizetype index = 0; // the entry's row in the result
     double value = 0;    // the entry's rainfall X
     double below = 0;    // the sum, in ascending order, of the values smaller than X
     double above = 0;    // X times the number of values greater than or equal to X
@@ -36,7 +36,7 @@ public:
     // events; does nothing by default.
     virtual void keepAlive() {}
 
-    // The small days are removed; the result list holds the survivors in input order.
+    // The small days are removed; the result holds the survivors in input order.
     virtual void filtered() {}
     // The removal has been logged and stepped.
     virtual void filterLogged() {}
@@ -44,7 +44,7 @@ public:
     virtual void sorted() {}
     // The sort has been logged and stepped.
     virtual void sortLogged() {}
-    // Entry i has its rate text (an entry equal to its predecessor repeats its terms).
+    // Row i has its rate (a row equal to its predecessor repeats its terms).
     virtual void rated(const RateTerms &) {}
     // Every entry is rated and "√逐日计算年净流控制总量完成" is logged.
     virtual void ratesLogged() {}
@@ -62,13 +62,14 @@ public:
 enum class CalculationOutcome { Completed, Stopped };
 
 // Computes the annual runoff total volume control rate of every daily value.
-// `data` receives a copy of `raw`; days at or below the unit's threshold are removed
-// (a value that is not a number ends the run there with its conversion error); the rest are
-// sorted ascending by value, stable; each entry's value part becomes its rate text.
+// Days at or below the unit's threshold are removed (a text that is not a number ends the run
+// there with its conversion error, and `result` holds the days up to the last such text and the
+// survivors after it); the rest are sorted ascending by value, equal values in input order; each
+// group of equal values gets its rate. Each distinct text is converted once.
 // For a value X: rate = (sum of the values below X + X x count of values >= X) x 100 / total.
-// A stop leaves the entries from the interrupted one on with their copied value parts.
+// A stop leaves the groups from the interrupted one on without a rate.
 // Throws Error for a value that is not a number or a total or rate beyond the double range.
-CalculationOutcome calculateRates(const RainfallList &raw, RainfallList &data, quint8 unit, QChar separator,
+CalculationOutcome calculateRates(const RainfallSeries &raw, CalculationResult &result, quint8 unit, QChar separator,
                                   CalculationListener &listener);
 
 // How many steps calculateRates reports to its listener for `kept` days above the threshold:

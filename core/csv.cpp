@@ -1,10 +1,11 @@
 #include "csv.h"
 
+#include "numbers.h"
 #include "platform.h"
 #include "rainunit.h"
 #include "textlines.h"
 
-#include <algorithm>
+#include <cstring>
 
 namespace pluvex {
 
@@ -19,89 +20,96 @@ bool isAscii(QByteArrayView bytes)
     return true;
 }
 
-// The bytes of one entry's line in the ANSI code page, "=" turned into ",", without the line
-// end. ASCII names are copied as they are; rates and the common value are encoded once per run.
-class LineEncoder
+QByteArray ansi(QByteArrayView utf8)
 {
-public:
-    explicit LineEncoder(const RainfallList &data) : m_data(data) {}
+    return isAscii(utf8) ? utf8.toByteArray() : encodeAnsi(QString::fromUtf8(utf8));
+}
 
-    template <typename Sink>
-    void write(qsizetype i, Sink &sink)
-    {
-        const QByteArrayView name = m_data.nameUtf8(i);
-        if (isAscii(name))
-            sink.append(name);
-        else
-            sink.append(encodeAnsi(QString::fromUtf8(name)));
-        sink.append(QByteArrayView(","));
-        if (!m_data.isPlain()) {
-            QString value = m_data.value(i);
-            value.replace(QLatin1Char('='), QLatin1Char(','));
-            sink.append(encodeAnsi(value));
-            return;
-        }
-        const qint32 code = m_data.valueCode(i);
-        if (code != m_code || m_value.isNull()) {
-            m_code = code;
-            m_value = encodeAnsi(m_data.codeText(code));
-            m_value.replace('=', ',');
-        }
-        sink.append(m_value);
+// The line of text t in group `group`, CR LF included: its rainfall text and its rate, or its
+// whole text and its value part before it is rated.
+QByteArray lineOf(const CalculationResult &result, qsizetype t, qint32 rate, const QByteArray &rateText)
+{
+    const RainfallSeries &series = result.series();
+    QByteArray line;
+    if (rate >= 0) {
+        line = ansi(series.nameUtf8(t));
+        line += ',';
+        line += rateText;
+    } else {
+        line = ansi(series.nameUtf8(t));
+        line += ',';
+        QString value = series.textValue(t);
+        value.replace(QLatin1Char('='), QLatin1Char(','));
+        line += encodeAnsi(value);
     }
+    line += "\r\n";
+    return line;
+}
 
-private:
-    const RainfallList &m_data;
-    qint32 m_code = 0;
-    QByteArray m_value;
-};
-
-struct CountingSink
+// The lines of a sorted result: each text's line is made once per group, then copied to the
+// group's rows.
+void appendSortedLines(const CalculationResult &result, QChar separator, QByteArray &bytes)
 {
-    qsizetype size = 0;
-    void append(QByteArrayView bytes) { size += bytes.size(); }
-};
-
-// The size of all lines, line ends included, estimated from evenly spaced entries with a
-// margin of one tenth. The entries' texts may lie anywhere in memory (a sorted list reads
-// them out of order), so a sample costs little where a measure of every line would cost a
-// second pass through all of them.
-qsizetype estimatedLinesSize(const RainfallList &data)
-{
-    constexpr qsizetype sampleSize = 4096;
-    const qsizetype n = data.count();
-    if (n == 0)
-        return 0;
-    const qsizetype stride = std::max<qsizetype>(1, n / sampleSize);
-    CountingSink counter;
-    LineEncoder measure(data);
-    qsizetype sampled = 0;
-    for (qsizetype i = 0; i < n; i += stride, ++sampled)
-        measure.write(i, counter);
-    const double perLine = double(counter.size) / double(sampled) + 2;
-    return qsizetype(perLine * double(n) * 1.1) + 64;
+    const std::vector<RainfallGroup> &groups = result.groups();
+    QList<QByteArray> lines(result.series().textCount());
+    qsizetype size = bytes.size();
+    // A first pass makes the lines and the file's size; the second writes them.
+    for (const RainfallGroup &group : groups) {
+        const QByteArray rateText = group.rate >= 0 ? encodeAnsi(formatRateHundredths(group.rate, separator)) : QByteArray();
+        if (group.text >= 0) {
+            QByteArray &line = lines[group.text];
+            line = lineOf(result, group.text, group.rate, rateText);
+            size += line.size() * group.days;
+            continue;
+        }
+        for (qsizetype k = 0; k < group.days; ++k) {
+            QByteArray &line = lines[result.groupText(group, k)];
+            if (line.isNull())
+                line = lineOf(result, result.groupText(group, k), group.rate, rateText);
+            size += line.size();
+        }
+    }
+    const qsizetype start = bytes.size();
+    bytes.resize(size);
+    char *out = bytes.data() + start;
+    for (const RainfallGroup &group : groups) {
+        if (group.text >= 0) {
+            const QByteArray &line = lines.at(group.text);
+            const std::size_t length = std::size_t(line.size());
+            for (qsizetype k = 0; k < group.days; ++k, out += length)
+                std::memcpy(out, line.constData(), length);
+            continue;
+        }
+        for (qsizetype k = 0; k < group.days; ++k) {
+            const QByteArray &line = lines.at(result.groupText(group, k));
+            std::memcpy(out, line.constData(), std::size_t(line.size()));
+            out += line.size();
+        }
+    }
 }
 
 } // namespace
 
-QByteArray allDataCsv(const RainfallList &data, quint8 unit)
+QByteArray allDataCsv(const CalculationResult &result, QChar separator)
 {
-    // One pass into a buffer reserved from a sample; should the sample fall short, the buffer grows.
-    const QByteArray header = encodeAnsi(csvHeader(unit) + QStringLiteral("\r\n"));
-    QByteArray bytes;
-    bytes.reserve(header.size() + estimatedLinesSize(data));
-    bytes += header;
-    LineEncoder encoder(data);
-    for (qsizetype i = 0; i < data.count(); ++i) {
-        encoder.write(i, bytes);
-        bytes += "\r\n";
+    QByteArray bytes = encodeAnsi(csvHeader(result.unit()) + QStringLiteral("\r\n"));
+    if (result.stage() == CalculationResult::Stage::Sorted) {
+        appendSortedLines(result, separator, bytes);
+        return bytes;
     }
+    for (qsizetype row = 0; row < result.count(); ++row)
+        bytes += lineOf(result, result.text(row), -1, QByteArray());
     return bytes;
 }
 
-QByteArray standardCsv(const QStringList &table)
+QByteArray standardCsv(const StandardTable &table, QChar separator)
 {
-    return encodeAnsi(crlfLines(table));
+    return csvLines(standardTableLines(table, separator));
+}
+
+QByteArray csvLines(const QStringList &lines)
+{
+    return encodeAnsi(crlfLines(lines));
 }
 
 } // namespace pluvex

@@ -5,6 +5,7 @@
 #include "stationtexts.h"
 
 #include <cmath>
+#include <vector>
 
 namespace pluvex {
 
@@ -16,7 +17,7 @@ class Places
 public:
     explicit Places(const QString &message, bool showValues) : m_message(message), m_showValues(showValues) {}
 
-    void add(const RainfallList &raw, qsizetype index)
+    void add(const RainfallSeries &raw, qsizetype index)
     {
         if (m_shown.size() < shownPlaces) {
             const qsizetype line = raw.sourceLine(index);
@@ -45,7 +46,7 @@ private:
 
 } // namespace
 
-QStringList calculationWarnings(const RainfallList &raw, quint8 unit, QChar separator)
+QStringList calculationWarnings(const RainfallSeries &raw, quint8 unit, QChar separator)
 {
     const bool tenths = unit != RainUnitMillimetre;
     const double record = tenths ? 20000 : 2000;
@@ -59,27 +60,38 @@ QStringList calculationWarnings(const RainfallList &raw, quint8 unit, QChar sepa
     qsizetype aboveThreshold = 0;
     qsizetype withDecimals = 0;
 
-    for (qsizetype i = 0; i < raw.count(); ++i) {
-        const std::optional<double> value = raw.number(i, separator);
-        if (!value)
+    // Each distinct text is judged once; the days are visited only when some text is suspect.
+    const std::vector<std::optional<double>> values = raw.textValues(separator);
+    const std::vector<qsizetype> dayCounts = raw.textDayCounts();
+    std::vector<Places *> kinds(values.size(), nullptr);
+    bool anySuspect = false;
+    for (std::size_t t = 0; t < values.size(); ++t) {
+        if (!values[t])
             continue;
-        const double v = *value;
+        const double v = *values[t];
         if (tenths && v == 32700)
-            trace.add(raw, i);
+            kinds[t] = &trace;
         else if (tenths && v == 32766)
-            missing.add(raw, i);
+            kinds[t] = &missing;
         else if (tenths && v >= 30000 && v <= 32699 && v == std::floor(v))
-            codes.add(raw, i);
+            kinds[t] = &codes;
         else if (!tenths && v >= 999990 && v <= 999999 && v == std::floor(v))
-            portalCodes.add(raw, i);
+            kinds[t] = &portalCodes;
         else if (v > record)
-            aboveRecord.add(raw, i);
+            kinds[t] = &aboveRecord;
         else if (v < 0)
-            negative.add(raw, i);
+            kinds[t] = &negative;
+        anySuspect = anySuspect || kinds[t];
         if (v > threshold) {
-            ++aboveThreshold;
+            aboveThreshold += dayCounts[t];
             if (v != std::floor(v))
-                ++withDecimals;
+                withDecimals += dayCounts[t];
+        }
+    }
+    if (anySuspect) {
+        for (qsizetype d = 0; d < raw.count(); ++d) {
+            if (Places *kind = kinds[std::size_t(raw.textOf(d))])
+                kind->add(raw, d);
         }
     }
 

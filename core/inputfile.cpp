@@ -13,7 +13,7 @@ namespace pluvex {
 namespace {
 
 // Reads the device to its end in pieces; a read error throws `failure` followed by the reason.
-RainfallList readAll(QIODevice &device, const QString &failure)
+RainfallSeries readAll(QIODevice &device, const QString &failure)
 {
     RainfallReader reader;
     QByteArray buffer(64 * 1024, Qt::Uninitialized);
@@ -30,7 +30,7 @@ RainfallList readAll(QIODevice &device, const QString &failure)
 
 } // namespace
 
-RainfallList readRainfallFile(const QString &path)
+RainfallSeries readRainfallFile(const QString &path)
 {
     const QString failure = QStringLiteral("Cannot open file \"%1\". ").arg(QDir::toNativeSeparators(path));
     QFile file(path);
@@ -39,7 +39,7 @@ RainfallList readRainfallFile(const QString &path)
     return readAll(file, failure);
 }
 
-RainfallList readRainfallStandardInput()
+RainfallSeries readRainfallStandardInput()
 {
     const QString failure = QStringLiteral("Cannot read standard input. ");
     QFile in;
@@ -48,16 +48,16 @@ RainfallList readRainfallStandardInput()
     return readAll(in, failure);
 }
 
-RainfallList rawListFromBytes(QByteArrayView bytes)
+RainfallSeries rawListFromBytes(QByteArrayView bytes)
 {
     RainfallReader reader;
     reader.feed(bytes);
     return reader.finish();
 }
 
-RainfallList rawListFromValues(const QStringList &values)
+RainfallSeries rawListFromValues(const QStringList &values)
 {
-    return RainfallList::fromUtf8Lines(values.join(QLatin1Char('\n')).toUtf8());
+    return RainfallSeries::fromUtf8Lines(values.join(QLatin1Char('\n')).toUtf8());
 }
 
 } // namespace pluvex

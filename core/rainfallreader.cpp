@@ -5,6 +5,7 @@
 #include "textlines.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace pluvex {
 
@@ -31,6 +32,21 @@ std::optional<QStringConverter::Encoding> utf16WithoutMark(QByteArrayView head)
     if (evenZero && !oddZero)
         return QStringConverter::Utf16BE;
     return std::nullopt;
+}
+
+bool isAscii(QByteArrayView bytes)
+{
+    // Eight bytes at a time: any byte with its high bit set is not ASCII.
+    quint64 high = 0;
+    qsizetype i = 0;
+    for (; i + 8 <= bytes.size(); i += 8) {
+        quint64 word;
+        std::memcpy(&word, bytes.data() + i, 8);
+        high |= word;
+    }
+    for (; i < bytes.size(); ++i)
+        high |= uchar(bytes.at(i));
+    return (high & 0x8080808080808080ull) == 0;
 }
 
 } // namespace
@@ -90,9 +106,12 @@ void RainfallReader::consume(QByteArrayView bytes)
         }
         return;
     }
-    // An 8-bit file that has shown itself not to be UTF-8 needs no further checking.
+    // An 8-bit file that has shown itself not to be UTF-8 needs no further checking. A piece
+    // of ASCII alone is valid: its first byte still ends a character cut short before it.
     if (m_encoding == Encoding::Utf8Mark || !m_utf8Check.hasError())
-        checkUtf8(bytes);
+        checkUtf8(isAscii(bytes) ? bytes.first(std::min<qsizetype>(1, bytes.size())) : bytes);
+    if (!takeWholeLines(bytes))
+        return;
     const auto lineEnd = [](char c) { return c == '\r' || c == '\n'; };
     auto start = bytes.begin();
     while (start != bytes.end()) {
@@ -103,6 +122,42 @@ void RainfallReader::consume(QByteArrayView bytes)
         take(char16_t(uchar(*end)));
         start = end + 1;
     }
+}
+
+bool RainfallReader::takeWholeLines(QByteArrayView &bytes)
+{
+    // The usual line, whole in this piece and not too long, goes straight into the series;
+    // what take() would do unit by unit comes to the same. Leaves in `bytes` what is left for
+    // the unit by unit path: the rest of a line begun before, a long line, or the last line.
+    const char *at = bytes.begin();
+    const char *const end = bytes.end();
+    while (at != end && m_kept.empty() && m_blanks.empty() && !m_cut && !m_blanksOverflow) {
+        if (m_afterCr && *at == '\n') {
+            m_afterCr = false;
+            ++at;
+            continue;
+        }
+        const char *lineEnd = at;
+        while (lineEnd != end && *lineEnd != '\n' && *lineEnd != '\r')
+            ++lineEnd;
+        if (lineEnd == end)
+            break;
+        const char *first = at;
+        const char *last = lineEnd;
+        while (first < last && uchar(*first) <= ' ')
+            ++first;
+        while (last > first && uchar(last[-1]) <= ' ')
+            --last;
+        if (last - first > MaxKeptLineUnits)
+            break;
+        if (first != last)
+            m_list.appendUtf8(QByteArrayView(first, last), m_lineNumber);
+        ++m_lineNumber;
+        m_afterCr = *lineEnd == '\r';
+        at = lineEnd + 1;
+    }
+    bytes = QByteArrayView(at, end);
+    return !bytes.isEmpty();
 }
 
 void RainfallReader::takeRun(QByteArrayView run)
@@ -191,8 +246,6 @@ void RainfallReader::endLine()
 
 void RainfallReader::appendEntry(QString text, qsizetype number, bool cut)
 {
-    // One shared value text for every entry: the placeholder that no computation reads.
-    static const QString placeholder = QStringLiteral("0.00");
     // Decoding can turn bytes into characters of codes 32 and below (GBK's substitute), so the
     // text is trimmed once more.
     const QStringView trimmed = trimmedOfControls(text);
@@ -202,12 +255,12 @@ void RainfallReader::appendEntry(QString text, qsizetype number, bool cut)
         text = trimmed.toString();
     if (cut)
         text += QChar(0x2026);
-    m_list.append(text, placeholder, number);
+    m_list.append(text, number);
 }
 
-RainfallList RainfallReader::decodedEightBitLines(bool utf8)
+RainfallSeries RainfallReader::decodedEightBitLines(bool utf8)
 {
-    const RainfallList lines = std::exchange(m_list, RainfallList());
+    const RainfallSeries lines = std::exchange(m_list, RainfallSeries());
     const auto eightBitDecoder = [this, utf8](QStringConverter::Flags flags) {
         return m_encoding == Encoding::Utf8Mark ? QStringDecoder(QStringConverter::Utf8, flags)
                                                 : unmarkedTextDecoder(utf8, flags);
@@ -215,24 +268,30 @@ RainfallList RainfallReader::decodedEightBitLines(bool utf8)
     QStringDecoder whole = eightBitDecoder(QStringConverter::Flag::Stateless);
     // A cut line's last character may be incomplete: a decoder that keeps state holds it back.
     QStringDecoder partial = eightBitDecoder(QStringConverter::Flag::Default);
+    // Each distinct text of whole lines is decoded once.
+    std::vector<std::optional<QString>> decoded(std::size_t(lines.textCount()));
     qsizetype nextCut = 0;
-    for (qsizetype i = 0; i < lines.count(); ++i) {
-        const QByteArrayView bytes = lines.utf8Text(i);
-        if (nextCut < m_cutEntries.size() && m_cutEntries.at(nextCut) == i) {
+    for (qsizetype d = 0; d < lines.count(); ++d) {
+        const qsizetype t = lines.textOf(d);
+        const QByteArrayView bytes = lines.textUtf8(t);
+        if (nextCut < m_cutEntries.size() && m_cutEntries.at(nextCut) == d) {
             ++nextCut;
             partial.resetState();
-            appendEntry(partial.decode(bytes), lines.sourceLine(i), true);
+            appendEntry(partial.decode(bytes), lines.sourceLine(d), true);
         } else {
             // A whole line keeps a line end: it lets the decoder finish a character cut short
             // (GBK's lone lead byte becomes U+FFFD instead of vanishing); trimming removes it.
-            appendEntry(whole.decode(bytes.toByteArray() + '\n'), lines.sourceLine(i), false);
+            std::optional<QString> &text = decoded[std::size_t(t)];
+            if (!text)
+                text = whole.decode(bytes.toByteArray() + '\n');
+            appendEntry(*text, lines.sourceLine(d), false);
         }
     }
     m_cutEntries.clear();
-    return std::exchange(m_list, RainfallList());
+    return std::exchange(m_list, RainfallSeries());
 }
 
-RainfallList RainfallReader::finish()
+RainfallSeries RainfallReader::finish()
 {
     if (m_encoding == Encoding::Undecided)
         decideEncoding();
@@ -256,7 +315,7 @@ RainfallList RainfallReader::finish()
         if (!keptAsRead || !m_cutEntries.isEmpty())
             m_list = decodedEightBitLines(utf8);
     }
-    return std::exchange(m_list, RainfallList());
+    return std::exchange(m_list, RainfallSeries());
 }
 
 } // namespace pluvex

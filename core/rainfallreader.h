@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rainfalllist.h"
+#include "rainfallseries.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -16,8 +16,8 @@ namespace pluvex {
 // text that long is a number.
 constexpr qsizetype MaxKeptLineUnits = 4096;
 
-// Turns the bytes of a rainfall file, fed in pieces of any size, into the raw list: one entry
-// "line=0.00" for every line that is not blank, trimmed of characters with codes 32 and below
+// Turns the bytes of a rainfall file, fed in pieces of any size, into the series: one day for
+// every line that is not blank, trimmed of characters with codes 32 and below
 // at both ends, with its line number. Holds at most MaxKeptLineUnits of any line, so a file
 // of one endless line needs no more memory than a short one.
 //
@@ -31,9 +31,9 @@ public:
     RainfallReader();
 
     void feed(QByteArrayView bytes);
-    // The raw list of everything fed. Throws Error when bytes after a UTF-8 mark are not
+    // The series of everything fed. Throws Error when bytes after a UTF-8 mark are not
     // valid UTF-8.
-    RainfallList finish();
+    RainfallSeries finish();
 
 private:
     enum class Encoding { Undecided, Utf8Mark, EightBit, Utf16LE, Utf16BE };
@@ -45,7 +45,8 @@ private:
     void takeRun(QByteArrayView run);
     void endLine();
     void appendEntry(QString text, qsizetype number, bool cut);
-    RainfallList decodedEightBitLines(bool utf8);
+    RainfallSeries decodedEightBitLines(bool utf8);
+    bool takeWholeLines(QByteArrayView &bytes);
 
     Encoding m_encoding = Encoding::Undecided;
     QByteArray m_head;               // the first bytes, held until the encoding is known
@@ -61,11 +62,11 @@ private:
     bool m_cut = false;
     qsizetype m_lineNumber = 1;
 
-    // An 8-bit file's lines go into the list as their bytes: as they are when the file is
-    // UTF-8, decoded anew when it is not, or when lines were cut (their entries listed here).
+    // An 8-bit file's lines go into the series as their bytes: as they are when the file is
+    // UTF-8, decoded anew when it is not, or when lines were cut (their days listed here).
     QList<qsizetype> m_cutEntries;
     QByteArray m_lineBytes;          // the line being appended, as bytes
-    RainfallList m_list;
+    RainfallSeries m_list;
 };
 
 } // namespace pluvex

@@ -30,13 +30,13 @@ quint32 randomMaximum(const QString &text)
     return maximum && *maximum > 0 ? quint32(*maximum) : 2000u;
 }
 
-RainfallList makeRandomRainfall(quint32 maximum, int count, RandomSource &random)
+RainfallSeries makeRandomRainfall(quint32 maximum, int count, RandomSource &random)
 {
-    RainfallList list(QStringLiteral("0"));
-    list.reserve(count);
+    RainfallSeries series(QStringLiteral("0"));
+    series.reserve(count);
     for (int i = 0; i < count; ++i)
-        list.append(QString::number(random.draw(maximum)), QStringLiteral("0"));
-    return list;
+        series.appendUtf8(QByteArray::number(random.draw(maximum)));
+    return series;
 }
 
 } // namespace pluvex

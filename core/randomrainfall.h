@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rainfalllist.h"
+#include "rainfallseries.h"
 
 #include <QDate>
 #include <QString>
@@ -32,7 +32,7 @@ int randomDayCount(QDate today);
 // no positive one.
 quint32 randomMaximum(const QString &text);
 
-// `count` entries "value=0", each value a whole number drawn below `maximum`.
-RainfallList makeRandomRainfall(quint32 maximum, int count, RandomSource &random);
+// `count` days, each text a whole number drawn below `maximum`, shown with the value "0".
+RainfallSeries makeRandomRainfall(quint32 maximum, int count, RandomSource &random);
 
 } // namespace pluvex

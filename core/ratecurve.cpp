@@ -61,59 +61,22 @@ double rateOf(const RatePoint &point)
 
 } // namespace
 
-namespace {
-
-// The curve of a list that the calculation left ascending with every entry rated: the first
-// and the last point of each run of equal rates. Both read-offs give the same results as on
-// the whole curve: an exact rate is first met at a run's first point; a line between two
-// points of one run is flat, so a rainfall inside a run reads that run's rate; and a search
-// for the nearest point of another key ends at a run's end either way. Only these points'
-// rainfall is read.
-std::optional<std::vector<RatePoint>> runEndsCurve(const RainfallList &data, QChar separator)
+std::vector<RatePoint> rateCurve(const CalculationResult &result)
 {
     std::vector<RatePoint> curve;
-    const qsizetype n = data.count();
-    for (qsizetype runStart = 0; runStart < n;) {
-        const qint32 rate = data.rate(runStart);
-        if (rate < 0)
-            return std::nullopt;
-        qsizetype runEnd = runStart + 1;
-        while (runEnd < n && data.valueCode(runEnd) == rate)
-            ++runEnd;
-        for (qsizetype i : {runStart, runEnd - 1}) {
-            const std::optional<double> rainfall = data.number(i, separator);
-            if (!rainfall)
-                return std::nullopt;
-            // The value the rate text reads: both are the double nearest to hundredths / 100.
-            curve.push_back({*rainfall, rate / 100.0});
-            if (runEnd - 1 == runStart)
-                break;
-        }
-        runStart = runEnd;
+    const std::vector<RainfallGroup> &groups = result.groups();
+    for (std::size_t g = 0; g < groups.size() && groups[g].rate >= 0;) {
+        const qint32 rate = groups[g].rate;
+        std::size_t runEnd = g + 1;
+        qsizetype days = groups[g].days;
+        while (runEnd < groups.size() && groups[runEnd].rate == rate)
+            days += groups[runEnd++].days;
+        // The value the rate text reads: both are the double nearest to hundredths / 100.
+        curve.push_back({groups[g].value, rate / 100.0});
+        if (days > 1)
+            curve.push_back({groups[runEnd - 1].value, rate / 100.0});
+        g = runEnd;
     }
-    return curve;
-}
-
-} // namespace
-
-std::optional<std::vector<RatePoint>> readRateCurve(const RainfallList &data, QChar separator)
-{
-    if (data.isAscending() && data.rateSeparator() == separator) {
-        if (std::optional<std::vector<RatePoint>> curve = runEndsCurve(data, separator))
-            return curve;
-    }
-    std::vector<RatePoint> curve;
-    curve.reserve(std::size_t(data.count()));
-    for (qsizetype i = 0; i < data.count(); ++i) {
-        const QString value = data.value(i);
-        const std::optional<double> rainfall = data.number(i, separator);
-        const std::optional<double> rate = parseNumber(QStringView(value).chopped(value.isEmpty() ? 0 : 1), separator);
-        if (!rainfall || !rate)
-            return std::nullopt;
-        curve.push_back({*rainfall, *rate});
-    }
-    std::stable_sort(curve.begin(), curve.end(),
-                     [](const RatePoint &a, const RatePoint &b) { return a.rainfall < b.rainfall; });
     return curve;
 }
 

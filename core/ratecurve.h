@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rainfalllist.h"
+#include "calculationresult.h"
 
 #include <QChar>
 #include <QStringView>
@@ -18,11 +18,13 @@ struct RatePoint
     double rate;
 };
 
-// The curve of a rated result list (entries "rainfall=rate%"), in ascending order of rainfall,
-// equal rainfalls in list order. Nothing when an entry does not convert. A list as the
-// calculation left it gives the first and last point of each run of equal rates, on which
-// both read-offs below give the same results as on every point.
-std::optional<std::vector<RatePoint>> readRateCurve(const RainfallList &data, QChar separator);
+// The curve of a result: the first and the last day of each run of equal rates, in ascending
+// order of rainfall (a run of one day gives one point); only the rated groups count. Both
+// read-offs below give the same results on these points as on every day: an exact rate is first
+// met at a run's first point; a line between two points of one run is flat, so a rainfall inside
+// a run reads that run's rate; and a search for the nearest point of another key ends at a
+// run's end either way.
+std::vector<RatePoint> rateCurve(const CalculationResult &result);
 
 // The design rainfall at a control rate, on the straight line through two points of the curve:
 // the first point with exactly this rate; else, above the last point's rate, the last point and

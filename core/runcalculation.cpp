@@ -1,15 +1,13 @@
 #include "runcalculation.h"
 
-#include "standardtable.h"
-
 namespace pluvex {
 
-CalculationOutcome runCalculation(const RainfallList &raw, quint8 unit, QChar separator, CalculationListener &listener,
-                                  RainfallList &data, QStringList &standardTable)
+CalculationOutcome runCalculation(const RainfallSeries &raw, quint8 unit, QChar separator, CalculationListener &listener,
+                                  CalculationResult &result, StandardTable &standardTable)
 {
-    if (calculateRates(raw, data, unit, separator, listener) == CalculationOutcome::Stopped)
+    if (calculateRates(raw, result, unit, separator, listener) == CalculationOutcome::Stopped)
         return CalculationOutcome::Stopped;
-    standardTable = makeStandardTable(data, unit, separator);
+    standardTable = makeStandardTable(result);
     return CalculationOutcome::Completed;
 }
 

@@ -6,29 +6,28 @@
 
 namespace pluvex {
 
-std::array<std::optional<double>, standardRateCount> standardRainfalls(const RainfallList &data, QChar separator)
+StandardTable makeStandardTable(const CalculationResult &result)
 {
-    std::array<std::optional<double>, standardRateCount> rainfalls;
-    // An entry that does not convert leaves every rate without a result, as every rate's
-    // computation would fail on it.
-    const std::optional<std::vector<RatePoint>> curve = readRateCurve(data, separator);
-    if (!curve)
-        return rainfalls;
+    StandardTable table;
+    table.built = true;
+    table.unit = result.unit();
+    const std::vector<RatePoint> curve = rateCurve(result);
     for (int k = 0; k < standardRateCount; ++k)
-        rainfalls[k] = designRainfallAt(*curve, (k + 1) * 5);
-    return rainfalls;
+        table.rainfalls[std::size_t(k)] = designRainfallAt(curve, standardRate(k));
+    return table;
 }
 
-QStringList makeStandardTable(const RainfallList &data, quint8 unit, QChar separator)
+QStringList standardTableLines(const StandardTable &table, QChar separator)
 {
-    QStringList table{csvHeader(unit)};
-    const auto rainfalls = standardRainfalls(data, separator);
+    if (!table.built)
+        return {};
+    QStringList lines{csvHeader(table.unit)};
     for (int k = 0; k < standardRateCount; ++k) {
-        if (rainfalls[k])
-            table.append(formatFixed(*rainfalls[k], 2, separator) + QLatin1Char(',') + QString::number((k + 1) * 5) +
+        if (const std::optional<double> &rainfall = table.rainfalls[std::size_t(k)])
+            lines.append(formatFixed(*rainfall, 2, separator) + QLatin1Char(',') + QString::number(standardRate(k)) +
                          QLatin1Char('%'));
     }
-    return table;
+    return lines;
 }
 
 QString emptyStandardTableMessage()

@@ -30,12 +30,12 @@ QString csvCell(const QString &text)
 // The design rainfall of each standard rate, "" for a rate without a result.
 QStringList standardRainfallCells(const QStringList &values)
 {
-    RainfallList data;
+    CalculationResult data;
     SilentListener silent;
     calculateRates(rawListFromValues(values), data, RainUnitMillimetre, point, silent);
     QStringList cells;
     bool any = false;
-    for (const std::optional<double> &rainfall : standardRainfalls(data, point)) {
+    for (const std::optional<double> &rainfall : makeStandardTable(data).rainfalls) {
         cells.append(rainfall ? formatFixed(*rainfall, 2, point) : QString());
         any = any || rainfall;
     }
@@ -142,7 +142,7 @@ StationSummary stationSummary(AllStationsCollector &stations, const QStringList 
             list += stationtexts::andMore;
         warnings.append(stationtexts::fewerYearsSummary.arg(fewYears.size()).arg(list));
     }
-    summary.csv = standardCsv(lines);
+    summary.csv = csvLines(lines);
     return summary;
 }
 

@@ -8,17 +8,17 @@
 
 namespace pluvex {
 
-CalculationOutcome runReportedCalculation(const RainfallList &raw, quint8 unit, QChar separator,
-                                          CalculationListener &listener, ReportWriter *writer, RainfallList &data,
-                                          QStringList &standardTable)
+CalculationOutcome runReportedCalculation(const RainfallSeries &raw, quint8 unit, QChar separator,
+                                          CalculationListener &listener, ReportWriter *writer,
+                                          CalculationResult &result, StandardTable &standardTable)
 {
     std::optional<ReportingListener> reporting;
     if (writer) {
         writer->writeRawData(raw);
-        reporting.emplace(listener, *writer, data);
+        reporting.emplace(listener, *writer, result);
     }
     CalculationListener &heard = reporting ? static_cast<CalculationListener &>(*reporting) : listener;
-    const CalculationOutcome outcome = runCalculation(raw, unit, separator, heard, data, standardTable);
+    const CalculationOutcome outcome = runCalculation(raw, unit, separator, heard, result, standardTable);
     if (writer && outcome == CalculationOutcome::Completed)
         writer->writeStandardTable(standardTable);
     return outcome;

@@ -2,7 +2,7 @@
 
 #include "core/calculation.h"
 
-#include <QStringList>
+#include "core/standardtable.h"
 
 namespace pluvex {
 
@@ -10,8 +10,8 @@ class ReportWriter;
 
 // runCalculation with the calculation report: with a writer, the report's tables are written
 // along the way, from the raw data to the standard table.
-CalculationOutcome runReportedCalculation(const RainfallList &raw, quint8 unit, QChar separator,
-                                          CalculationListener &listener, ReportWriter *writer, RainfallList &data,
-                                          QStringList &standardTable);
+CalculationOutcome runReportedCalculation(const RainfallSeries &raw, quint8 unit, QChar separator,
+                                          CalculationListener &listener, ReportWriter *writer,
+                                          CalculationResult &result, StandardTable &standardTable);
 
 } // namespace pluvex

@@ -4,7 +4,7 @@
 
 namespace pluvex {
 
-ReportingListener::ReportingListener(CalculationListener &inner, ReportWriter &writer, const RainfallList &data)
+ReportingListener::ReportingListener(CalculationListener &inner, ReportWriter &writer, const CalculationResult &data)
     : m_inner(inner), m_writer(writer), m_data(data)
 {
 }

@@ -7,12 +7,12 @@ namespace pluvex {
 class ReportWriter;
 
 // Passes everything on to another listener and writes the report's tables at the stage
-// hooks of the calculation (see ReportWriter for the order). `data` is the result list
+// hooks of the calculation (see ReportWriter for the order). `data` is the result
 // that the calculation fills.
 class ReportingListener : public CalculationListener
 {
 public:
-    ReportingListener(CalculationListener &inner, ReportWriter &writer, const RainfallList &data);
+    ReportingListener(CalculationListener &inner, ReportWriter &writer, const CalculationResult &data);
 
     void log(const QString &line, bool overwrite) override;
     void step() override;
@@ -28,7 +28,7 @@ public:
 private:
     CalculationListener &m_inner;
     ReportWriter &m_writer;
-    const RainfallList &m_data;
+    const CalculationResult &m_data;
 };
 
 } // namespace pluvex

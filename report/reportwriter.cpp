@@ -1,7 +1,8 @@
 #include "reportwriter.h"
 
 #include "core/calculation.h"
-#include "core/rainfalllist.h"
+#include "core/calculationresult.h"
+#include "core/standardtable.h"
 #include "core/textlines.h"
 #include "formulaline.h"
 #include "replaceplaceholder.h"
@@ -15,14 +16,14 @@ ReportWriter::ReportWriter(ReportDocument &document, CalculationListener &listen
 {
 }
 
-void ReportWriter::writeRawData(const RainfallList &raw)
+void ReportWriter::writeRawData(const RainfallSeries &raw)
 {
     replace(rawCountPlaceholder(), QString::number(raw.count()));
     writeTable(QStringLiteral("-正在把原始数据输出到WORD......"), {{rawTablePlaceholder(), crlfLines(raw.names())}},
                QStringLiteral("√把原始数据输出到WORD成功"));
 }
 
-void ReportWriter::writeFiltered(const RainfallList &data)
+void ReportWriter::writeFiltered(const CalculationResult &data)
 {
     writeTable(QStringLiteral("-正在把去掉降雨量小于等于2mm的数据输出到WORD......"),
                {{filteredCountPlaceholder(), QString::number(data.count())},
@@ -30,7 +31,7 @@ void ReportWriter::writeFiltered(const RainfallList &data)
                QStringLiteral("√把去掉降雨量小于等于2mm的数据输出到WORD成功"));
 }
 
-void ReportWriter::writeSorted(const RainfallList &data)
+void ReportWriter::writeSorted(const CalculationResult &data)
 {
     writeTable(QStringLiteral("-正在把排序后的数据输出到WORD......"),
                {{sortedTablePlaceholder(), crlfLines(data.names())}}, QStringLiteral("√把排序后的数据输出到WORD成功"));
@@ -47,9 +48,9 @@ void ReportWriter::writeDailyTable()
                {{dailyTablePlaceholder(), crlfLines(m_formulas)}}, QStringLiteral("√把逐日计算的数据输出到WORD成功"));
 }
 
-void ReportWriter::writeStandardTable(const QStringList &table)
+void ReportWriter::writeStandardTable(const StandardTable &table)
 {
-    writeTable(QStringLiteral("-正在把标准数据输出到WORD......"), {{standardTablePlaceholder(), crlfLines(table)}},
+    writeTable(QStringLiteral("-正在把标准数据输出到WORD......"), {{standardTablePlaceholder(), crlfLines(standardTableLines(table, m_separator))}},
                QStringLiteral("√把标准数据输出到WORD成功"));
 }
 

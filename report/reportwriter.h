@@ -10,9 +10,11 @@
 namespace pluvex {
 
 class CalculationListener;
-class RainfallList;
+class CalculationResult;
+class RainfallSeries;
 class ReportDocument;
 struct RateTerms;
+struct StandardTable;
 
 // The most characters of text put into the document in one replacement.
 inline constexpr int ReportMaxCharNum = 999999;
@@ -30,12 +32,12 @@ class ReportWriter
 public:
     ReportWriter(ReportDocument &document, CalculationListener &listener, int maxCharNum, QChar separator);
 
-    void writeRawData(const RainfallList &raw);
-    void writeFiltered(const RainfallList &data);
-    void writeSorted(const RainfallList &data);
+    void writeRawData(const RainfallSeries &raw);
+    void writeFiltered(const CalculationResult &data);
+    void writeSorted(const CalculationResult &data);
     void addFormula(const RateTerms &terms);
     void writeDailyTable();
-    void writeStandardTable(const QStringList &table);
+    void writeStandardTable(const StandardTable &table);
 
 private:
     // Writes one table: logs `underWay`, makes the replacements (placeholder, text) in order,

@@ -73,7 +73,7 @@ void CalculationJob::start(const Input &input)
     m_thread->start();
 }
 
-void CalculationJob::showStage(void (CalculationJob::*stage)(const RainfallList &))
+void CalculationJob::showStage(void (CalculationJob::*stage)(const CalculationResult &))
 {
     m_listener->flush();
     emit(this->*stage)(m_data);
@@ -83,7 +83,7 @@ void CalculationJob::showStage(void (CalculationJob::*stage)(const RainfallList 
 
 void CalculationJob::run(const Input &input)
 {
-    QStringList standardTable;
+    StandardTable standardTable;
     try {
         const CalculationOutcome outcome = runReportedCalculation(input.raw, input.unit, input.separator,
                                                                   *m_listener, input.report, m_data, standardTable);
@@ -92,7 +92,7 @@ void CalculationJob::run(const Input &input)
             emit stopped(m_data);
             return;
         }
-        emit completed({m_data, standardTable, curvePoints(m_data, input.separator)});
+        emit completed({m_data, standardTable, curvePoints(m_data)});
     } catch (const std::exception &) {
         m_listener->flush();
         emit failed(caughtErrorText());

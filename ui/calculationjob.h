@@ -1,11 +1,11 @@
 #pragma once
 
 #include "chart/curvepoints.h"
-#include "core/rainfalllist.h"
+#include "core/calculationresult.h"
+#include "core/standardtable.h"
 
 #include <QObject>
 #include <QSemaphore>
-#include <QStringList>
 
 #include <atomic>
 #include <memory>
@@ -17,18 +17,18 @@ namespace pluvex {
 class CalculationListener;
 class ReportWriter;
 
-// What a completed calculation leaves: the rated list, its standard table and its curve.
+// What a completed calculation leaves: the rated result, its standard table and its curve.
 struct CalculationOutput
 {
-    RainfallList rates;
-    QStringList standardTable;
+    CalculationResult rates;
+    StandardTable standardTable;
     CurvePoints curve;
 };
 
 // One calculation on a worker thread, with the report's tables when a writer is given. It
-// signals its log lines and steps, the list of the days kept after the filter and again after
+// signals its log lines and steps, the result of the days kept after the filter and again after
 // the sort (and goes on only once each has been shown), then its end: completed, stopped (with
-// the list as the stop left it) or failed (with the error's text). A stop is asked through an
+// the result as the stop left it) or failed (with the error's text). A stop is asked through an
 // atomic flag that the calculation polls at its checks.
 //
 // The job is made first and started once; its listener() gives the report, which is opened
@@ -40,7 +40,7 @@ class CalculationJob : public QObject
 public:
     struct Input
     {
-        RainfallList raw;
+        RainfallSeries raw;
         quint8 unit = 0;
         QChar separator;
         // Written on the worker thread, so nothing else may touch it until the job has ended.
@@ -56,27 +56,27 @@ public:
     // Runs the calculation of `input`; a job runs once.
     void start(const Input &input);
     void requestStop() { m_stop = true; }
-    // The list of the last stage has been shown: the job goes on.
+    // The result of the last stage has been shown: the job goes on.
     void stageShown() { m_stageShown.release(); }
 
 signals:
     void logged(const QString &line, bool overwrite);
     void stepped();
-    void filtered(const pluvex::RainfallList &days);
-    void sorted(const pluvex::RainfallList &days);
+    void filtered(const pluvex::CalculationResult &days);
+    void sorted(const pluvex::CalculationResult &days);
     void completed(const pluvex::CalculationOutput &result);
-    void stopped(const pluvex::RainfallList &days);
+    void stopped(const pluvex::CalculationResult &days);
     void failed(const QString &message);
 
 private:
     class Listener;
     void run(const Input &input);
-    void showStage(void (CalculationJob::*stage)(const RainfallList &));
+    void showStage(void (CalculationJob::*stage)(const CalculationResult &));
 
     std::unique_ptr<Listener> m_listener;
     QThread *m_thread = nullptr;
-    // The list that the calculation fills; only the worker touches it.
-    RainfallList m_data;
+    // The result that the calculation fills; only the worker touches it.
+    CalculationResult m_data;
     std::atomic<bool> m_stop{false};
     std::atomic<bool> m_ending{false};
     QSemaphore m_stageShown;

@@ -52,14 +52,14 @@ void CalculationRun::start(bool withReport)
     CalculationJob *job = m_job.get();
     connect(job, &CalculationJob::logged, &m_progress, &ProgressWindow::log);
     connect(job, &CalculationJob::stepped, &m_progress, &ProgressWindow::step);
-    connect(job, &CalculationJob::filtered, this, [this](const RainfallList &days) {
+    connect(job, &CalculationJob::filtered, this, [this](const CalculationResult &days) {
         // The bar's maximum: the calculation's steps and the window's own one.
         m_progress.setStepCount(calculationStepCount(days.count()) + 1);
         showList(days);
     });
     connect(job, &CalculationJob::sorted, this, &CalculationRun::showList);
     connect(job, &CalculationJob::completed, this, &CalculationRun::complete);
-    connect(job, &CalculationJob::stopped, this, [this](const RainfallList &days) {
+    connect(job, &CalculationJob::stopped, this, [this](const CalculationResult &days) {
         m_document.setStopped(days);
         end(Outcome::Stopped);
     });
@@ -101,7 +101,7 @@ void CalculationRun::reportFailed()
                      m_job->listener());
 }
 
-void CalculationRun::showList(const RainfallList &list)
+void CalculationRun::showList(const CalculationResult &list)
 {
     emit listReady(list);
     m_job->stageShown();

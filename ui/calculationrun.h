@@ -51,14 +51,14 @@ public:
 signals:
     void started();
     // The days kept after the filter, then the same days sorted: for the grid.
-    void listReady(const pluvex::RainfallList &list);
+    void listReady(const pluvex::CalculationResult &list);
     // The run is over; a failure's error box has been answered.
     void finished(pluvex::CalculationRun::Outcome outcome);
 
 private:
     void openReport(QChar separator);
     void reportFailed();
-    void showList(const RainfallList &list);
+    void showList(const CalculationResult &list);
     void complete(const CalculationOutput &result);
     void end(Outcome outcome, const QString &error = QString());
 

@@ -3,12 +3,13 @@
 #include "chart/curvechart.h"
 #include "chart/readout.h"
 #include "core/rainunit.h"
+#include "core/error.h"
 #include "core/numbers.h"
 #include "core/ratecurve.h"
 #include "originline.h"
 #include "rainfalldocument.h"
 #include "readoffbar.h"
-#include "rowreadoff.h"
+#include "rainfalltablemodel.h"
 #include "uitexts.h"
 
 #include <QVBoxLayout>
@@ -72,19 +73,20 @@ void ChartPanel::showReadout()
     m_chart->showReadout(readoutText(m_chart->points().at(i), m_document.unit(), m_document.separator()));
 }
 
-void ChartPanel::readOutRow(const QString &rainfallText, const QString &rateText)
+void ChartPanel::readOutRow(const GridRow &row)
 {
-    const quint8 unit = m_document.unit();
-    const QChar separator = m_document.separator();
-    const qsizetype i = m_chart->locateX(toNumber(rainfallText, separator));
+    if (!row.rainfall)
+        throw Error(notANumberMessage(row.rainfallText));
+    const qsizetype i = m_chart->locateX(*row.rainfall);
     if (i >= 0) {
         m_chart->setHoverIndex(i);
         showReadout();
     }
-    if (const std::optional<QPointF> point = ratedRowPoint(rainfallText, rateText, separator)) {
-        m_readOffBar->showRowReadOff(rainfallText, rateText);
+    if (row.rate) {
+        const QPointF point(*row.rainfall, *row.rate);
+        m_readOffBar->showRowReadOff(row.rainfallText, row.rateText);
         if (i < 0)
-            m_chart->showReadoutAt(*point, readOffText(*point, unit, separator));
+            m_chart->showReadoutAt(point, readOffText(point, m_document.unit(), m_document.separator()));
     }
 }
 
@@ -95,7 +97,7 @@ void ChartPanel::readOff()
     const ReadOffKind kind = m_readOffBar->kind();
     const double typed = readOffInput(m_readOffBar->typedText(), kind, separator);
     const double result =
-        pluvex::readOff(readRateCurve(m_document.result(), separator).value_or(std::vector<RatePoint>()), kind, typed);
+        pluvex::readOff(rateCurve(m_document.result()), kind, typed);
     const QString answer = readOffResultText(kind, result, separator);
     const bool byRate = kind == ReadOffKind::DesignRainfall;
     m_readOffBar->showAnswer(byRate ? texts::readOffRainfallAnswer.arg(designRainfallCaption(unit), answer)

@@ -8,6 +8,7 @@ class CurveChart;
 class OriginLine;
 class RainfallDocument;
 class ReadOffBar;
+struct GridRow;
 
 // The left of the window: the curve chart over the read-off bar and the line naming the data.
 // It shows the document's curve (none for new data), the read-out of the point hovered in the
@@ -28,7 +29,7 @@ public:
     // A row of the results as the grid shows it: the chart's point of its rainfall read out,
     // and the row's own rainfall and rate in the read-off bar; a row between the chart's points
     // (one per whole millimetre) is marked on the curve where it lies.
-    void readOutRow(const QString &rainfallText, const QString &rateText);
+    void readOutRow(const GridRow &row);
     // The read-off: the design rainfall of a typed rate or the rate of a typed rainfall, by
     // the standard table's rule, answered in the bar and marked on the chart.
     void readOff();

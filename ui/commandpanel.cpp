@@ -42,15 +42,26 @@ CommandPanel::CommandPanel(const QString &address, const RainfallDocument &docum
     createCommands();
     createLabels(address);
     connect(&document, &RainfallDocument::seriesChanged, this,
-            [this, &document] { showList(document.series(), document.unit()); });
+            [this, &document] { showList(document.series(), document.unit(), document.separator()); });
     connect(&document, &RainfallDocument::resultCompleted, this,
-            [this, &document] { showList(document.result(), document.unit()); });
-    showList(document.result(), document.unit());
+            [this, &document] { showList(document.result(), document.unit(), document.separator()); });
+    showList(document.result(), document.unit(), document.separator());
 }
 
-void CommandPanel::showList(const RainfallList &list, quint8 unit)
+void CommandPanel::showList(const RainfallSeries &series, quint8 unit, QChar separator)
 {
-    m_gridModel->setList(list, rainfallCaption(unit), controlRateCaption());
+    m_gridModel->setSeries(series, separator, rainfallCaption(unit), controlRateCaption());
+    fitGrid(unit);
+}
+
+void CommandPanel::showList(const CalculationResult &result, quint8 unit, QChar separator)
+{
+    m_gridModel->setResult(result, separator, rainfallCaption(unit), controlRateCaption());
+    fitGrid(unit);
+}
+
+void CommandPanel::fitGrid(quint8 unit)
+{
     // 100 and 120 pixels fit the headers in SimSun; a wider substitute font widens them.
     const QFontMetrics metrics = m_grid->fontMetrics();
     m_grid->setColumnWidth(0, std::max(100, metrics.horizontalAdvance(rainfallCaption(unit)) + 8));

@@ -12,7 +12,8 @@ namespace pluvex {
 
 class RainfallDocument;
 class RainfallGrid;
-class RainfallList;
+class CalculationResult;
+class RainfallSeries;
 class RainfallTableModel;
 
 // The right-hand panel of the main window: the grid over the command buttons, the report box
@@ -27,8 +28,10 @@ public:
     // `address` is shown on the web label.
     CommandPanel(const QString &address, const RainfallDocument &document, QWidget *parent);
 
-    // Shows `list` in the grid, from its first row, under the headers of `unit`.
-    void showList(const RainfallList &list, quint8 unit);
+    // Shows the days of a series or a result in the grid, from its first row, under the
+    // headers of `unit`; rates are written with `separator`.
+    void showList(const RainfallSeries &series, quint8 unit, QChar separator);
+    void showList(const CalculationResult &result, quint8 unit, QChar separator);
 
     // Tab leads from `previous` to the grid, then through the commands in their rows.
     void setTabOrderAfter(QWidget *previous);
@@ -63,6 +66,8 @@ public:
 
 private:
     void createGrid();
+    // Widens the columns to the headers of `unit` and shows the first row.
+    void fitGrid(quint8 unit);
     void createCommands();
     void addButton(const char *name, const QString &caption, const QString &hint, QRect designRect, Anchor anchor);
     void createLabels(const QString &address);

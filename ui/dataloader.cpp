@@ -172,7 +172,7 @@ void DataLoader::readInBackground(const QString &path)
 {
     struct Read
     {
-        RainfallList series;
+        RainfallSeries series;
         QString error;
     };
     const auto read = std::make_shared<Read>();

@@ -1,7 +1,6 @@
 #include "demowalk.h"
 
 #include "chart/curvechart.h"
-#include "core/numbers.h"
 #include "demopace.h"
 #include "rainfalldocument.h"
 
@@ -21,7 +20,6 @@ void DemoWalk::toggle()
         return;
     }
     m_results = m_document.result();
-    m_separator = m_document.separator();
     m_next = 0;
     m_runs = WholeNumberRuns();
     // Each point stays in view for a moment; the first one at once.
@@ -36,20 +34,17 @@ void DemoWalk::stop()
 
 bool DemoWalk::showNextPoint()
 {
-    try {
-        while (m_next < m_results.count()) {
-            const double rainfall = toNumber(m_results.name(m_next++), m_separator);
-            if (!m_runs.startsRun(rainfall))
-                continue;
-            const qsizetype i = m_chart.locateX(rainfall);
-            if (i < 0)
-                break;
-            m_chart.setHoverIndex(i);
-            emit pointReached();
-            return true;
-        }
-    } catch (const std::exception &) {
-        // A text that is not a number ends the walk without a message.
+    const std::vector<RainfallGroup> &groups = m_results.groups();
+    while (m_next < qsizetype(groups.size())) {
+        const double rainfall = groups[std::size_t(m_next++)].value;
+        if (!m_runs.startsRun(rainfall))
+            continue;
+        const qsizetype i = m_chart.locateX(rainfall);
+        if (i < 0)
+            break;
+        m_chart.setHoverIndex(i);
+        emit pointReached();
+        return true;
     }
     finish();
     return false;

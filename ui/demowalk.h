@@ -1,7 +1,7 @@
 #pragma once
 
 #include "chart/curvepoints.h"
-#include "core/rainfalllist.h"
+#include "core/calculationresult.h"
 
 #include <QObject>
 #include <QTimer>
@@ -42,8 +42,7 @@ private:
     bool m_stopRequested = true;
     // The results walked: those of the walk's start, which a calculation replaces only after
     // it has stopped the walk.
-    RainfallList m_results;
-    QChar m_separator;
+    CalculationResult m_results;
     qsizetype m_next = 0;
     WholeNumberRuns m_runs;
 };

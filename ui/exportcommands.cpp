@@ -40,14 +40,14 @@ void ExportCommands::exportAllData()
 {
     const QString target = chooseCsvTarget(proposedCsvName(texts::allDataName));
     if (!target.isEmpty())
-        saveFile(target, allDataCsv(m_document.result(), m_document.unit()));
+        saveFile(target, allDataCsv(m_document.result(), m_document.separator()));
 }
 
 void ExportCommands::exportStandardData()
 {
     const QString target = chooseCsvTarget(proposedCsvName(texts::standDataName));
     if (!target.isEmpty())
-        saveFile(target, standardCsv(m_document.standardTable()));
+        saveFile(target, standardCsv(m_document.standardTable(), m_document.separator()));
 }
 
 QString ExportCommands::proposedCsvName(const QString &what) const

@@ -86,7 +86,7 @@ void MainWindow::createParts()
     connect(m_loader, &DataLoader::folderChosen, m_exports, &ExportCommands::setFolder);
     connect(m_loader, &DataLoader::readingChanged, this, &MainWindow::updateCommands);
     connect(m_calculation, &CalculationRun::listReady, m_panel,
-            [this](const RainfallList &list) { m_panel->showList(list, m_document->unit()); });
+            [this](const CalculationResult &list) { m_panel->showList(list, m_document->unit(), m_document->separator()); });
     connect(m_calculation, &CalculationRun::started, this, &MainWindow::updateCommands);
     connect(m_calculation, &CalculationRun::finished, this, [this] {
         updateCommands();
@@ -210,9 +210,8 @@ void MainWindow::startCalculation()
 void MainWindow::readOutGridRow()
 {
     const int row = m_panel->grid()->currentIndex().row();
-    const QAbstractItemModel *model = m_panel->gridModel();
     if (row > 0)
-        m_chartPanel->readOutRow(model->index(row, 0).data().toString(), model->index(row, 1).data().toString());
+        m_chartPanel->readOutRow(m_panel->gridModel()->gridRow(row));
 }
 
 void MainWindow::openVolume()

@@ -37,9 +37,9 @@ public:
     explicit MainWindow(ProgressWindow &progress);
 
     const RainfallDocument &document() const { return *m_document; }
-    const RainfallList &rawData() const { return m_document->series(); }
-    const RainfallList &resultData() const { return m_document->result(); }
-    const QStringList &standardTable() const { return m_document->standardTable(); }
+    const RainfallSeries &rawData() const { return m_document->series(); }
+    const CalculationResult &resultData() const { return m_document->result(); }
+    const StandardTable &standardTable() const { return m_document->standardTable(); }
     bool haveCalced() const { return m_document->isCalculated(); }
     quint8 rainUnit() const { return m_document->unit(); }
     bool calculating() const;

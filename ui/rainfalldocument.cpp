@@ -11,7 +11,7 @@ void RainfallDocument::setUnit(quint8 unit)
     m_unit = unit;
 }
 
-void RainfallDocument::setSeries(const RainfallList &series, const QString &dataFile)
+void RainfallDocument::setSeries(const RainfallSeries &series, const QString &dataFile)
 {
     m_series = series;
     m_dataFile = dataFile;
@@ -36,7 +36,7 @@ void RainfallDocument::setCompleted(const CalculationOutput &output)
     emit calculationStateChanged();
 }
 
-void RainfallDocument::setStopped(const RainfallList &result)
+void RainfallDocument::setStopped(const CalculationResult &result)
 {
     m_output.rates = result;
     m_calculated = true;

@@ -1,11 +1,9 @@
 #pragma once
 
 #include "calculationjob.h"
-#include "core/rainfalllist.h"
 #include "core/rainunit.h"
 
 #include <QObject>
-#include <QStringList>
 
 namespace pluvex {
 
@@ -19,7 +17,7 @@ class RainfallDocument : public QObject
 public:
     explicit RainfallDocument(QObject *parent = nullptr);
 
-    const RainfallList &series() const { return m_series; }
+    const RainfallSeries &series() const { return m_series; }
     // The rainfall file or station folder the series came from; empty for generated data.
     const QString &dataFile() const { return m_dataFile; }
     quint8 unit() const { return m_unit; }
@@ -31,18 +29,18 @@ public:
     // It completed: the result is whole, and the table and the curve are its own. A stopped
     // run leaves a half-rated result beside the table and curve of an earlier run.
     bool isComplete() const { return m_calculated && m_complete; }
-    const RainfallList &result() const { return m_output.rates; }
-    const QStringList &standardTable() const { return m_output.standardTable; }
+    const CalculationResult &result() const { return m_output.rates; }
+    const StandardTable &standardTable() const { return m_output.standardTable; }
     const CurvePoints &curve() const { return m_output.curve; }
 
     void setUnit(quint8 unit);
     void setSeparator(QChar separator) { m_separator = separator; }
     // New data: no calculation on them yet, and no curve.
-    void setSeries(const RainfallList &series, const QString &dataFile);
+    void setSeries(const RainfallSeries &series, const QString &dataFile);
     // The data stay, but what was calculated no longer counts (a cancelled test-data dialog).
     void forgetCalculation();
     void setCompleted(const CalculationOutput &output);
-    void setStopped(const RainfallList &result);
+    void setStopped(const CalculationResult &result);
 
 signals:
     // New data, with no curve.
@@ -53,7 +51,7 @@ signals:
     void calculationStateChanged();
 
 private:
-    RainfallList m_series;
+    RainfallSeries m_series;
     QString m_dataFile;
     // Millimetres at every start, never saved; set by loading and by the test-data command.
     quint8 m_unit = RainUnitMillimetre;

@@ -44,9 +44,7 @@ void VolumeCommand::open(std::optional<double> proposedRate)
 
 std::vector<RatePoint> VolumeCommand::curve() const
 {
-    const std::vector<RatePoint> curve =
-        readRateCurve(m_document.result(), m_document.separator()).value_or(std::vector<RatePoint>());
-    return millimetreCurve(curve, m_document.unit());
+    return millimetreCurve(rateCurve(m_document.result()), m_document.unit());
 }
 
 RainfallBasis VolumeCommand::basis() const

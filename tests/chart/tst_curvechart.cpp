@@ -17,12 +17,12 @@ using namespace pluvex;
 namespace {
 
 // A rising curve over 0..150 mm, one point per millimetre.
-RainfallList risingCurve()
+CalculationResult risingCurve()
 {
-    RainfallList list;
+    QStringList entries;
     for (int mm = 3; mm <= 150; ++mm)
-        list.append(QString::number(mm), QString::number(100.0 * mm / 150, 'f', 2) + "%");
-    return list;
+        entries.append(QString::number(mm) + '=' + QString::number(100.0 * mm / 150, 'f', 2) + "%");
+    return ratedResult(entries);
 }
 
 QImage picture(CurveChart &chart)
@@ -99,9 +99,9 @@ private Q_SLOTS:
         QFETCH(QList<QPointF>, points);
         QFETCH(double, bottomMaximum);
         CurveChart chart;
-        chart.fill(risingCurve(), '.');
+        chart.fill(risingCurve());
         chart.setHoverIndex(5);
-        chart.fill(entryList(entries), '.');
+        chart.fill(ratedResult(entries));
         QCOMPARE(chart.points(), points);
         QCOMPARE(series(chart)->points(), points);
         QCOMPARE(chart.hoverIndex(), -1);
@@ -109,17 +109,6 @@ private Q_SLOTS:
         QCOMPARE(chart.leftAxis()->max(), 100.0);
         QCOMPARE(chart.bottomAxis()->min(), 0.0);
         QCOMPARE(chart.bottomAxis()->max(), bottomMaximum);
-    }
-
-    void failedFillKeepsTheCurve()
-    {
-        CurveChart chart;
-        chart.fill(entryList({"3=10.00%", "8=90.00%"}), '.');
-        chart.setHoverIndex(1);
-        QVERIFY_THROWS_EXCEPTION(Error, chart.fill(entryList({"4=10.00%", "x=20.00%"}), '.'));
-        QCOMPARE(chart.points(), (QList<QPointF>{{3, 10}, {8, 90}}));
-        QCOMPARE(chart.bottomAxis()->max(), 18.0);
-        QCOMPARE(chart.hoverIndex(), 1);
     }
 
     void hoverIndexStaysInRange_data()
@@ -139,7 +128,7 @@ private Q_SLOTS:
         QFETCH(qsizetype, index);
         QFETCH(qsizetype, expected);
         CurveChart chart;
-        chart.fill(entryList(entries), '.');
+        chart.fill(ratedResult(entries));
         chart.setHoverIndex(index);
         QCOMPARE(chart.hoverIndex(), expected);
         chart.showReadout("text");
@@ -150,7 +139,7 @@ private Q_SLOTS:
     void mouseMoveSetsTheHoverIndex()
     {
         CurveChart chart;
-        chart.fill(risingCurve(), '.');
+        chart.fill(risingCurve());
         QVERIFY(show(chart));
         QSignalSpy moved(&chart, &CurveChart::mouseMoved);
 
@@ -186,10 +175,10 @@ private Q_SLOTS:
         QFETCH(bool, below);
         CurveChart chart;
         // A curve from 50 % at 3 mm to 100 % at 150 mm, the top right corner of the plot.
-        RainfallList list;
+        QStringList entries;
         for (int mm = 3; mm <= 150; ++mm)
-            list.append(QString::number(mm), QString::number(50 + 50.0 * (mm - 3) / 147, 'f', 2) + "%");
-        chart.fill(list, '.');
+            entries.append(QString::number(mm) + '=' + QString::number(50 + 50.0 * (mm - 3) / 147, 'f', 2) + "%");
+        chart.fill(ratedResult(entries));
         QVERIFY(show(chart));
         chart.setHoverIndex(index);
         chart.showReadout("日降雨量(mm):25.4\n年径流总量控制率: 85.23%");
@@ -209,7 +198,7 @@ private Q_SLOTS:
     void markerOnScreenOnly()
     {
         CurveChart chart;
-        chart.fill(risingCurve(), '.');
+        chart.fill(risingCurve());
         QVERIFY(show(chart));
         const QImage before = picture(chart);
 
@@ -234,7 +223,7 @@ private Q_SLOTS:
     void readoutFollowsItsPoint()
     {
         CurveChart chart;
-        chart.fill(risingCurve(), '.');
+        chart.fill(risingCurve());
         QVERIFY(show(chart));
         const QPointF between((chart.points().at(60).x() + chart.points().at(61).x()) / 2,
                               (chart.points().at(60).y() + chart.points().at(61).y()) / 2);
@@ -268,7 +257,7 @@ private Q_SLOTS:
     void fillClearsAReadOff()
     {
         CurveChart chart;
-        chart.fill(risingCurve(), '.');
+        chart.fill(risingCurve());
         QVERIFY(show(chart));
         const QPointF between((chart.points().at(60).x() + chart.points().at(61).x()) / 2,
                               (chart.points().at(60).y() + chart.points().at(61).y()) / 2);
@@ -278,7 +267,7 @@ private Q_SLOTS:
         QImage screen = chart.grab().toImage();
         QVERIFY(isRed(screen.pixel((point + QPoint(0, 2)) * screen.devicePixelRatio())));
 
-        chart.fill(risingCurve(), '.');
+        chart.fill(risingCurve());
         QCoreApplication::processEvents();
         QVERIFY(!chart.readoutPoint());
         screen = chart.grab().toImage();

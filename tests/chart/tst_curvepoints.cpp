@@ -65,30 +65,37 @@ private Q_SLOTS:
         QFETCH(QStringList, entries);
         QFETCH(QList<double>, x);
         QFETCH(double, bottomMaximum);
-        const CurvePoints curve = curvePoints(entryList(entries), QLatin1Char('.'));
+        const CurvePoints curve = curvePoints(ratedResult(entries));
         QCOMPARE(xs(curve.points), x);
         QCOMPARE(curve.bottomAxisMaximum, bottomMaximum);
     }
 
-    // A calculated list is read by runs of whole numbers: the same points as every entry gives.
+    // A calculated result is read by its groups: the same points as every row gives, the
+    // first row of each whole number, ordered by rate with ties in rainfall order.
     void calculatedListMatchesEveryEntry()
     {
         std::mt19937 engine(11);
         std::uniform_int_distribution<int> tenths(0, 900);
         for (int count : {1, 199, 2000}) {
-            RainfallList raw;
+            RainfallSeries raw;
             for (int i = 0; i < count; ++i)
-                raw.append(QString::number(tenths(engine) * tenths(engine) / 900 / 10.0, 'f', 1), QStringLiteral("0.00"));
-            RainfallList data;
+                raw.append(QString::number(tenths(engine) * tenths(engine) / 900 / 10.0, 'f', 1));
+            CalculationResult data;
             SilentListener listener;
             calculateRates(raw, data, 0, QLatin1Char('.'), listener);
-            RainfallList texts;
-            for (const QString &line : data.lines())
-                texts.append(line);
-            const CurvePoints fast = curvePoints(data, QLatin1Char('.'));
-            const CurvePoints every = curvePoints(texts, QLatin1Char('.'));
-            QCOMPARE(fast.points, every.points);
-            QCOMPARE(fast.bottomAxisMaximum, every.bottomAxisMaximum);
+            QList<QPointF> every;
+            WholeNumberRuns runs;
+            double largestWhole = 0;
+            for (qsizetype row = 0; row < data.count(); ++row) {
+                const double x = data.name(row).toDouble();
+                if (runs.startsRun(x))
+                    every.append(QPointF(x, valueText(data, row, QLatin1Char('.')).chopped(1).toDouble()));
+                largestWhole = std::max(largestWhole, std::trunc(x));
+            }
+            std::stable_sort(every.begin(), every.end(), [](const QPointF &a, const QPointF &b) { return a.y() < b.y(); });
+            const CurvePoints fast = curvePoints(data);
+            QCOMPARE(fast.points, every);
+            QCOMPARE(fast.bottomAxisMaximum, largestWhole + 10);
         }
     }
 

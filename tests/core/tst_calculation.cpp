@@ -40,12 +40,12 @@ public:
     void ratesLogged() override { stages.append(QStringLiteral("ratesLogged")); }
 };
 
-RainfallList rawList(const QStringList &names, const QString &value = QStringLiteral("0.00"))
+RainfallSeries rawList(const QStringList &names)
 {
-    RainfallList list;
+    RainfallSeries series;
     for (const QString &name : names)
-        list.append(name, value);
-    return list;
+        series.append(name);
+    return series;
 }
 
 // The straightforward rule, one full pass over all values per distinct value: below sums the
@@ -79,12 +79,12 @@ QStringList referenceRates(const QStringList &sortedNames)
     return texts;
 }
 
-QStringList values(const RainfallList &list)
+QStringList values(const CalculationResult &result, QChar separator = QLatin1Char('.'))
 {
-    QStringList result;
-    for (const RainfallEntry &entry : list.entries())
-        result.append(entry.value);
-    return result;
+    QStringList texts;
+    for (qsizetype row = 0; row < result.count(); ++row)
+        texts.append(valueText(result, row, separator));
+    return texts;
 }
 
 } // namespace
@@ -141,7 +141,7 @@ private Q_SLOTS:
         QFETCH(QStringList, names);
         QFETCH(QStringList, rates);
 
-        RainfallList data;
+        CalculationResult data;
         RecordingListener listener;
         QCOMPARE(calculateRates(rawList(input), data, quint8(unit), QLatin1Char('.'), listener),
                  CalculationOutcome::Completed);
@@ -152,7 +152,7 @@ private Q_SLOTS:
     void sortIsExact()
     {
         // 3.006 and 3.000 are less than 0.01 apart but not equal: the order is by exact value.
-        RainfallList data;
+        CalculationResult data;
         RecordingListener listener;
         calculateRates(rawList({"3.012", "3.006", "3.000", "3.0", "3"}), data, 0, QLatin1Char('.'), listener);
         QCOMPARE(data.names(), (QStringList{"3.000", "3.0", "3", "3.006", "3.012"}));
@@ -160,7 +160,7 @@ private Q_SLOTS:
 
     void loggingAndStages()
     {
-        RainfallList data;
+        CalculationResult data;
         RecordingListener listener;
         QStringList input;
         for (int i = 0; i < 450; ++i)
@@ -201,7 +201,7 @@ private Q_SLOTS:
         QStringList input;
         for (int i = 0; i < 450; ++i)
             input.append(QString::number(3 + i % 7));
-        RainfallList data;
+        CalculationResult data;
         calculateRates(rawList(input), data, 0, QLatin1Char('.'), listener);
         QCOMPARE(listener.overwritten,
                  (QStringList{QStringLiteral("-逐日计算已经完成0.00%"), QStringLiteral("-逐日计算已经完成44.44%"),
@@ -210,7 +210,7 @@ private Q_SLOTS:
 
     void formulaTerms()
     {
-        RainfallList data;
+        CalculationResult data;
         RecordingListener listener;
         calculateRates(rawList({"3", "5", "5", "8"}), data, 0, QLatin1Char('.'), listener);
         QCOMPARE(listener.terms.size(), 4);
@@ -238,7 +238,7 @@ private Q_SLOTS:
     {
         QFETCH(int, stopAfterPolls);
         QFETCH(QStringList, expected);
-        RainfallList data;
+        CalculationResult data;
         RecordingListener listener;
         listener.stopAfterPolls = stopAfterPolls;
         QCOMPARE(calculateRates(rawList({"8", "5", "3", "5"}), data, 0, QLatin1Char('.'), listener),
@@ -252,7 +252,7 @@ private Q_SLOTS:
     {
         // The filter runs from the last entry to the first, so the small days after the last
         // bad text are already gone; the message names the first bad text and the count.
-        RainfallList data;
+        CalculationResult data;
         RecordingListener listener;
         try {
             calculateRates(rawList({"5", "x", "3", "y", "1", "7", "2"}), data, 0, QLatin1Char('.'), listener);
@@ -267,7 +267,7 @@ private Q_SLOTS:
     void notANumberNamesItsFileLine()
     {
         // A megabyte line: the message gives the line's number and its first 100 characters.
-        RainfallList data;
+        CalculationResult data;
         SilentListener listener;
         const QByteArray file = "5\n\n" + QByteArray(1 << 20, 'x') + "\n3\n";
         try {
@@ -281,10 +281,10 @@ private Q_SLOTS:
 
     void decimalCommaLocale()
     {
-        RainfallList data;
+        CalculationResult data;
         RecordingListener listener;
         calculateRates(rawList({"3,5", "4"}), data, 0, QLatin1Char(','), listener);
-        QCOMPARE(values(data), (QStringList{"93,33%", "100,00%"}));
+        QCOMPARE(values(data, QLatin1Char(',')), (QStringList{"93,33%", "100,00%"}));
     }
 
     void tooLarge_data()
@@ -297,7 +297,7 @@ private Q_SLOTS:
     void tooLarge()
     {
         QFETCH(QStringList, input);
-        RainfallList data;
+        CalculationResult data;
         RecordingListener listener;
         try {
             calculateRates(rawList(input), data, 0, QLatin1Char('.'), listener);
@@ -327,7 +327,7 @@ private Q_SLOTS:
         QStringList input;
         for (int i = 0; i < count; ++i)
             input.append(QString::number(double(draw(engine)) / std::pow(10.0, decimals) * 1.7 + 0.5, 'f', decimals));
-        RainfallList data;
+        CalculationResult data;
         RecordingListener listener;
         calculateRates(rawList(input), data, 0, QLatin1Char('.'), listener);
         QCOMPARE(values(data), referenceRates(data.names()));

@@ -12,19 +12,29 @@ class TestCsv : public QObject
 private Q_SLOTS:
     void allDataInGbk()
     {
-        RainfallList data;
-        data.append(QStringLiteral("12.3=78.46%"));
-        data.append(QStringLiteral("12=5=0.00"));
-        const QByteArray bytes = allDataCsv(data, 0);
+        // A rated day and one not yet rated, whose text holds "=".
+        RainfallSeries series;
+        series.append(QStringLiteral("12.3"));
+        series.append(QStringLiteral("12=5"));
+        RainfallGroup rated{12.3, 0, 1, 7846, 0};
+        RainfallGroup unrated{12, 1, 1, -1, 1};
+        const CalculationResult data = CalculationResult::sorted(series, 0, {rated, unrated}, {});
+        const QByteArray bytes = allDataCsv(data, QLatin1Char('.'));
         QCOMPARE(bytes, QByteArray("\xC8\xD5\xBD\xB5\xD3\xEA\xC1\xBF(mm),\xC4\xEA\xBE\xB6\xC1\xF7\xD7\xDC\xC1\xBF\xBF\xD8\xD6\xC6\xC2\xCA(%)\r\n"
                                    "12.3,78.46%\r\n12,5,0.00\r\n"));
-        QVERIFY(allDataCsv(RainfallList(), 1).startsWith("\xC8\xD5\xBD\xB5\xD3\xEA\xC1\xBF(0.1mm),"));
+        QVERIFY(allDataCsv(CalculationResult::sorted(RainfallSeries(), 1, {}, {}), QLatin1Char('.')).startsWith("\xC8\xD5\xBD\xB5\xD3\xEA\xC1\xBF(0.1mm),"));
     }
 
     void standard()
     {
-        QCOMPARE(standardCsv({}), QByteArray());
-        QCOMPARE(standardCsv({QStringLiteral("a"), QStringLiteral("0.33,5%")}), QByteArray("a\r\n0.33,5%\r\n"));
+        QCOMPARE(standardCsv(StandardTable(), QLatin1Char('.')), QByteArray());
+        StandardTable table;
+        table.built = true;
+        table.rainfalls[0] = 0.333;
+        QCOMPARE(standardCsv(table, QLatin1Char('.')),
+                 QByteArray("\xC8\xD5\xBD\xB5\xD3\xEA\xC1\xBF(mm),\xC4\xEA\xBE\xB6\xC1\xF7\xD7\xDC\xC1\xBF\xBF\xD8\xD6\xC6\xC2\xCA(%)\r\n"
+                            "0.33,5%\r\n"));
+        QCOMPARE(csvLines({QStringLiteral("a"), QStringLiteral("0.33,5%")}), QByteArray("a\r\n0.33,5%\r\n"));
     }
 
     void extension_data()

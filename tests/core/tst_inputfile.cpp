@@ -12,7 +12,7 @@ using namespace pluvex;
 namespace {
 
 // The raw list of bytes fed to the reader in pieces of `pieceSize` bytes.
-RainfallList readInPieces(const QByteArray &bytes, qsizetype pieceSize)
+RainfallSeries readInPieces(const QByteArray &bytes, qsizetype pieceSize)
 {
     RainfallReader reader;
     for (qsizetype at = 0; at < bytes.size(); at += pieceSize)
@@ -55,7 +55,7 @@ private Q_SLOTS:
         // pieces counts as it does in one piece.
         QFETCH(QByteArray, bytes);
         for (const qsizetype pieceSize : {bytes.size() + 1, qsizetype(1), qsizetype(3), qsizetype(1023)}) {
-            const RainfallList list = readInPieces(bytes, pieceSize);
+            const RainfallSeries list = readInPieces(bytes, pieceSize);
             QCOMPARE(list.lines(), (QStringList{"12.5=0.00", "3=0.00", "4.5=0.00", "7=0.00", "8=0.00"}));
         }
     }
@@ -86,7 +86,7 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, bytes);
         QFETCH(QStringList, names);
-        const RainfallList list = rawListFromBytes(bytes);
+        const RainfallSeries list = rawListFromBytes(bytes);
         QCOMPARE(list.names(), names);
         for (const RainfallEntry &entry : list.entries())
             QCOMPARE(entry.value, QStringLiteral("0.00"));
@@ -94,7 +94,7 @@ private Q_SLOTS:
 
     void equalsSignSplitsTheEntry()
     {
-        const RainfallList list = rawListFromBytes("12=5\n");
+        const RainfallSeries list = rawListFromBytes("12=5\n");
         QCOMPARE(list.name(0), QStringLiteral("12"));
         QCOMPARE(list.value(0), QStringLiteral("5=0.00"));
     }
@@ -102,7 +102,7 @@ private Q_SLOTS:
     void lineNumbers()
     {
         // Blank lines count; CR LF is one line end.
-        const RainfallList list = rawListFromBytes("1\r\n\r\n \n2\r3\n\n4");
+        const RainfallSeries list = rawListFromBytes("1\r\n\r\n \n2\r3\n\n4");
         QList<qsizetype> numbers;
         for (const RainfallEntry &entry : list.entries())
             numbers.append(entry.sourceLine);
@@ -141,7 +141,7 @@ private Q_SLOTS:
         // Whole, the line is taken in one run; in small pieces the limit falls inside a piece
         // or between two.
         for (const qsizetype pieceSize : {bytes.size(), qsizetype(100), qsizetype(1)}) {
-            const RainfallList list = readInPieces(bytes, pieceSize);
+            const RainfallSeries list = readInPieces(bytes, pieceSize);
             QCOMPARE(list.count(), 1);
             QCOMPARE(list.name(0), name);
         }
@@ -159,7 +159,7 @@ private Q_SLOTS:
             file.write(block);
         file.write("\n5\n");
         file.close();
-        const RainfallList list = readRainfallFile(path);
+        const RainfallSeries list = readRainfallFile(path);
         QCOMPARE(list.count(), 2);
         QCOMPARE(list.name(0).size(), MaxKeptLineUnits + 1);
         QCOMPARE(list.at(1).name, QStringLiteral("5"));
@@ -187,7 +187,7 @@ private Q_SLOTS:
 
     void invalidUtf8BeyondTheKeptPartMakesTheFileGbk()
     {
-        const RainfallList list = rawListFromBytes(QByteArray("\xC8\xD5\n" + QByteArray(2 * MaxKeptLineUnits, '1') + "\xFF"));
+        const RainfallSeries list = rawListFromBytes(QByteArray("\xC8\xD5\n" + QByteArray(2 * MaxKeptLineUnits, '1') + "\xFF"));
         QCOMPARE(list.name(0), QStringLiteral("日"));
     }
 
@@ -200,7 +200,7 @@ private Q_SLOTS:
             bytes += char((i * 7919) & 0xFF);
         const qsizetype lineEnds = bytes.count('\r') + bytes.count('\n');
         QVERIFY(lineEnds > 0);
-        RainfallList list;
+        RainfallSeries list;
         QVERIFY_THROWS_NO_EXCEPTION(list = rawListFromBytes(bytes));
         QVERIFY(list.count() > 1);
         QVERIFY(list.count() <= lineEnds + 1);

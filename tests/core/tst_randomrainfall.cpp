@@ -61,7 +61,7 @@ private Q_SLOTS:
     void entries()
     {
         RandomSource random(12345);
-        const RainfallList list = makeRandomRainfall(500, 10957, random);
+        const RainfallSeries list = makeRandomRainfall(500, 10957, random);
         QCOMPARE(list.count(), 10957);
         for (const RainfallEntry &entry : list.entries()) {
             QCOMPARE(entry.value, QStringLiteral("0"));

@@ -16,13 +16,13 @@ namespace {
 // 12 at 74.34 %, 15 at 82.30 %, 20 at 91.15 %, 30 at 100.00 %.
 std::vector<RatePoint> tenDays()
 {
-    RainfallList raw;
+    RainfallSeries raw;
     for (const char *value : {"3", "4", "5", "6", "8", "10", "12", "15", "20", "30"})
-        raw.append(QLatin1String(value), QStringLiteral("0.00"));
-    RainfallList data;
+        raw.append(QLatin1String(value));
+    CalculationResult data;
     SilentListener listener;
     calculateRates(raw, data, 0, QLatin1Char('.'), listener);
-    return *readRateCurve(data, QLatin1Char('.'));
+    return rateCurve(data);
 }
 
 QString readOffText(const std::vector<RatePoint> &curve, ReadOffKind kind, double input)
@@ -63,12 +63,12 @@ private Q_SLOTS:
     void standardRatesEqualTheTable()
     {
         RandomSource random(20241215);
-        RainfallList data;
+        CalculationResult data;
         SilentListener listener;
         calculateRates(makeRandomRainfall(2000, 10957, random), data, 1, QLatin1Char('.'), listener);
-        const QStringList table = makeStandardTable(data, 1, QLatin1Char('.'));
+        const QStringList table = standardTableLines(makeStandardTable(data), QLatin1Char('.'));
         QCOMPARE(table.size(), 20);
-        const std::vector<RatePoint> curve = *readRateCurve(data, QLatin1Char('.'));
+        const std::vector<RatePoint> curve = rateCurve(data);
         for (int s = 5; s <= 95; s += 5)
             QCOMPARE(readOffText(curve, ReadOffKind::DesignRainfall, s) + QStringLiteral(",%1%").arg(s), table.at(s / 5));
     }
@@ -83,7 +83,7 @@ private Q_SLOTS:
 
     void rateNeverLeavesZeroToHundred()
     {
-        const std::vector<RatePoint> steep = *readRateCurve(entryList({"10=50.00%", "11=90.00%", "12=100.00%"}), QLatin1Char('.'));
+        const std::vector<RatePoint> steep = rateCurve(ratedResult({"10=50.00%", "11=90.00%", "12=100.00%"}));
         QCOMPARE(*controlRateAt(steep, 5), 0.0);
         QCOMPARE(*controlRateAt(steep, 13), 100.0);
     }
@@ -117,7 +117,7 @@ private Q_SLOTS:
         QFETCH(QString, message);
         const ReadOffKind kind = rate ? ReadOffKind::DesignRainfall : ReadOffKind::ControlRate;
         try {
-            readOff(*readRateCurve(entryList(entries), QLatin1Char('.')), kind, readOffInput(typed, kind, QLatin1Char('.')));
+            readOff(rateCurve(ratedResult(entries)), kind, readOffInput(typed, kind, QLatin1Char('.')));
             QFAIL("no error");
         } catch (const Error &error) {
             QCOMPARE(error.message(), message);

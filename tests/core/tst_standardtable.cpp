@@ -23,13 +23,13 @@ class TestStandardTable : public QObject
 private Q_SLOTS:
     void workedExample()
     {
-        RainfallList raw;
+        RainfallSeries raw;
         for (const char *value : {"3", "4", "5", "6", "8", "10", "12", "15", "20", "30"})
-            raw.append(QLatin1String(value), QStringLiteral("0.00"));
-        RainfallList data;
+            raw.append(QLatin1String(value));
+        CalculationResult data;
         SilentListener listener;
         calculateRates(raw, data, 0, QLatin1Char('.'), listener);
-        const QStringList table = makeStandardTable(data, 0, QLatin1Char('.'));
+        const QStringList table = standardTableLines(makeStandardTable(data), QLatin1Char('.'));
         QCOMPARE(table.first(), QStringLiteral("日降雨量(mm),年径流总量控制率(%)"));
         QCOMPARE(body(table).join(QLatin1Char(' ')),
                  QStringLiteral("0.29,5% 0.92,10% 1.55,15% 2.18,20% 2.81,25% 3.43,30% 4.07,35% 4.78,40% 5.55,45% "
@@ -66,12 +66,13 @@ private Q_SLOTS:
         QFETCH(QStringList, entries);
         QFETCH(QString, separator);
         QFETCH(QStringList, expected);
-        QCOMPARE(body(makeStandardTable(entryList(entries), 0, separator.at(0))), expected);
+        const QChar point = separator.at(0);
+        QCOMPARE(body(standardTableLines(makeStandardTable(ratedResult(entries, point)), point)), expected);
     }
 
     void headerFollowsUnit()
     {
-        QCOMPARE(makeStandardTable(RainfallList(), 1, QLatin1Char('.')),
+        QCOMPARE(standardTableLines(makeStandardTable(ratedResult({}, QLatin1Char('.'), 1)), QLatin1Char('.')),
                  QStringList{QStringLiteral("日降雨量(0.1mm),年径流总量控制率(%)")});
     }
 };

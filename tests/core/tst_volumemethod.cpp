@@ -92,11 +92,11 @@ private Q_SLOTS:
         };
         for (const Climate &climate : {Climate{20261215, 10957, 1500}, {7, 3650, 600}, {99, 1461, 3000}}) {
             RandomSource random(climate.seed);
-            const RainfallList raw = makeRandomRainfall(climate.maximum, climate.days, random);
-            RainfallList data;
+            const RainfallSeries raw = makeRandomRainfall(climate.maximum, climate.days, random);
+            CalculationResult data;
             SilentListener listener;
             calculateRates(raw, data, 1, QLatin1Char('.'), listener);
-            curves.push_back(millimetreCurve(*readRateCurve(data, QLatin1Char('.')), 1));
+            curves.push_back(millimetreCurve(rateCurve(data), 1));
         }
         const Catchment catchments[] = {{15000, 0.6}, {60000, 0.513}, {150, 0.15}, {987654, 0.873}, {37, 1}};
         int failures = 0;
@@ -126,11 +126,11 @@ private Q_SLOTS:
     void reverseOfForwardGivesTheRate()
     {
         RandomSource random(20261215);
-        const RainfallList raw = makeRandomRainfall(1500, 10957, random);
-        RainfallList data;
+        const RainfallSeries raw = makeRandomRainfall(1500, 10957, random);
+        CalculationResult data;
         SilentListener listener;
         calculateRates(raw, data, 1, QLatin1Char('.'), listener);
-        const std::vector<RatePoint> curve = millimetreCurve(*readRateCurve(data, QLatin1Char('.')), 1);
+        const std::vector<RatePoint> curve = millimetreCurve(rateCurve(data), 1);
         const Catchment catchment = catchmentOf(15000, 0.6);
         for (int rate = 5; rate <= 95; rate += 5) {
             const StorageVolume volume = storageVolume(curve, rate, catchment);

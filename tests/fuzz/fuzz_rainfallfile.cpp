@@ -17,7 +17,7 @@ namespace pluvex::fuzz {
 void rainfallFile(const uint8_t *data, std::size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
-    RainfallList raw;
+    RainfallSeries raw;
     try {
         raw = rawListFromBytes(bytes);
     } catch (const Error &) {
@@ -33,7 +33,7 @@ void rainfallFile(const uint8_t *data, std::size_t size)
     }
     for (quint8 unit : {quint8(0), quint8(1)}) {
         for (QChar separator : {QLatin1Char('.'), QLatin1Char(',')}) {
-            RainfallList rated;
+            CalculationResult rated;
             SilentListener listener;
             try {
                 calculateRates(raw, rated, unit, separator, listener);
@@ -44,18 +44,20 @@ void rainfallFile(const uint8_t *data, std::size_t size)
             }
             // Every rate is a finite percentage written with two decimals, rising with the value.
             double previousRate = -1;
-            for (const RainfallEntry &entry : rated.entries()) {
-                check(entry.value.endsWith(QLatin1Char('%')));
-                check(!entry.value.contains(QLatin1String("nan")) && !entry.value.contains(QLatin1String("inf")));
-                const double rate = entry.value.chopped(1).replace(separator, QLatin1Char('.')).toDouble();
+            for (qsizetype row = 0; row < rated.count(); ++row) {
+                QString value = valueText(rated, row, separator);
+                check(value.endsWith(QLatin1Char('%')));
+                check(!value.contains(QLatin1String("nan")) && !value.contains(QLatin1String("inf")));
+                const double rate = value.chopped(1).replace(separator, QLatin1Char('.')).toDouble();
                 check(rate >= 0 && rate <= 100.0001);
                 check(rate >= previousRate - 0.011);
                 previousRate = rate;
             }
-            const QStringList table = makeStandardTable(rated, unit, separator);
-            check(!table.isEmpty() && table.size() <= 20);
-            allDataCsv(rated, unit);
-            standardCsv(table);
+            const StandardTable table = makeStandardTable(rated);
+            const QStringList lines = standardTableLines(table, separator);
+            check(!lines.isEmpty() && lines.size() <= 20);
+            allDataCsv(rated, separator);
+            standardCsv(table, separator);
         }
     }
 }

@@ -55,12 +55,12 @@ QStringList section(const QStringList &paragraphs, const QString &heading, const
 // `stop` is set.
 void calculate(CalculationReport &report, RecordingListener &listener, bool stop)
 {
-    RainfallList raw;
+    RainfallSeries raw;
     for (const char *value : {"30", "3", "1.5", "5", "5.0"})
-        raw.append(value, "0.00");
+        raw.append(value);
     listener.stopAfterOverwrites = stop ? 0 : -1;
-    RainfallList data;
-    QStringList table;
+    CalculationResult data;
+    StandardTable table;
     runReportedCalculation(raw, 0, '.', listener, &report.writer(), data, table);
 }
 

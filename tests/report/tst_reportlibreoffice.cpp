@@ -1,6 +1,6 @@
 // Reports read back by LibreOffice, a reader we did not write.
 #include "clirunner.h"
-#include "core/rainfalllist.h"
+#include "core/rainfallseries.h"
 #include "core/randomrainfall.h"
 #include "core/savefile.h"
 #include "recordinglistener.h"
@@ -92,9 +92,9 @@ class TestReportLibreOffice : public QObject
         ReportDocument document = loadReportTemplate();
         RecordingListener listener;
         ReportWriter writer(document, listener, ReportMaxCharNum, '.');
-        RainfallList raw;
+        RainfallSeries raw;
         for (const QString &name : markupNames())
-            raw.append(name, "0.00");
+            raw.append(name);
         writer.writeRawData(raw);
         saveFile(m_dir.filePath("markup.docx"), document.package(ReportDocument::Kind::Document));
     }
@@ -149,7 +149,7 @@ private Q_SLOTS:
         writeMarkupReport();
         writeVolumeSheets(input);
         RandomSource random(20261215);
-        const RainfallList data = makeRandomRainfall(2000, 10957, random);
+        const RainfallSeries data = makeRandomRainfall(2000, 10957, random);
         const QString thirty = writeInput("thirty.txt", data.names().join('\n').toUtf8());
         m_tables["thirty.dotx"] = cliLines({"--unit", "0.1mm", "--report", m_dir.filePath("thirty.dotx"), thirty});
 

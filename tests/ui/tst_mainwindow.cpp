@@ -50,9 +50,22 @@ QByteArray readAll(const QString &path)
     return file.readAll();
 }
 
-QStringList lines(const RainfallList &list)
+QStringList lines(const RainfallSeries &series)
 {
-    return list.lines();
+    return series.lines();
+}
+
+QStringList lines(const CalculationResult &result)
+{
+    QStringList texts;
+    for (qsizetype row = 0; row < result.count(); ++row)
+        texts.append(result.name(row) + '=' + valueText(result, row, QLatin1Char('.')));
+    return texts;
+}
+
+QStringList tableLines(const MainWindow &window)
+{
+    return standardTableLines(window.standardTable(), QLatin1Char('.'));
 }
 
 } // namespace
@@ -300,7 +313,7 @@ private slots:
         TestWindow window(progress);
         QVERIFY(showAndWait(window));
         generate(window, typed);
-        const RainfallList &raw = window.rawData();
+        const RainfallSeries &raw = window.rawData();
         QCOMPARE(raw.count(), randomDayCount(QDate::currentDate()));
         int largest = -1;
         for (const RainfallEntry &entry : raw.entries()) {
@@ -336,8 +349,8 @@ private slots:
         QCOMPARE(lines(window.resultData()), (QStringList{"3=57.14%", "5=85.71%", "5=85.71%", "8=100.00%"}));
         QCOMPARE(gridRows(window), 5);
         QCOMPARE(cell(window, 4, 1), QString("100.00%"));
-        QCOMPARE(window.standardTable().value(0), QString("日降雨量(mm),年径流总量控制率(%)"));
-        QVERIFY(window.standardTable().size() > 1);
+        QCOMPARE(tableLines(window).value(0), QString("日降雨量(mm),年径流总量控制率(%)"));
+        QVERIFY(tableLines(window).size() > 1);
         QCOMPARE(lines(window.rawData()).size(), 6);
         CHECKED(verifyState(window, RunState::Calculated));
 
@@ -360,12 +373,12 @@ private slots:
         // A stopped run counts as calculated; nothing was rated and no table was built, so
         // the exports stay disabled until a run completes.
         CHECKED(verifyState(window, RunState::Stopped));
-        QVERIFY(window.standardTable().isEmpty());
-        QCOMPARE(window.resultData().value(0), QString("0"));
+        QVERIFY(tableLines(window).isEmpty());
+        QCOMPARE(valueText(window.resultData(), 0, QLatin1Char('.')), QString("0"));
         QCOMPARE(cell(window, 1, 1), QString("0"));
         calculate(window);
         CHECKED(verifyState(window, RunState::Calculated));
-        QVERIFY(!window.standardTable().isEmpty());
+        QVERIFY(!tableLines(window).isEmpty());
     }
 
     void errorInTheMiddleOfARun()
@@ -385,7 +398,7 @@ private slots:
         QVERIFY(!progressShown);
         CHECKED(verifyState(window, RunState::DataPresent));
         QCOMPARE(cell(window, 2, 0), QString("abc"));
-        QVERIFY(window.standardTable().isEmpty());
+        QVERIFY(tableLines(window).isEmpty());
     }
 
     void longLineGivesAShortError()
@@ -424,7 +437,7 @@ private slots:
         loadRainfallFile(window, writeTestFile(dir, "small.txt", bytes), unitItem);
         calculate(window);
         CHECKED(verifyState(window, RunState::Calculated));
-        QCOMPARE(window.standardTable().size(), 1);
+        QCOMPARE(tableLines(window).size(), 1);
         auto *log = progress.window()->findChild<QListWidget *>("ListBox1");
         QCOMPARE(log->item(log->count() - 1)->text(), lastLine);
     }
@@ -457,7 +470,7 @@ private slots:
         QTemporaryDir standardTarget;
         exportTo(window, "ButtonOutputStandData", standardTarget.filePath(chosen));
         const QByteArray standard = readAll(standardTarget.filePath(written));
-        QCOMPARE(standard, standardCsv(window.standardTable()));
+        QCOMPARE(standard, standardCsv(window.standardTable(), QLatin1Char('.')));
         QVERIFY(standard.startsWith(gbk("日降雨量(mm),年径流总量控制率(%)\r\n")));
         QVERIFY(standard.endsWith("\r\n"));
     }

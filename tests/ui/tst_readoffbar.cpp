@@ -24,10 +24,10 @@ namespace {
 
 QString rateOf(const MainWindow &window, const QString &rainfall)
 {
-    const RainfallList &results = window.resultData();
+    const CalculationResult &results = window.resultData();
     for (qsizetype i = 0; i < results.count(); ++i) {
         if (results.name(i) == rainfall)
-            return results.value(i);
+            return valueText(results, i, QLatin1Char('.'));
     }
     return {};
 }

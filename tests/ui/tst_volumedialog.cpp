@@ -83,11 +83,11 @@ QByteArray readAll(const QString &path)
 
 std::vector<RatePoint> tenDaysCurve()
 {
-    RainfallList raw = rawListFromBytes(tenDays);
-    RainfallList data;
+    RainfallSeries raw = rawListFromBytes(tenDays);
+    CalculationResult data;
     SilentListener listener;
     calculateRates(raw, data, 0, systemDecimalSeparator(), listener);
-    return *readRateCurve(data, systemDecimalSeparator());
+    return rateCurve(data);
 }
 
 // Answers the question about unsaved changes with the button of `name`, handing its text on.

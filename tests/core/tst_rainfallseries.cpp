@@ -3,7 +3,7 @@
 #include "core/inputfile.h"
 #include "core/numbers.h"
 #include "core/platform.h"
-#include "core/rainfalllist.h"
+#include "core/rainfallseries.h"
 #include "core/rainfallreader.h"
 #include "core/ratecurve.h"
 #include "core/rainunit.h"
@@ -131,48 +131,63 @@ QStringList randomLines(int count, quint8 unit, QChar separator, unsigned seed)
 
 } // namespace
 
-class TestRainfallList : public QObject
+class TestRainfallSeries : public QObject
 {
     Q_OBJECT
 
 private Q_SLOTS:
     void entries_data()
     {
-        QTest::addColumn<RainfallList>("list");
+        QTest::addColumn<RainfallSeries>("series");
         QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<int>("texts");
 
-        RainfallList appended;
-        appended.append(QStringLiteral("12.5"), QStringLiteral("0.00"));
-        appended.append(QStringLiteral("3"), QStringLiteral("7%"));
+        RainfallSeries appended;
+        appended.append(QStringLiteral("12.5"));
         appended.append(QStringLiteral("4=a=b"));
-        appended.append(QStringLiteral("5=x"), QStringLiteral("0.00"));
-        appended.append(QStringLiteral("6"));
-        QTest::newRow("appended") << appended << QStringList{"12.5=0.00", "3=7%", "4=a=b", "5=x=0.00", "6="};
+        appended.append(QStringLiteral("5=x"));
+        appended.append(QStringLiteral("12.5"));
+        QTest::newRow("appended") << appended << QStringList{"12.5=0.00", "4=a=b=0.00", "5=x=0.00", "12.5=0.00"} << 3;
 
         QTest::newRow("lines of a file")
-            << RainfallList::fromUtf8Lines(QByteArray(" 1\r\n\r\n2\r3\n\t4=x \n日\n\x01"))
-            << QStringList{"1=0.00", "2=0.00", "3=0.00", "4=x=0.00", "日=0.00"};
+            << RainfallSeries::fromUtf8Lines(QByteArray(" 1\r\n\r\n2\r3\n\t4=x \n日\n\x01"))
+            << QStringList{"1=0.00", "2=0.00", "3=0.00", "4=x=0.00", "日=0.00"} << 5;
 
-        RainfallList replaced = RainfallList::fromUtf8Lines(QByteArray("1=x\n2\n3=y"));
-        replaced.setValue(0, QStringLiteral("v"));
-        replaced.setRateSeparator(QLatin1Char(','));
-        replaced.setRate(2, 7846);
-        replaced.setRate(1, 5);
-        QTest::newRow("values replaced") << replaced << QStringList{"1=v", "2=0,05%", "3=78,46%"};
-
-        RainfallList joined(QStringLiteral("0"));
-        joined.append(QStringLiteral("9"), QStringLiteral("0"));
-        joined.appendAll(replaced.picked({2, 0}));
-        joined.appendAll(RainfallList::fromUtf8Lines(QByteArray("8=z")));
-        QTest::newRow("joined and picked") << joined << QStringList{"9=0", "3=78,46%", "1=v", "8=z=0.00"};
+        // Equal values written differently stay distinct texts; repeated texts are kept once.
+        RainfallSeries repeated(QStringLiteral("0"));
+        for (const char *text : {"5", "5.0", "5", "5.0", "5", "12345678", "123456789", "123456789"})
+            repeated.appendUtf8(text);
+        QTest::newRow("repeated texts") << repeated
+                                        << QStringList{"5=0", "5.0=0", "5=0", "5.0=0", "5=0", "12345678=0", "123456789=0",
+                                                       "123456789=0"}
+                                        << 4;
     }
 
     void entries()
     {
-        QFETCH(RainfallList, list);
+        QFETCH(RainfallSeries, series);
         QFETCH(QStringList, lines);
-        QCOMPARE(list.lines(), lines);
-        QCOMPARE(list.count(), lines.size());
+        QFETCH(int, texts);
+        QCOMPARE(series.lines(), lines);
+        QCOMPARE(series.count(), lines.size());
+        QCOMPARE(series.textCount(), texts);
+    }
+
+    // Past 65536 distinct texts the days' indices widen; every day keeps its text and line.
+    void manyDistinctTexts()
+    {
+        RainfallSeries series;
+        const int days = 120000;
+        const auto text = [](int i) { return i % 3 == 0 ? QByteArray("0.5") : QByteArray::number(i); };
+        for (int i = 0; i < days; ++i)
+            series.appendUtf8(text(i), i + 1 + i / 1000);
+        QCOMPARE(series.count(), days);
+        QCOMPARE(series.textCount(), days - days / 3 + 1);
+        for (int i : {0, 1, 2, 3, 98303, 98304, 98305, 98306, 119998, 119999}) {
+            QCOMPARE(series.name(i), QString::fromLatin1(text(i)));
+            QCOMPARE(series.sourceLine(i), i + 1 + i / 1000);
+        }
+        QCOMPARE(series.textDayCounts().at(0), qsizetype(days / 3));
     }
 
     // The reader, fed one byte at a time, gives the entries of the whole text decoded at once.
@@ -202,7 +217,7 @@ private Q_SLOTS:
         QStringDecoder decoder(encoding.constData());
         QVERIFY(decoder.isValid());
         const QByteArray decoded = decoder.decode(bytes).operator QString().toUtf8();
-        QCOMPARE(reader.finish().lines(), RainfallList::fromUtf8Lines(decoded).lines());
+        QCOMPARE(reader.finish().lines(), RainfallSeries::fromUtf8Lines(decoded).lines());
     }
 
     void rateHundredthsMatchRateTexts()
@@ -219,7 +234,7 @@ private Q_SLOTS:
     }
 
     // Sizes around the 200-entry progress steps, both units, both separators: the compact
-    // lists give the texts, files and table of the straightforward run byte for byte.
+    // series and results give the texts, files and table of the straightforward run byte for byte.
     void matchesStraightforwardRun_data()
     {
         QTest::addColumn<int>("count");
@@ -242,29 +257,32 @@ private Q_SLOTS:
         const QStringList lines = randomLines(count, quint8(unit), point, unsigned(count * 4 + unit * 2) + point.unicode());
         const Reference reference = referenceRun(lines, quint8(unit), point);
 
-        const RainfallList raw = RainfallList::fromUtf8Lines(lines.join(QLatin1Char('\n')).toUtf8());
-        RainfallList data;
+        const RainfallSeries raw = RainfallSeries::fromUtf8Lines(lines.join(QLatin1Char('\n')).toUtf8());
+        CalculationResult data;
         SilentListener listener;
         QCOMPARE(calculateRates(raw, data, quint8(unit), point, listener), CalculationOutcome::Completed);
-        QCOMPARE(data.lines(), reference.lines);
-        QCOMPARE(allDataCsv(data, quint8(unit)), reference.allDataCsv);
-        QCOMPARE(makeStandardTable(data, quint8(unit), point), reference.standardTable);
-        // The same list as plain texts takes the general path to the same table.
-        RainfallList texts;
-        for (const QString &line : data.lines())
-            texts.append(line);
-        QCOMPARE(makeStandardTable(texts, quint8(unit), point), reference.standardTable);
-        QCOMPARE(allDataCsv(texts, quint8(unit)), reference.allDataCsv);
-        // Read-offs of rates at every rainfall of the data and between them.
-        const std::vector<RatePoint> ends = *readRateCurve(data, point);
-        const std::vector<RatePoint> every = *readRateCurve(texts, point);
-        for (qsizetype i = 0; i < data.count(); i += 3) {
-            const double rainfall = *data.number(i, point);
+        QStringList rows;
+        for (qsizetype row = 0; row < data.count(); ++row)
+            rows.append(data.name(row) + QLatin1Char('=') + valueText(data, row, point));
+        QCOMPARE(rows, reference.lines);
+        QCOMPARE(allDataCsv(data, point), reference.allDataCsv);
+        QCOMPARE(standardTableLines(makeStandardTable(data), point), reference.standardTable);
+        // Read-offs of rates at every rainfall of the data and between them: the curve of the
+        // runs' ends reads as the curve of every day.
+        const std::vector<RatePoint> ends = rateCurve(data);
+        std::vector<RatePoint> every;
+        for (const QString &line : reference.lines)
+            every.push_back({*parseNumber(line.section(QLatin1Char('='), 0, 0), point),
+                             *parseNumber(line.section(QLatin1Char('='), 1).chopped(1), point)});
+        for (std::size_t i = 0; i < every.size(); i += 3) {
+            const double rainfall = every[i].rainfall;
             for (double at : {rainfall, rainfall + 0.05, rainfall - 0.05})
                 QCOMPARE(controlRateAt(ends, at), controlRateAt(every, at));
         }
+        for (int s = 5; s <= 95; s += 5)
+            QCOMPARE(designRainfallAt(ends, s), designRainfallAt(every, s));
     }
 };
 
-QTEST_GUILESS_MAIN(TestRainfallList)
-#include "tst_rainfalllist.moc"
+QTEST_GUILESS_MAIN(TestRainfallSeries)
+#include "tst_rainfallseries.moc"

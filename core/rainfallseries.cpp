@@ -1,0 +1,212 @@
+#include "rainfallseries.h"
+
+#include "error.h"
+#include "numbers.h"
+
+#include <QHashFunctions>
+
+#include <algorithm>
+#include <cstring>
+#include <limits>
+
+namespace pluvex {
+
+namespace {
+
+// The texts of one series are addressed with 32 bits.
+void checkTextSize(qsizetype size)
+{
+    if (size > qsizetype(std::numeric_limits<quint32>::max()))
+        throw Error(QStringLiteral("The rainfall data exceed 4 GB of text"));
+}
+
+// A short text (most rainfall texts have at most 8 bytes) is hashed from its bytes packed
+// into one number.
+size_t hashText(QByteArrayView text)
+{
+    if (text.size() > 8)
+        return qHash(text);
+    quint64 packed = quint64(text.size());
+    std::memcpy(&packed, text.data(), std::size_t(text.size()));
+    packed ^= quint64(text.size()) << 59;
+    return size_t((packed * 0x9E3779B97F4A7C15ull) >> 29);
+}
+
+bool isTrimmed(char c)
+{
+    return uchar(c) <= ' ';
+}
+
+} // namespace
+
+RainfallSeries::RainfallSeries(const QString &placeholder) : m_slots(1 << 10, 0), m_placeholder(placeholder) {}
+
+RainfallSeries RainfallSeries::fromUtf8Lines(QByteArrayView text, const QString &placeholder)
+{
+    RainfallSeries series(placeholder);
+    qsizetype start = 0;
+    const qsizetype size = text.size();
+    const char *data = text.data();
+    while (start < size) {
+        const void *lineEnd = std::memchr(data + start, '\n', std::size_t(size - start));
+        qsizetype end = lineEnd ? static_cast<const char *>(lineEnd) - data : size;
+        // A lone CR also ends a line.
+        if (const void *cr = std::memchr(data + start, '\r', std::size_t(end - start)))
+            end = static_cast<const char *>(cr) - data;
+        const qsizetype next = end + ((end + 1 < size && data[end] == '\r' && data[end + 1] == '\n') ? 2 : 1);
+        qsizetype begin = start;
+        while (begin < end && isTrimmed(data[begin]))
+            ++begin;
+        while (end > begin && isTrimmed(data[end - 1]))
+            --end;
+        if (begin < end)
+            series.appendUtf8(QByteArrayView(data + begin, end - begin));
+        start = next;
+    }
+    return series;
+}
+
+void RainfallSeries::grow()
+{
+    QList<quint32> table(m_slots.size() * 2, 0);
+    const size_t mask = size_t(table.size() - 1);
+    for (qsizetype t = 0; t < textCount(); ++t) {
+        size_t slot = hashText(textUtf8(t)) & mask;
+        while (table.at(qsizetype(slot)) != 0)
+            slot = (slot + 1) & mask;
+        table[qsizetype(slot)] = quint32(t + 1);
+    }
+    m_slots = std::move(table);
+}
+
+qsizetype RainfallSeries::findOrAdd(QByteArrayView text)
+{
+    const size_t mask = size_t(m_slots.size() - 1);
+    size_t slot = hashText(text) & mask;
+    const quint32 *table = m_slots.constData();
+    while (table[slot] != 0) {
+        const qsizetype t = qsizetype(table[slot]) - 1;
+        if (textUtf8(t) == text)
+            return t;
+        slot = (slot + 1) & mask;
+    }
+    checkTextSize(m_texts.size() + text.size());
+    if (!m_hasSplitText && text.contains('='))
+        m_hasSplitText = true;
+    m_texts.append(text.data(), text.size());
+    m_textEnds.append(quint32(m_texts.size()));
+    const qsizetype t = m_textEnds.size() - 1;
+    m_slots[qsizetype(slot)] = quint32(t + 1);
+    if (m_textEnds.size() * 2 > m_slots.size())
+        grow();
+    return t;
+}
+
+void RainfallSeries::addDay(qsizetype t, qsizetype sourceLine)
+{
+    if (m_wide.isEmpty() && t > 0xFFFF) {
+        m_wide.reserve(std::max(m_narrow.capacity(), m_count + 1));
+        for (quint16 narrow : std::as_const(m_narrow))
+            m_wide.append(narrow);
+        m_narrow = QList<quint16>();
+    }
+    if (m_wide.isEmpty())
+        m_narrow.append(quint16(t));
+    else
+        m_wide.append(quint32(t));
+    // A new run starts only where the line does not follow.
+    const quint32 line = quint32(std::clamp<qsizetype>(sourceLine, 0, std::numeric_limits<quint32>::max()));
+    if (m_count == 0 || (m_lastLine == 0 ? 0 : m_lastLine + 1) != line)
+        m_lineRuns.append({quint32(m_count), line});
+    m_lastLine = line;
+    ++m_count;
+}
+
+void RainfallSeries::appendUtf8(QByteArrayView text, qsizetype sourceLine)
+{
+    addDay(findOrAdd(text), sourceLine);
+}
+
+void RainfallSeries::append(const QString &text, qsizetype sourceLine)
+{
+    appendUtf8(text.toUtf8(), sourceLine);
+}
+
+void RainfallSeries::reserve(qsizetype days)
+{
+    if (m_wide.isEmpty())
+        m_narrow.reserve(days);
+    else
+        m_wide.reserve(days);
+}
+
+std::vector<std::optional<double>> RainfallSeries::textValues(QChar separator) const
+{
+    std::vector<std::optional<double>> values(static_cast<std::size_t>(textCount()));
+    for (qsizetype t = 0; t < textCount(); ++t)
+        values[std::size_t(t)] = parseNumberUtf8(nameUtf8(t), separator);
+    return values;
+}
+
+std::vector<qsizetype> RainfallSeries::textDayCounts() const
+{
+    std::vector<qsizetype> counts(static_cast<std::size_t>(textCount()), 0);
+    if (m_wide.isEmpty()) {
+        for (quint16 t : m_narrow)
+            ++counts[t];
+    } else {
+        for (quint32 t : m_wide)
+            ++counts[t];
+    }
+    return counts;
+}
+
+QString RainfallSeries::textValue(qsizetype t) const
+{
+    if (m_hasSplitText) {
+        const QByteArrayView whole = textUtf8(t);
+        const qsizetype separator = whole.indexOf('=');
+        if (separator >= 0)
+            return QString::fromUtf8(whole.sliced(separator + 1)) + QLatin1Char('=') + m_placeholder;
+    }
+    return m_placeholder;
+}
+
+qsizetype RainfallSeries::sourceLine(qsizetype d) const
+{
+    const auto run = std::upper_bound(m_lineRuns.cbegin(), m_lineRuns.cend(), quint32(d),
+                                      [](quint32 day, const LineRun &r) { return day < r.day; });
+    if (run == m_lineRuns.cbegin())
+        return 0;
+    const LineRun &start = *(run - 1);
+    return start.line == 0 ? 0 : qsizetype(start.line) + (d - qsizetype(start.day));
+}
+
+QList<RainfallEntry> RainfallSeries::entries() const
+{
+    QList<RainfallEntry> result;
+    result.reserve(m_count);
+    for (qsizetype d = 0; d < m_count; ++d)
+        result.append(at(d));
+    return result;
+}
+
+QStringList RainfallSeries::names() const
+{
+    QStringList result;
+    result.reserve(m_count);
+    for (qsizetype d = 0; d < m_count; ++d)
+        result.append(name(d));
+    return result;
+}
+
+QStringList RainfallSeries::lines() const
+{
+    QStringList result;
+    result.reserve(m_count);
+    for (qsizetype d = 0; d < m_count; ++d)
+        result.append(at(d).text());
+    return result;
+}
+
+} // namespace pluvex
