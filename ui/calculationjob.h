@@ -20,7 +20,7 @@ class ReportWriter;
 // What a completed calculation leaves: the rated result, its standard table and its curve.
 struct CalculationOutput
 {
-    CalculationResult rates;
+    CalculationResult result;
     StandardTable standardTable;
     CurvePoints curve;
 };

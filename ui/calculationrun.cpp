@@ -107,15 +107,15 @@ void CalculationRun::showList(const CalculationResult &list)
     m_job->stageShown();
 }
 
-void CalculationRun::complete(const CalculationOutput &result)
+void CalculationRun::complete(const CalculationOutput &output)
 {
     // The grid and the chart show the document's new result at once, the grid first.
     m_progress.log(texts::addedToGrid, false);
-    m_document.setCompleted(result);
+    m_document.setCompleted(output);
     m_progress.step();
     m_progress.log(texts::addedToChart, false);
     // A run without days above the threshold completes as any other, but says why it shows nothing.
-    if (result.rates.isEmpty())
+    if (output.result.isEmpty())
         m_progress.log(noRainfallAboveThresholdMessage(m_unit), false);
     m_progress.fill();
     // The finished log stays in view for a moment, unless the user has stopped meanwhile.

@@ -59,7 +59,7 @@ private:
     void openReport(QChar separator);
     void reportFailed();
     void showList(const CalculationResult &list);
-    void complete(const CalculationOutput &result);
+    void complete(const CalculationOutput &output);
     void end(Outcome outcome, const QString &error = QString());
 
     QWidget *m_window;

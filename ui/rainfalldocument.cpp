@@ -38,7 +38,7 @@ void RainfallDocument::setCompleted(const CalculationOutput &output)
 
 void RainfallDocument::setStopped(const CalculationResult &result)
 {
-    m_output.rates = result;
+    m_output.result = result;
     m_calculated = true;
     m_complete = false;
     emit calculationStateChanged();

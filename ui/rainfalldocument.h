@@ -29,7 +29,7 @@ public:
     // It completed: the result is whole, and the table and the curve are its own. A stopped
     // run leaves a half-rated result beside the table and curve of an earlier run.
     bool isComplete() const { return m_calculated && m_complete; }
-    const CalculationResult &result() const { return m_output.rates; }
+    const CalculationResult &result() const { return m_output.result; }
     const StandardTable &standardTable() const { return m_output.standardTable; }
     const CurvePoints &curve() const { return m_output.curve; }
 
