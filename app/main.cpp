@@ -1,8 +1,10 @@
 #include "core/qtchinese.h"
+#include "core/savefile.h"
 #include "progress/progresswindow.h"
 #include "ui/mainwindow.h"
 
 #include <QApplication>
+#include <QMessageBox>
 #include <QTimer>
 
 // Start-up: Qt's own texts in Chinese, the progress window, hidden, then
@@ -16,6 +18,12 @@ int main(int argc, char *argv[])
     pluvex::ProgressWindow progress;
     pluvex::MainWindow window(progress);
     window.show();
+    // A rewrite in place that a kill cut short: the user learns where the old contents are.
+    QTimer::singleShot(0, &window, [&window] {
+        for (const pluvex::InterruptedRewrite &rewrite : pluvex::interruptedRewrites())
+            QMessageBox::information(&window, QCoreApplication::applicationName(),
+                                     pluvex::interruptedRewriteMessage(rewrite));
+    });
     const QStringList arguments = QCoreApplication::arguments();
     if (arguments.size() > 1) {
         const QString path = arguments.at(1);

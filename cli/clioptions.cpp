@@ -8,6 +8,8 @@
 #include <QCommandLineParser>
 #include <QHash>
 
+#include <algorithm>
+
 namespace pluvex {
 
 namespace {
@@ -19,6 +21,24 @@ const CliOption &optionNamed(const QString &name)
             return row;
     }
     Q_UNREACHABLE();
+}
+
+// A long option typed with one dash ("-area"), which the parser reads as short options
+// a, r, e, a: the error names the option meant.
+std::optional<QString> singleDashOption(const QStringList &arguments)
+{
+    for (const QString &argument : arguments) {
+        if (argument == QLatin1String("--"))
+            break;
+        if (!argument.startsWith(QLatin1Char('-')) || argument.startsWith(QLatin1String("--")) || argument.size() < 3)
+            continue;
+        const QString name = argument.sliced(1).section(QLatin1Char('='), 0, 0);
+        for (const CliOption &row : cliOptionTable()) {
+            if (row.option.names().contains(name))
+                return clitexts::unknownOptionLike.arg(argument, QStringLiteral("--") + name);
+        }
+    }
+    return std::nullopt;
 }
 
 // Stores the options in the order given, so that repeated read-offs keep their order.
@@ -99,7 +119,7 @@ std::optional<CliOptions> parseCliOptions(const QStringList &arguments, QChar de
     for (const CliOption &row : cliOptionTable())
         parser.addOption(row.option);
     if (!parser.parse(QStringList{QStringLiteral("pluvex-cli")} + arguments)) {
-        error = parser.errorText();
+        error = singleDashOption(arguments).value_or(parser.errorText());
         return std::nullopt;
     }
     CliReading reading;
@@ -128,8 +148,10 @@ std::optional<CliOptions> parseCliOptions(const QStringList &arguments, QChar de
             return std::nullopt;
         }
     }
+    const auto rates = std::count_if(options.readOffs.cbegin(), options.readOffs.cend(),
+                                     [](const auto &readOff) { return readOff.first == ReadOffKind::DesignRainfall; });
     if (const std::optional<QString> volumeError =
-            finishVolumeOptions(options.volume, options.separator, qsizetype(options.readOffs.size()))) {
+            finishVolumeOptions(options.volume, options.separator, qsizetype(rates))) {
         error = *volumeError;
         return std::nullopt;
     }

@@ -77,18 +77,12 @@ int runSummary(const CliOptions &options, Console &console)
     QStringList warnings;
     {
         CliProgress progress;
-        QStringList files;
-        try {
-            files = stationDataFiles(options.inputs);
-            readStationFiles(files, options.format, stations, readingProgress(progress));
-            summary = stationSummary(stations, files, options.format, options.years, warnings,
-                                     [&progress](qsizetype done, qsizetype total) {
-                                         progress.show(clitexts::computingStations.arg(done).arg(total));
-                                     });
-        } catch (const Error &error) {
-            console.error(error.message());
-            return CliUsageError;
-        }
+        const QStringList files = stationDataFiles(options.inputs);
+        readStationFiles(files, options.format, stations, readingProgress(progress));
+        summary = stationSummary(stations, files, options.format, options.years, warnings,
+                                 [&progress](qsizetype done, qsizetype total) {
+                                     progress.show(clitexts::computingStations.arg(done).arg(total));
+                                 });
     }
     printLines(console, warnings);
     // No station computed: no file suggests that there was a result.
@@ -99,13 +93,8 @@ int runSummary(const CliOptions &options, Console &console)
     }
     if (!summary.reasons.isEmpty())
         console.note(stationtexts::summaryRowsWithReason.arg(summary.reasons.size()));
-    try {
-        if (!writeOutput(console, options.summaryPath, summary.csv))
-            return CliUsageError;
-    } catch (const Error &error) {
-        console.error(error.message());
+    if (!writeOutput(console, options.summaryPath, summary.csv))
         return CliUsageError;
-    }
     return console.failed() ? CliUsageError : CliSuccess;
 }
 
@@ -122,6 +111,22 @@ QStringList readOffLines(const std::vector<RatePoint> &curve, const CliOptions &
 }
 
 } // namespace
+
+QString cliErrorText(const Error &error)
+{
+    const auto *file = dynamic_cast<const FileError *>(&error);
+    if (!file)
+        return error.message();
+    switch (file->action()) {
+    case FileAction::Create:
+        return clitexts::cannotCreateFile.arg(file->path(), file->reason());
+    case FileAction::Open:
+        return clitexts::cannotOpenFile.arg(file->path(), file->reason());
+    case FileAction::ReadStandardInput:
+        break;
+    }
+    return clitexts::cannotReadStandardInput.arg(file->reason());
+}
 
 void printUsageError(Console &console, const QString &error)
 {
@@ -159,69 +164,57 @@ bool refuseOutputConflict(const CliOptions &options, Console &console)
 
 namespace {
 
-int runSteps(const CliOptions &options, Console &console, CliDocuments *documents)
+// The exit status of an Error at the step under way: the usage and the files are status 2,
+// the data and the calculation status 1.
+struct Failure
+{
+    int status = CliUsageError;
+    bool stationFilesRead = false;
+
+    int exitStatus() const { return stationFilesRead ? CliDataError : status; }
+};
+
+// The steps of a run; an Error ends it with the status in `failure`.
+int runSteps(const CliOptions &options, Console &console, CliDocuments *documents, Failure &failure)
 {
     if (refuseOutputConflict(options, console))
         return CliUsageError;
     if (!options.summaryPath.isEmpty())
         return runSummary(options, console);
     std::optional<VolumeProject> project;
-    try {
-        if (options.volume.hasCatchment())
-            project = volumeProject(options.volume, options.readOffs);
-    } catch (const Error &error) {
-        console.error(error.message());
-        return CliUsageError;
-    }
+    if (options.volume.hasCatchment())
+        project = volumeProject(options.volume, options.readOffs);
     RainfallSeries raw;
     if (isStationRun(options)) {
         if (options.station.isEmpty()) {
             console.error(clitexts::stationNeeded.arg(options.inputs.constFirst()));
             return CliUsageError;
         }
-        // A station's series is in millimetres: --unit is refused with --station.
-        bool filesRead = false;
-        StationSeries series;
-        try {
+        // A station's series is in millimetres: --unit is refused with --station. Once the
+        // files are read, what is wrong is the data.
+        const StationSeries series = [&] {
             CliProgress progress;
-            series = loadStationSeries(stationDataFiles(options.inputs), options.format, options.station, options.years,
-                                       options.separator, readingProgress(progress), &filesRead);
-        } catch (const Error &error) {
-            console.error(error.message());
-            return filesRead ? CliDataError : CliUsageError;
-        }
+            return loadStationSeries(stationDataFiles(options.inputs), options.format, options.station, options.years,
+                                     options.separator, readingProgress(progress), &failure.stationFilesRead);
+        }();
         printLines(console, qualityLines(series.quality));
         raw = rawListFromValues(series.values);
     } else {
-        try {
-            raw = readInput(options.inputs.constFirst());
-        } catch (const Error &error) {
-            console.error(error.message());
-            return CliUsageError;
-        }
+        raw = readInput(options.inputs.constFirst());
     }
     printLines(console, calculationWarnings(raw, options.unit, options.separator));
 
-    try {
-        if (documents)
-            documents->prepare();
-    } catch (const Error &error) {
-        console.error(error.message());
-        return CliUsageError;
-    }
+    if (documents)
+        documents->prepare();
 
     CalculationResult result;
     StandardTable table;
-    try {
-        if (documents) {
-            documents->calculate(raw, options.unit, result, table);
-        } else {
-            SilentListener listener;
-            runCalculation(raw, options.unit, options.separator, listener, result, table);
-        }
-    } catch (const Error &error) {
-        console.error(error.message());
-        return CliDataError;
+    failure.status = CliDataError;
+    if (documents) {
+        documents->calculate(raw, options.unit, result, table);
+    } else {
+        SilentListener listener;
+        runCalculation(raw, options.unit, options.separator, listener, result, table);
     }
     // No curve: nothing is written, so no output suggests that there was a result.
     if (result.isEmpty()) {
@@ -231,30 +224,23 @@ int runSteps(const CliOptions &options, Console &console, CliDocuments *document
     if (table.hasNoRates())
         console.warning(emptyStandardTableMessage());
 
-    try {
-        if (!options.allDataPath.isEmpty() && !writeOutput(console, options.allDataPath, allDataCsv(result, options.separator)))
-            return CliUsageError;
-        if (!options.standardPath.isEmpty() && !writeOutput(console, options.standardPath, standardCsv(table, options.separator)))
-            return CliUsageError;
-        if (documents)
-            documents->save(result, project);
-    } catch (const Error &error) {
-        console.error(error.message());
+    failure.status = CliUsageError;
+    if (!options.allDataPath.isEmpty() &&
+        !writeOutput(console, options.allDataPath, allDataCsv(result, options.separator)))
         return CliUsageError;
-    }
+    if (!options.standardPath.isEmpty() &&
+        !writeOutput(console, options.standardPath, standardCsv(table, options.separator)))
+        return CliUsageError;
+    if (documents)
+        documents->save(result, project);
 
     // Standard output carries the table, or the read-offs, unless a CSV file goes there instead.
     const std::vector<RatePoint> curve = rateCurve(result);
     if (options.allDataPath != QLatin1String("-") && options.standardPath != QLatin1String("-")) {
         QStringList printed = standardTableLines(table, options.separator);
-        if (!options.readOffs.empty() || project) {
-            try {
-                printed = readOffLines(curve, options, project);
-            } catch (const Error &error) {
-                console.error(error.message());
-                return CliDataError;
-            }
-        }
+        failure.status = CliDataError;
+        if (!options.readOffs.empty() || project)
+            printed = readOffLines(curve, options, project);
         QString out;
         for (const QString &line : printed)
             out += line + QLatin1Char('\n');
@@ -277,10 +263,14 @@ int runSteps(const CliOptions &options, Console &console, CliDocuments *document
 
 int runCli(const CliOptions &options, Console &console, CliDocuments *documents)
 {
-    // Input that needs more memory than there is ends the run with a message, not an abort.
+    Failure failure;
     try {
-        return runSteps(options, console, documents);
+        return runSteps(options, console, documents, failure);
+    } catch (const Error &error) {
+        console.error(cliErrorText(error));
+        return failure.exitStatus();
     } catch (const std::bad_alloc &) {
+        // Input that needs more memory than there is ends the run with a message, not an abort.
         console.error(clitexts::outOfMemory);
         return CliUsageError;
     }

@@ -12,6 +12,7 @@
 namespace pluvex {
 
 class Console;
+class Error;
 
 enum CliExit { CliSuccess = 0, CliDataError = 1, CliUsageError = 2 };
 
@@ -32,6 +33,8 @@ public:
 // The options of this process's command line. On bad usage, --help or --version, prints what
 // is due and returns nothing, with the exit status in `status`.
 std::optional<CliOptions> commandLineOptions(Console &console, int &status);
+// The command line's text of an error: a file error in its own words, with the system's reason.
+QString cliErrorText(const Error &error);
 // Prints a usage error and the hint at --help to standard error.
 void printUsageError(Console &console, const QString &error);
 

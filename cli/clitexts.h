@@ -12,6 +12,16 @@ inline const QString readingFiles = QStringLiteral("读取文件 %1/%2");
 inline const QString outOfMemory = QStringLiteral("内存不足，无法读完这些数据");
 inline const QString computingStations = QStringLiteral("计算站点 %1/%2");
 
+// Files and streams that the system refused, with its reason.
+inline const QString cannotCreateFile = QStringLiteral("无法创建文件\"%1\"：%2");
+inline const QString cannotOpenFile = QStringLiteral("无法打开文件\"%1\"：%2");
+inline const QString cannotReadStandardInput = QStringLiteral("无法读取标准输入：%1");
+inline const QString cannotWriteStandardOutput = QStringLiteral("无法写到标准输出：%1");
+inline const QString cannotStart = QStringLiteral("无法启动\"%1\"：%2");
+inline const QString argumentNotText =
+    QStringLiteral("参数\"%1\"不是有效的文字（UTF-8），不能用作文件名，否则会读写另一个文件：请给文件改名");
+inline const QString unknownOptionLike = QStringLiteral("未知选项：%1（是要写 %2 吗？长选项以两个减号开头）");
+
 // The line after every usage error.
 inline const QString seeHelp = QStringLiteral("用 --help 查看用法");
 
@@ -22,6 +32,7 @@ inline const QString notWith = QStringLiteral("%1 不能与 %2 同用：%3");
 inline const QString onlyWith = QStringLiteral("%1 要与 %2 同用：%3");
 inline const QString badReadOff = QStringLiteral("%1：%2");
 
+inline const QString numberForm = QStringLiteral("数字");
 inline const QString yearsForm = QStringLiteral("年份范围如 1991-2020（起始年不大于终止年）或一年如 1991");
 inline const QString sizeForm = QStringLiteral("宽x高，如 800x600，每边1到10000像素");
 inline const QString reportForm = QStringLiteral("扩展名为 .docx 或 .dotx 的文件");

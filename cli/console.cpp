@@ -1,5 +1,7 @@
 #include "console.h"
 
+#include "clitexts.h"
+
 #include "core/platform.h"
 #include "core/streamwrite.h"
 
@@ -28,7 +30,7 @@ bool Console::outcome(const std::optional<QString> &reason)
 {
     if (!reason)
         return true;
-    error(QStringLiteral("Cannot write to standard output. %1").arg(*reason));
+    error(clitexts::cannotWriteStandardOutput.arg(*reason));
     m_failed = true;
     return false;
 }

@@ -2,8 +2,12 @@
 // run that asks for a report, a chart picture or a calculation sheet is handed whole to pluvex-cli-gui, which links
 // the report, chart and widget libraries.
 #include "clirun.h"
+#include "clitexts.h"
 #include "console.h"
+#include "core/messagequote.h"
+#include "core/platform.h"
 #include "core/qtchinese.h"
+#include "core/savefile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -21,8 +25,7 @@ int runGuiProgram(pluvex::Console &console)
     gui.setInputChannelMode(QProcess::ForwardedInputChannel);
     gui.start(program, arguments);
     if (!gui.waitForStarted(-1)) {
-        console.error(
-            QStringLiteral("Cannot start \"%1\". %2").arg(QDir::toNativeSeparators(program), gui.errorString()));
+        console.error(pluvex::clitexts::cannotStart.arg(QDir::toNativeSeparators(program), gui.errorString()));
         return pluvex::CliUsageError;
     }
     gui.waitForFinished(-1);
@@ -36,6 +39,13 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     pluvex::installQtChineseTexts(app);
     pluvex::Console console;
+    for (const pluvex::InterruptedRewrite &rewrite : pluvex::interruptedRewrites())
+        console.warning(pluvex::interruptedRewriteMessage(rewrite));
+    // A name that Qt cannot hold would read or write another file.
+    if (const std::optional<QString> argument = pluvex::argumentNotText(argc, argv)) {
+        pluvex::printUsageError(console, pluvex::clitexts::argumentNotText.arg(pluvex::messageQuote(*argument)));
+        return pluvex::CliUsageError;
+    }
     int status = pluvex::CliSuccess;
     const std::optional<pluvex::CliOptions> options = pluvex::commandLineOptions(console, status);
     if (!options)

@@ -1,8 +1,12 @@
 #include "volumeoptions.h"
 
+#include "clitexts.h"
+
 #include "core/error.h"
+#include "core/messagequote.h"
 #include "core/numbers.h"
 #include "core/surfacesfile.h"
+#include "core/typednumber.h"
 #include "core/volumeprojectfile.h"
 #include "core/volumetexts.h"
 
@@ -24,20 +28,19 @@ const QString storageNeedsCatchment =
 const QString sheetNeedsCatchment =
     QStringLiteral("--volume-sheet 须与 --volume-project，或与 --area 和 --runoff、--surfaces 一起使用");
 const QString catchmentNeedsQuery = QStringLiteral("--area、--runoff 和 --surfaces 须与 --rate 或 --storage 一起使用");
-const QString optionValue = QStringLiteral("%1：%2");
 // The surface that stands for a site given by its area and composite coefficient.
 const QString givenSite = QStringLiteral("汇水面积（综合雨量径流系数按给定值）");
 const QString siteName = QStringLiteral("全场地");
 const QString met = QStringLiteral("达标");
 const QString notMet = QStringLiteral("未达标");
 
+// A number as a person types it, by the rule of every number option (full-width forms
+// taken, as for --rate and --depth).
 double typedNumber(const QString &option, const QString &typed, QChar separator)
 {
-    try {
-        return typedQuantity(typed, separator, volumetexts::notANumber);
-    } catch (const Error &error) {
-        throw Error(optionValue.arg(option, error.message()));
-    }
+    if (const std::optional<double> value = parseNumber(halfWidthText(typed), separator))
+        return *value;
+    throw Error(clitexts::badValue.arg(option, clitexts::numberForm, messageQuote(typed)));
 }
 
 QString fixed(double value)
@@ -84,7 +87,7 @@ void addVolumeOption(VolumeOptions &options, const QString &argument, const QStr
         options.storageTexts.emplace_back(readOffsBefore, value);
 }
 
-std::optional<QString> finishVolumeOptions(VolumeOptions &options, QChar separator, qsizetype readOffs)
+std::optional<QString> finishVolumeOptions(VolumeOptions &options, QChar separator, qsizetype rates)
 {
     const bool any = options.hasCatchment() || !options.runoffText.isEmpty() || !options.storageTexts.empty() ||
                      !options.sheetPath.isEmpty();
@@ -98,7 +101,7 @@ std::optional<QString> finishVolumeOptions(VolumeOptions &options, QChar separat
         return needsBoth;
     if (!options.hasCatchment())
         return options.sheetPath.isEmpty() ? storageNeedsCatchment : sheetNeedsCatchment;
-    if (options.projectPath.isEmpty() && options.sheetPath.isEmpty() && readOffs == 0 && options.storageTexts.empty())
+    if (options.projectPath.isEmpty() && options.sheetPath.isEmpty() && rates == 0 && options.storageTexts.empty())
         return catchmentNeedsQuery;
     try {
         if (!options.areaText.isEmpty()) {

@@ -36,8 +36,8 @@ struct VolumeOptions
 // Keeps the option's value; `readOffsBefore` is the number of --rate and --depth so far.
 void addVolumeOption(VolumeOptions &options, const QString &argument, const QString &value, qsizetype readOffsBefore);
 // Reads the typed numbers and checks that the options go together: on bad usage returns the
-// reason. `readOffs` is the number of --rate and --depth given.
-std::optional<QString> finishVolumeOptions(VolumeOptions &options, QChar separator, qsizetype readOffs);
+// reason. `rates` is the number of --rate given (a catchment does nothing for --depth).
+std::optional<QString> finishVolumeOptions(VolumeOptions &options, QChar separator, qsizetype rates);
 
 // The project of the options: the project file, or the surfaces file, or one surface of the
 // given area and coefficient; the target is the first --rate when the project has none, the

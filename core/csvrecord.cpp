@@ -1,6 +1,16 @@
 #include "csvrecord.h"
 
+#include <algorithm>
+
 namespace pluvex {
+
+QString csvField(QStringView text)
+{
+    const auto special = [](QChar c) { return c == u',' || c == u'"' || c == u'\r' || c == u'\n'; };
+    if (std::none_of(text.begin(), text.end(), special))
+        return text.toString();
+    return QLatin1Char('"') + text.toString().replace(QLatin1String("\""), QLatin1String("\"\"")) + QLatin1Char('"');
+}
 
 bool csvInsideQuotes(QByteArrayView line, bool insideBefore)
 {

@@ -2,8 +2,14 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QString>
+#include <QStringView>
 
 namespace pluvex {
+
+// One field as a CSV file holds it (RFC 4180): a text holding a comma, a quote or a line end
+// in quotes, its quotes doubled; any other text as it is.
+QString csvField(QStringView text);
 
 // Whether a CSV record that was inside a quoted field before `line` is still inside one after
 // it (RFC 4180: a doubled quote inside quotes toggles twice). A record whose line ends inside

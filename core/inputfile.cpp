@@ -1,26 +1,27 @@
 #include "inputfile.h"
 
 #include "error.h"
+#include "platform.h"
 #include "rainfallreader.h"
 
-#include <QDir>
 #include <QFile>
 
 #include <cstdio>
+#include <functional>
 
 namespace pluvex {
 
 namespace {
 
-// Reads the device to its end in pieces; a read error throws `failure` followed by the reason.
-RainfallSeries readAll(QIODevice &device, const QString &failure)
+// Reads the device to its end in pieces; a read error throws `failure` with the reason.
+RainfallSeries readAll(QIODevice &device, const std::function<FileError(const QString &)> &failure)
 {
     RainfallReader reader;
     QByteArray buffer(64 * 1024, Qt::Uninitialized);
     for (;;) {
         const qint64 count = device.read(buffer.data(), buffer.size());
         if (count < 0)
-            throw Error(failure + device.errorString());
+            throw failure(device.errorString());
         if (count == 0)
             break;
         reader.feed(QByteArrayView(buffer.constData(), count));
@@ -32,19 +33,21 @@ RainfallSeries readAll(QIODevice &device, const QString &failure)
 
 RainfallSeries readRainfallFile(const QString &path)
 {
-    const QString failure = QStringLiteral("Cannot open file \"%1\". ").arg(QDir::toNativeSeparators(path));
+    const auto failure = [&path](const QString &reason) { return FileError(FileAction::Open, path, reason); };
+    if (namesUndecodableFile(path))
+        throw FileError::nameNotText(FileAction::Open, path);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw Error(failure + file.errorString());
+        throw failure(file.errorString());
     return readAll(file, failure);
 }
 
 RainfallSeries readRainfallStandardInput()
 {
-    const QString failure = QStringLiteral("Cannot read standard input. ");
+    const auto failure = [](const QString &reason) { return FileError(FileAction::ReadStandardInput, QString(), reason); };
     QFile in;
     if (!in.open(stdin, QIODevice::ReadOnly))
-        throw Error(failure + in.errorString());
+        throw failure(in.errorString());
     return readAll(in, failure);
 }
 

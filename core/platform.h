@@ -2,12 +2,14 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QStringDecoder>
 
 #include <cstdio>
 #include <memory>
 #include <optional>
 
+class QFileDevice;
 class QTemporaryDir;
 
 // Everything that differs between Windows and the other systems. Each system has its own
@@ -30,6 +32,9 @@ QByteArray encodeAnsi(const QString &text);
 
 // Text in GBK on every system, a character that GBK cannot represent written as "?".
 QByteArray encodeGbk(const QString &text);
+
+// GBK bytes as text on every system, a byte sequence that GBK does not hold as U+FFFD.
+QString decodeGbk(QByteArrayView bytes);
 
 // Where the last component of a path starts: after the last "/", and on Windows also after
 // the last "\\" or drive colon.
@@ -78,6 +83,27 @@ QString fileIdentity(const QString &path);
 
 // The identity of the file behind standard input, or an empty text when it is no file.
 QString standardInputIdentity();
+
+// Writes what the system holds of an open file to the disk (fsync, FlushFileBuffers), so that
+// it outlives the program and the system; false on failure, with the reason in errno's text.
+bool syncFile(QFileDevice &file);
+
+// The first of the program's arguments whose bytes Qt cannot hold as text (on systems where
+// arguments are bytes: a name that is not valid UTF-8), as Qt shows it; nothing when every
+// argument is held exactly. Such an argument, as a path, would name another file or none.
+std::optional<QString> argumentNotText(int argc, char **argv);
+
+// Whether the last component of `path` may stand for a name that Qt could not decode exactly:
+// its folder holds an entry whose bytes are not valid in the system's encoding and that reads
+// as that component. Never on Windows, whose names are UTF-16 as Qt's are.
+bool namesUndecodableFile(const QString &path);
+
+// The names in a folder that Qt cannot decode exactly, as Qt shows them (U+FFFD for the bytes
+// it cannot read). Qt's listings leave such names out. None on Windows.
+QStringList undecodableNames(const QString &folder);
+
+// The system's reason why a folder cannot be listed (no permission), or nothing when it can.
+std::optional<QString> folderListingError(const QString &folder);
 
 // Standard output passes bytes as they are (no CR added before LF on Windows).
 void setBinaryStandardOutput();

@@ -11,10 +11,12 @@
 #include <QStringEncoder>
 #include <QTemporaryDir>
 
+#include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
 
+#include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -66,6 +68,14 @@ QByteArray encodeGbk(const QString &text)
     }
     bytes += QByteArray(encoder.encode(QStringView(text).sliced(runStart)));
     return bytes;
+}
+
+QString decodeGbk(QByteArrayView bytes)
+{
+    QStringDecoder gbk("GBK", QStringConverter::Flag::Stateless);
+    if (!gbk.isValid())
+        return QString::fromLatin1(bytes);
+    return gbk.decode(bytes);
 }
 
 QByteArray encodeAnsi(const QString &text)
@@ -183,5 +193,64 @@ QString standardInputIdentity()
 }
 
 void setBinaryStandardOutput() {}
+
+bool syncFile(QFileDevice &file)
+{
+    return ::fsync(file.handle()) == 0;
+}
+
+namespace {
+
+// Whether Qt reads the bytes of a name as a text that it writes back as the same bytes.
+bool decodesExactly(const QByteArray &name)
+{
+    return QFile::encodeName(QFile::decodeName(name)) == name;
+}
+
+} // namespace
+
+std::optional<QString> argumentNotText(int argc, char **argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray argument(argv[i]);
+        if (!decodesExactly(argument))
+            return QFile::decodeName(argument);
+    }
+    return std::nullopt;
+}
+
+QStringList undecodableNames(const QString &folder)
+{
+    QStringList names;
+    DIR *dir = ::opendir(QFile::encodeName(folder).constData());
+    if (!dir)
+        return names;
+    while (const dirent *entry = ::readdir(dir)) {
+        const QByteArray bytes(entry->d_name);
+        if (!decodesExactly(bytes))
+            names.append(QFile::decodeName(bytes));
+    }
+    ::closedir(dir);
+    return names;
+}
+
+bool namesUndecodableFile(const QString &path)
+{
+    const qsizetype start = fileNameStart(path);
+    const QString name = path.sliced(start);
+    // Bytes that do not decode become U+FFFD.
+    if (!name.contains(QChar::ReplacementCharacter))
+        return false;
+    return undecodableNames(start == 0 ? QStringLiteral(".") : path.left(start)).contains(name);
+}
+
+std::optional<QString> folderListingError(const QString &folder)
+{
+    DIR *dir = ::opendir(QFile::encodeName(folder).constData());
+    if (!dir)
+        return qt_error_string(errno);
+    ::closedir(dir);
+    return std::nullopt;
+}
 
 } // namespace pluvex

@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include <QDir>
+#include <QFileDevice>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -118,6 +119,11 @@ QByteArray encodeAnsi(const QString &text)
 QByteArray encodeGbk(const QString &text)
 {
     return encode(gbkCodePage, text);
+}
+
+QString decodeGbk(QByteArrayView bytes)
+{
+    return decode(gbkCodePage, bytes.toByteArray());
 }
 
 qsizetype fileNameStart(const QString &path)
@@ -269,6 +275,41 @@ QString standardInputIdentity()
 void setBinaryStandardOutput()
 {
     _setmode(_fileno(stdout), _O_BINARY);
+}
+
+bool syncFile(QFileDevice &file)
+{
+    return FlushFileBuffers(reinterpret_cast<HANDLE>(_get_osfhandle(file.handle()))) != 0;
+}
+
+std::optional<QString> argumentNotText(int, char **)
+{
+    return std::nullopt;
+}
+
+QStringList undecodableNames(const QString &)
+{
+    return {};
+}
+
+bool namesUndecodableFile(const QString &)
+{
+    return false;
+}
+
+std::optional<QString> folderListingError(const QString &folder)
+{
+    const QString pattern = QDir::toNativeSeparators(QDir(folder).filePath(QStringLiteral("*")));
+    WIN32_FIND_DATAW data;
+    const HANDLE find = FindFirstFileW(reinterpret_cast<const wchar_t *>(pattern.utf16()), &data);
+    if (find == INVALID_HANDLE_VALUE) {
+        const DWORD error = GetLastError();
+        if (error == ERROR_FILE_NOT_FOUND)
+            return std::nullopt;
+        return qt_error_string(int(error));
+    }
+    FindClose(find);
+    return std::nullopt;
 }
 
 } // namespace pluvex

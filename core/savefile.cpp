@@ -5,17 +5,27 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QSaveFile>
-#include <QTemporaryFile>
+#include <QTemporaryDir>
+
+#include <memory>
 
 namespace pluvex {
 
 namespace {
 
+// The backups of rewrites in place: a folder each in the system's temporary folder, holding
+// the copy (named as the target), the target's path in `targetNoteName` (written last, so a
+// folder without it is a backup that never began) and a lock held while the rewrite runs.
+const QString backupFolderPrefix = QStringLiteral("pluvex-backup-");
+const QString targetNoteName = QStringLiteral("target");
+const QString lockName = QStringLiteral("lock");
+
 // Writes every byte, unbuffered: a short write is written on from where it stopped, so the
 // system's reason for the stop (a full disk) ends up in the file's error string. (A buffered
 // write would drop the rest of a short write unnoticed when the file is closed.)
-bool writeAll(QFileDevice &file, const QByteArray &bytes)
+bool writeAll(QFileDevice &file, QByteArrayView bytes)
 {
     qint64 written = 0;
     while (written < bytes.size()) {
@@ -33,18 +43,24 @@ void writeToNonRegularFile(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        throw Error(cannotCreateMessage(path, file.errorString()));
+        throw FileError(FileAction::Create, path, file.errorString());
     if (!writeAll(file, bytes))
-        throw Error(cannotCreateMessage(path, file.errorString()));
+        throw FileError(FileAction::Create, path, file.errorString());
     file.close();
     if (file.error() != QFileDevice::NoError)
-        throw Error(cannotCreateMessage(path, file.errorString()));
+        throw FileError(FileAction::Create, path, file.errorString());
 }
 
 // Why a file that cannot be copied first is left as it is.
 QString noBackupReason(const QString &reason)
 {
-    return QStringLiteral("无法先备份原文件（%1），未改写").arg(reason);
+    return QStringLiteral("无法先备份原文件（%1），文件没有改动").arg(reason);
+}
+
+// The system's reason for the last failed call, such as syncFile.
+QString syncReason()
+{
+    return qt_error_string();
 }
 
 // Copies the rest of `from` into `to` in blocks; false on a read or write error.
@@ -57,45 +73,95 @@ bool copyRest(QFileDevice &from, QFileDevice &to)
             return false;
         if (count == 0)
             return true;
-        if (!writeAll(to, QByteArray::fromRawData(block.constData(), count)))
+        if (!writeAll(to, QByteArrayView(block.constData(), count)))
             return false;
     }
 }
 
-// An existing file in a folder that refuses new files: written in place. Its old contents are
-// first copied to a temporary file of the system's and put back when the write fails, so a full
-// disk leaves the file as it was; where no such copy can be made, the file is not touched.
+// The copy of a file's contents made before it is written in place, on the disk before the
+// file is touched. Removed when the rewrite ends, whatever its outcome, unless kept.
+class Backup
+{
+public:
+    // Copies `file` (open for reading at its start); throws FileError for `path`, saying that
+    // nothing was changed, when the copy cannot be made whole.
+    Backup(QFile &file, const QString &path)
+    {
+        const auto fail = [&](const QString &reason) {
+            m_copy.close();
+            m_lock.reset();
+            m_folder.reset();
+            throw FileError(FileAction::Create, path, noBackupReason(reason));
+        };
+        m_folder = std::make_unique<QTemporaryDir>(QDir::temp().filePath(backupFolderPrefix + QStringLiteral("XXXXXX")));
+        if (!m_folder->isValid())
+            fail(m_folder->errorString());
+        m_lock = std::make_unique<QLockFile>(m_folder->filePath(lockName));
+        if (!m_lock->tryLock(0))
+            fail(QStringLiteral("无法建立锁文件"));
+        m_copy.setFileName(m_folder->filePath(QFileInfo(path).fileName()));
+        if (!m_copy.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
+            fail(m_copy.errorString());
+        if (!copyRest(file, m_copy))
+            fail(file.error() != QFileDevice::NoError ? file.errorString() : m_copy.errorString());
+        if (!syncFile(m_copy))
+            fail(syncReason());
+        QFile note(m_folder->filePath(targetNoteName));
+        if (!note.open(QIODevice::WriteOnly | QIODevice::Unbuffered) ||
+            !writeAll(note, QFileInfo(path).absoluteFilePath().toUtf8()) || !syncFile(note))
+            fail(note.errorString());
+    }
+
+    ~Backup()
+    {
+        if (m_keep) {
+            m_folder->setAutoRemove(false);
+            return;
+        }
+        m_copy.close();
+        QFile::remove(m_folder->filePath(targetNoteName));
+    }
+
+    QFile &copy() { return m_copy; }
+    QString copyPath() const { return m_copy.fileName(); }
+    void keep() { m_keep = true; }
+
+private:
+    std::unique_ptr<QTemporaryDir> m_folder;
+    std::unique_ptr<QLockFile> m_lock;
+    QFile m_copy;
+    bool m_keep = false;
+};
+
+// An existing file in a folder that refuses new files: written in place, after a backup of
+// its contents. A failed write puts them back; where that fails too, the backup is kept and the
+// message says where it is.
 void rewriteInPlace(const QString &path, const QByteArray &bytes, const QString &saveFileReason)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
-        throw Error(cannotCreateMessage(path, saveFileReason));
-    QTemporaryFile backup;
-    if (!backup.open())
-        throw Error(cannotCreateMessage(path, noBackupReason(backup.errorString())));
-    if (!copyRest(file, backup)) {
-        const QString reason = file.error() != QFileDevice::NoError ? file.errorString() : backup.errorString();
-        throw Error(cannotCreateMessage(path, noBackupReason(reason)));
-    }
-    if (file.seek(0) && writeAll(file, bytes) && file.resize(bytes.size()))
+        throw FileError(FileAction::Create, path, saveFileReason);
+    Backup backup(file, path);
+    if (file.seek(0) && writeAll(file, bytes) && file.resize(bytes.size()) && syncFile(file))
         return;
-    const QString reason = file.errorString();
+    const QString reason = file.error() != QFileDevice::NoError ? file.errorString() : syncReason();
     file.unsetError();
-    if (file.seek(0) && backup.seek(0))
-        copyRest(backup, file);
-    file.resize(backup.size());
-    throw Error(cannotCreateMessage(path, reason));
+    QFile &copy = backup.copy();
+    if (!(file.seek(0) && copy.seek(0) && copyRest(copy, file) && file.resize(copy.size()) && syncFile(file))) {
+        backup.keep();
+        throw FileError(FileAction::Create, path,
+                        reason + QLatin1Char(' ') +
+                            interruptedRewriteMessage({QFileInfo(path).absoluteFilePath(), backup.copyPath()}));
+    }
+    throw FileError(FileAction::Create, path, reason);
 }
 
 } // namespace
 
-QString cannotCreateMessage(const QString &path, const QString &reason)
-{
-    return QStringLiteral("Cannot create file \"%1\". %2").arg(QDir::toNativeSeparators(path), reason);
-}
-
 void saveFile(const QString &path, const QByteArray &bytes)
 {
+    if (namesUndecodableFile(path))
+        throw FileError::nameNotText(FileAction::Create, path);
     const QFileInfo target(path);
     if (target.exists() && !target.isFile() && !target.isDir()) {
         writeToNonRegularFile(path, bytes);
@@ -107,15 +173,46 @@ void saveFile(const QString &path, const QByteArray &bytes)
             rewriteInPlace(path, bytes, file.errorString());
             return;
         }
-        throw Error(cannotCreateMessage(path, file.errorString()));
+        throw FileError(FileAction::Create, path, file.errorString());
     }
     if (!writeAll(file, bytes)) {
         const QString reason = file.errorString();
         file.cancelWriting();
-        throw Error(cannotCreateMessage(path, reason));
+        throw FileError(FileAction::Create, path, reason);
     }
     if (!file.commit())
-        throw Error(cannotCreateMessage(path, file.errorString()));
+        throw FileError(FileAction::Create, path, file.errorString());
+}
+
+QList<InterruptedRewrite> interruptedRewrites()
+{
+    QList<InterruptedRewrite> rewrites;
+    const QDir temp = QDir::temp();
+    for (const QString &name : temp.entryList({backupFolderPrefix + QLatin1Char('*')}, QDir::Dirs | QDir::Hidden)) {
+        const QDir folder(temp.filePath(name));
+        // A lock that its process still holds: that rewrite is under way.
+        QLockFile lock(folder.filePath(lockName));
+        if (QFileInfo::exists(folder.filePath(lockName)) && !lock.tryLock(0))
+            continue;
+        QFile note(folder.filePath(targetNoteName));
+        if (!note.open(QIODevice::ReadOnly)) {
+            // Stopped before the target was touched: nothing to tell.
+            lock.unlock();
+            QDir(folder).removeRecursively();
+            continue;
+        }
+        const QString target = QString::fromUtf8(note.readAll());
+        rewrites.append({QDir::toNativeSeparators(target),
+                         QDir::toNativeSeparators(folder.filePath(QFileInfo(target).fileName()))});
+    }
+    return rewrites;
+}
+
+QString interruptedRewriteMessage(const InterruptedRewrite &rewrite)
+{
+    return QStringLiteral("改写文件“%1”没有完成，它可能不完整；改写前的内容保存在“%2”：用它替换该文件即可恢复，"
+                          "不再需要时删除文件夹“%3”。")
+        .arg(rewrite.target, rewrite.backup, QDir::toNativeSeparators(QFileInfo(rewrite.backup).path()));
 }
 
 QString withExtension(const QString &path, const QString &extension)

@@ -1,19 +1,34 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 namespace pluvex {
 
 // Writes a whole file through a temporary file that replaces the target only when complete:
 // a failed write leaves an existing file as it was. Where the folder refuses the temporary
-// file but the target exists, the target is written in place and, when that fails, given its
-// old contents back. A device or a FIFO is written directly. Throws Error with the text
-// Cannot create file "PATH". REASON
+// file but the target exists, the target is written in place: its old contents are first
+// copied to a named backup in the system's temporary folder and written to the disk; should
+// that fail, the target is not touched. A failed write puts the old contents back. A program
+// killed during the write leaves the backup, which interruptedRewrites() finds. A device or a
+// FIFO is written directly. Throws FileError (FileAction::Create) with the system's reason.
 void saveFile(const QString &path, const QByteArray &bytes);
 
-// The text of a file error: Cannot create file "PATH". REASON (native separators).
-QString cannotCreateMessage(const QString &path, const QString &reason);
+// A rewrite in place that did not end (the program was killed, the system stopped): the file
+// it was writing, which may be cut short, and the copy of that file's contents before it.
+struct InterruptedRewrite
+{
+    QString target;
+    QString backup;
+};
+
+// The rewrites in place whose program ended before they did, from their backups in the system's
+// temporary folder. A backup is kept until the user deletes its folder.
+QList<InterruptedRewrite> interruptedRewrites();
+
+// What the user is told of one: the file, where its old contents are and how to put them back.
+QString interruptedRewriteMessage(const InterruptedRewrite &rewrite);
 
 // The path with its extension replaced by `extension` (".csv"): in the last path component,
 // everything from the last "." on; a last component without "." gets it appended.

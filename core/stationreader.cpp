@@ -2,6 +2,8 @@
 
 #include "csvrecord.h"
 #include "error.h"
+#include "messagequote.h"
+#include "platform.h"
 #include "stationtexts.h"
 
 #include <QDir>
@@ -33,9 +35,24 @@ std::optional<QString> otherElement(const QString &path)
     return match.captured(1).toUpper();
 }
 
+// A name of the national data set's precipitation files, or of a text file.
+bool isDataFileName(const QString &name)
+{
+    return name.contains(QLatin1String("PRE-13011"), Qt::CaseInsensitive) ||
+           name.endsWith(QLatin1String(".txt"), Qt::CaseInsensitive) ||
+           name.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive);
+}
+
 QStringList folderDataFiles(const QString &folder)
 {
+    if (const std::optional<QString> reason = folderListingError(folder))
+        throw Error(stationtexts::cannotListFolder.arg(nativePath(folder), *reason));
     const QDir dir(folder);
+    // A data file whose name Qt cannot hold would be left out unnoticed.
+    for (const QString &name : undecodableNames(folder)) {
+        if (isDataFileName(name) && !otherElement(name))
+            throw FileError::nameNotText(FileAction::Open, dir.filePath(name));
+    }
     // Unreadable files and links that lead nowhere are listed too, so that reading them fails
     // with their name instead of leaving their days out unnoticed.
     const QStringList files = dir.entryList(QDir::Files | QDir::System | QDir::Hidden, QDir::Name);
@@ -44,23 +61,17 @@ QStringList folderDataFiles(const QString &folder)
     for (const QString &name : files) {
         const QString path = dir.filePath(name);
         const QFileInfo info(path);
-        if ((info.exists() && !info.isFile()) || otherElement(name))
+        if ((info.exists() && !info.isFile()) || otherElement(name) || !isDataFileName(name))
             continue;
         if (name.contains(QLatin1String("PRE-13011"), Qt::CaseInsensitive))
             monthly.append(path);
-        else if (name.endsWith(QLatin1String(".txt"), Qt::CaseInsensitive) ||
-                 name.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive))
+        else
             textFiles.append(path);
     }
     const QStringList &chosen = monthly.isEmpty() ? textFiles : monthly;
     if (chosen.isEmpty())
         throw Error(stationtexts::noDataFiles.arg(nativePath(folder)));
     return chosen;
-}
-
-QString cannotOpenMessage(const QString &path, const QString &reason)
-{
-    return QStringLiteral("Cannot open file \"%1\". %2").arg(nativePath(path), reason);
 }
 
 // Hands out a file's records one by one, reading it once, in blocks, into a buffer that the
@@ -72,8 +83,10 @@ class RecordReader
 public:
     RecordReader(const QString &path, QByteArray &buffer) : m_file(path), m_buffer(buffer)
     {
+        if (namesUndecodableFile(path))
+            throw FileError::nameNotText(FileAction::Open, path);
         if (!m_file.open(QIODevice::ReadOnly))
-            throw Error(cannotOpenMessage(path, m_file.errorString()));
+            throw FileError(FileAction::Open, path, m_file.errorString());
         if (m_buffer.size() < blockSize)
             m_buffer.resize(blockSize);
     }
@@ -138,7 +151,7 @@ private:
         m_position = 0;
         const qint64 read = m_file.read(m_buffer.data() + m_end, m_buffer.size() - m_end);
         if (read < 0)
-            throw Error(cannotOpenMessage(m_file.fileName(), m_file.errorString()));
+            throw FileError(FileAction::Open, m_file.fileName(), m_file.errorString());
         m_atEnd = read == 0;
         m_end += read;
     }
@@ -156,9 +169,10 @@ private:
 
 [[noreturn]] void throwBadLine(const QString &path, qint64 number, const QString &reason, QByteArrayView line)
 {
-    QString text = QString::fromUtf8(line.trimmed());
-    if (text.size() > 100)
-        text = text.left(100) + QStringLiteral("…");
+    // Enough bytes for the characters quoted and one more, which shows that the line goes on.
+    const QByteArrayView trimmed = line.trimmed();
+    const QString text =
+        messageQuote(QString::fromUtf8(trimmed.first(std::min<qsizetype>(trimmed.size(), 4 * (MessageQuoteLength + 1)))));
     throw Error(stationtexts::badLine.arg(nativePath(path)).arg(number).arg(reason, text));
 }
 
@@ -209,6 +223,8 @@ QStringList stationDataFiles(const QStringList &paths)
     QSet<QString> seen;
     for (const QString &path : paths) {
         const QFileInfo info(path);
+        if (namesUndecodableFile(path))
+            throw FileError::nameNotText(FileAction::Open, path);
         if (!info.exists())
             throw Error(stationtexts::fileNotFound.arg(nativePath(path)));
         const QStringList named = info.isDir() ? folderDataFiles(path) : QStringList{path};

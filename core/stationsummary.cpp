@@ -2,6 +2,7 @@
 
 #include "calculation.h"
 #include "csv.h"
+#include "csvrecord.h"
 #include "error.h"
 #include "inputfile.h"
 #include "numbers.h"
@@ -16,16 +17,6 @@ namespace pluvex {
 namespace {
 
 constexpr QChar point = QLatin1Char('.');
-
-// A cell that holds a comma or a quote is quoted, its quotes doubled.
-QString csvCell(const QString &text)
-{
-    if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"')))
-        return text;
-    QString quoted = text;
-    quoted.replace(QLatin1String("\""), QLatin1String("\"\""));
-    return QLatin1Char('"') + quoted + QLatin1Char('"');
-}
 
 // The design rainfall of each standard rate, "" for a rate without a result.
 QStringList standardRainfallCells(const QStringList &values)
@@ -131,7 +122,7 @@ StationSummary stationSummary(AllStationsCollector &stations, const QStringList 
         QStringList cells{names.at(i)};
         if (row.cells.isEmpty())
             cells << QString() << QString() << QString() << QString();
-        cells << row.cells << csvCell(row.reason);
+        cells << row.cells << csvField(row.reason);
         lines.append(cells.join(QLatin1Char(',')));
         summary.reasons.append(stationtexts::summaryReason.arg(names.at(i), row.reason));
     }

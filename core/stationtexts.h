@@ -9,6 +9,7 @@ namespace pluvex::stationtexts {
 inline const QString fileNotFound = QStringLiteral("找不到文件或文件夹\"%1\"");
 inline const QString noDataFiles = QStringLiteral("文件夹\"%1\"中没有数据文件（*.txt、*.csv）");
 inline const QString notStationData = QStringLiteral("文件\"%1\"不是站点降水数据（国家站日值数据集或数据门户的CSV文件）");
+inline const QString cannotListFolder = QStringLiteral("无法列出文件夹\"%1\"中的文件：%2");
 inline const QString badLine = QStringLiteral("文件\"%1\"第%2行无法识别（%3）：\"%4\"");
 inline const QString lineTooLong = QStringLiteral("文件\"%1\"第%2行超过1MB，不是站点数据");
 inline const QString otherElement =

@@ -1,77 +1,153 @@
 #include "surfacesfile.h"
 
+#include "csvrecord.h"
 #include "error.h"
+#include "messagequote.h"
 #include "numbers.h"
 #include "platform.h"
 #include "runofftable.h"
 #include "textlines.h"
 #include "volumetexts.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QStringDecoder>
+
+#include <array>
 
 namespace pluvex {
 
 namespace {
 
-QString csvField(const QString &text)
+// Turns the lines of a surfaces file into surfaces; the header decides the columns and the
+// encoding.
+class SurfacesParser
 {
-    if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"')))
-        return text;
-    return QLatin1Char('"') + QString(text).replace(QStringLiteral("\""), QStringLiteral("\"\"")) + QLatin1Char('"');
-}
+public:
+    SurfacesParser(const QString &fileName, const std::function<void(const Surface &)> &take)
+        : m_fileName(fileName), m_take(take)
+    {
+    }
 
-// The fields of one line: comma-separated, a field in double quotes may hold commas and
-// doubled quotes. Each field trimmed of blanks.
-QStringList csvFields(QStringView line)
-{
-    QStringList fields;
-    QString field;
-    bool quoted = false;
-    for (qsizetype i = 0; i < line.size(); ++i) {
-        const QChar c = line.at(i);
-        if (quoted) {
-            if (c == QLatin1Char('"') && i + 1 < line.size() && line.at(i + 1) == QLatin1Char('"')) {
-                field += c;
-                ++i;
-            } else if (c == QLatin1Char('"')) {
-                quoted = false;
-            } else {
-                field += c;
-            }
-        } else if (c == QLatin1Char('"')) {
-            quoted = true;
-        } else if (c == QLatin1Char(',')) {
-            fields.append(trimmedOfControls(field).toString());
-            field.clear();
-        } else {
-            field += c;
+    void line(QByteArrayView bytes, qint64 number)
+    {
+        try {
+            parseLine(bytes, number);
+        } catch (const Error &error) {
+            throw Error(volumetexts::fileLine.arg(m_fileName).arg(number).arg(error.message()));
         }
     }
-    fields.append(trimmedOfControls(field).toString());
-    return fields;
-}
 
-QString decodeText(QByteArrayView bytes)
-{
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        bytes = bytes.sliced(3);
-    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-    QString text = utf8.decode(bytes);
-    if (!utf8.hasError())
-        return text;
-    QStringDecoder gbk("GBK");
-    return gbk.decode(bytes);
-}
+    void finish() const
+    {
+        if (!m_headerRead)
+            throw Error(volumetexts::emptyFile.arg(m_fileName, volumetexts::surfacesHeader));
+    }
 
-double numberAt(const QString &text)
-{
-    const std::optional<double> value = parseNumber(text, QLatin1Char('.'));
-    if (!value)
-        throw Error(volumetexts::notANumber.arg(text));
-    return *value;
-}
+private:
+    enum class Encoding { Undecided, Utf8, Gbk };
+
+    void parseLine(QByteArrayView bytes, qint64 number)
+    {
+        if (bytes.endsWith('\r'))
+            bytes.chop(1);
+        if (number == 1) {
+            if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF"))
+                throw Error(volumetexts::utf16File);
+            if (bytes.startsWith("\xEF\xBB\xBF")) {
+                bytes = bytes.sliced(3);
+                m_encoding = Encoding::Utf8;
+            }
+        }
+        if (bytes.contains('\r'))
+            throw Error(volumetexts::loneCarriageReturn);
+        // UTF-16 without a mark: its ASCII characters have a zero byte.
+        if (!m_headerRead && bytes.contains('\0'))
+            throw Error(volumetexts::utf16File);
+        if (bytes.trimmed().isEmpty())
+            return;
+        if (csvInsideQuotes(bytes, false))
+            throw Error(volumetexts::openQuote);
+        if (m_encoding == Encoding::Undecided)
+            m_encoding = isUtf8(bytes) ? Encoding::Utf8 : Encoding::Gbk;
+        else if (m_encoding == Encoding::Utf8 && !isUtf8(bytes))
+            throw Error(volumetexts::notUtf8);
+        QStringList fields;
+        CsvFields reader(bytes);
+        QByteArrayView field;
+        while (reader.next(field))
+            fields.append(trimmedOfControls(decoded(field)).toString());
+        if (!m_headerRead) {
+            readHeader(fields);
+            return;
+        }
+        if (fields.size() > m_headerFields)
+            throw Error(volumetexts::moreFieldsThanHeader.arg(fields.size()).arg(m_headerFields));
+        m_take(surface(fields));
+    }
+
+    void readHeader(const QStringList &header)
+    {
+        const std::array<QString, 3> names{volumetexts::nameColumn, volumetexts::areaColumn,
+                                           volumetexts::coefficientColumn};
+        for (std::size_t c = 0; c < names.size(); ++c) {
+            m_columns[c] = header.indexOf(names[c]);
+            if (m_columns[c] < 0)
+                throw Error(volumetexts::missingColumn.arg(names[c], volumetexts::surfacesHeader));
+            if (header.indexOf(names[c], m_columns[c] + 1) >= 0)
+                throw Error(volumetexts::columnTwice.arg(names[c]));
+        }
+        m_headerFields = header.size();
+        m_headerRead = true;
+    }
+
+    Surface surface(const QStringList &fields) const
+    {
+        const auto field = [&fields](qsizetype column) { return column < fields.size() ? fields.at(column) : QString(); };
+        Surface surface{field(m_columns[0]), 0, 0};
+        if (surface.name.isEmpty())
+            throw Error(volumetexts::emptyName);
+        surface.area = number(field(m_columns[1]));
+        const QString coefficient = field(m_columns[2]);
+        if (coefficient.isEmpty()) {
+            const SurfaceKind *kind = surfaceKindNamed(surface.name);
+            if (!kind)
+                throw Error(volumetexts::unknownSurface.arg(messageQuote(surface.name)));
+            surface.coefficient = kind->preset();
+        } else {
+            surface.coefficient = number(coefficient);
+        }
+        return surface;
+    }
+
+    static double number(const QString &text)
+    {
+        const std::optional<double> value = parseNumber(text, QLatin1Char('.'));
+        if (!value)
+            throw Error(volumetexts::notANumber.arg(messageQuote(text)));
+        return *value;
+    }
+
+    static bool isUtf8(QByteArrayView bytes)
+    {
+        QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+        const QString text = utf8.decode(bytes);
+        return !utf8.hasError();
+    }
+
+    QString decoded(QByteArrayView bytes) const
+    {
+        return m_encoding == Encoding::Utf8 ? QString::fromUtf8(bytes) : decodeGbk(bytes);
+    }
+
+    const QString &m_fileName;
+    const std::function<void(const Surface &)> &m_take;
+    Encoding m_encoding = Encoding::Undecided;
+    bool m_headerRead = false;
+    qsizetype m_headerFields = 0;
+    std::array<qsizetype, 3> m_columns{};
+};
 
 } // namespace
 
@@ -84,60 +160,92 @@ QByteArray surfacesCsv(const QList<Surface> &surfaces)
     return encodeGbk(crlfLines(lines));
 }
 
-QList<Surface> readSurfaces(QByteArrayView bytes, const QString &fileName)
+void readSurfaceRows(QIODevice &device, const QString &fileName, const std::function<void(const Surface &)> &take)
 {
-    const QStringList lines = decodeText(bytes).split(QLatin1Char('\n'));
-    qsizetype headerLine = 0;
-    while (headerLine < lines.size() && trimmedOfControls(lines.at(headerLine)).isEmpty())
-        ++headerLine;
-    if (headerLine == lines.size())
-        throw Error(volumetexts::emptyFile.arg(fileName, volumetexts::surfacesHeader));
-    const QStringList header = csvFields(lines.at(headerLine));
-    qsizetype columns[3];
-    const QString names[3] = {volumetexts::nameColumn, volumetexts::areaColumn, volumetexts::coefficientColumn};
-    for (int c = 0; c < 3; ++c) {
-        columns[c] = header.indexOf(names[c]);
-        if (columns[c] < 0)
-            throw Error(volumetexts::missingColumn.arg(fileName, names[c], volumetexts::surfacesHeader));
-    }
-    QList<Surface> surfaces;
-    for (qsizetype i = headerLine + 1; i < lines.size(); ++i) {
-        if (trimmedOfControls(lines.at(i)).isEmpty())
-            continue;
-        const QStringList fields = csvFields(lines.at(i));
-        auto field = [&fields](qsizetype column) { return column < fields.size() ? fields.at(column) : QString(); };
-        try {
-            if (field(columns[0]).isEmpty())
-                throw Error(volumetexts::emptyName);
-            Surface surface{field(columns[0]), numberAt(field(columns[1])), 0};
-            const QString coefficient = field(columns[2]);
-            if (coefficient.isEmpty()) {
-                const SurfaceKind *kind = surfaceKindNamed(surface.name);
-                if (!kind)
-                    throw Error(volumetexts::unknownSurface.arg(surface.name));
-                surface.coefficient = kind->preset();
-            } else {
-                surface.coefficient = numberAt(coefficient);
-            }
-            catchmentOf({surface});
-            surfaces.append(surface);
-        } catch (const Error &error) {
-            throw Error(volumetexts::fileLine.arg(fileName).arg(i + 1).arg(error.message()));
+    SurfacesParser parser(fileName, take);
+    QByteArray block(64 * 1024, Qt::Uninitialized);
+    QByteArray line;
+    qint64 number = 1;
+    const auto tooMany = [&] {
+        if (number > MaxSurfaceLines)
+            throw Error(volumetexts::tooManyLines.arg(fileName).arg(MaxSurfaceLines));
+    };
+    for (;;) {
+        const qint64 count = device.read(block.data(), block.size());
+        if (count < 0)
+            throw Error(volumetexts::cannotRead.arg(fileName, device.errorString()));
+        if (count == 0)
+            break;
+        QByteArrayView rest(block.constData(), count);
+        while (!rest.isEmpty()) {
+            tooMany();
+            const qsizetype end = rest.indexOf('\n');
+            const QByteArrayView part = end < 0 ? rest : rest.first(end);
+            if (line.size() + part.size() > MaxSurfaceLineBytes)
+                throw Error(volumetexts::lineTooLong.arg(fileName).arg(number).arg(MaxSurfaceLineBytes));
+            line += part;
+            if (end < 0)
+                break;
+            parser.line(line, number++);
+            line.clear();
+            rest = rest.sliced(end + 1);
         }
     }
-    catchmentOf(surfaces);
+    if (!line.isEmpty())
+        parser.line(line, number);
+    parser.finish();
+}
+
+namespace {
+
+// Every surface that `read` hands out, checked as a catchment's.
+QList<Surface> collectSurfaces(const std::function<void(const std::function<void(const Surface &)> &)> &read)
+{
+    QList<Surface> surfaces;
+    CatchmentSum sum;
+    read([&](const Surface &surface) {
+        sum.add(surface, surfaces.size() + 1);
+        surfaces.append(surface);
+    });
+    sum.catchment();
     return surfaces;
+}
+
+// Opens the file and reads its surfaces; the messages name it with native separators.
+void readFileRows(const QString &path, const std::function<void(const Surface &)> &take)
+{
+    const QString name = QDir::toNativeSeparators(path);
+    if (namesUndecodableFile(path))
+        throw Error(volumetexts::cannotRead.arg(name, FileError::nameNotText(FileAction::Open, path).reason()));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw Error(volumetexts::cannotRead.arg(name, file.errorString()));
+    readSurfaceRows(file, name, take);
+}
+
+} // namespace
+
+QList<Surface> readSurfaces(QByteArrayView bytes, const QString &fileName)
+{
+    return collectSurfaces([&](const std::function<void(const Surface &)> &take) {
+        QByteArray data = bytes.toByteArray();
+        QBuffer buffer(&data);
+        buffer.open(QIODevice::ReadOnly);
+        readSurfaceRows(buffer, fileName, take);
+    });
 }
 
 QList<Surface> readSurfacesFile(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw Error(volumetexts::cannotRead.arg(QDir::toNativeSeparators(path), file.errorString()));
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw Error(volumetexts::cannotRead.arg(QDir::toNativeSeparators(path), file.errorString()));
-    return readSurfaces(bytes, QDir::toNativeSeparators(path));
+    return collectSurfaces([&](const std::function<void(const Surface &)> &take) { readFileRows(path, take); });
+}
+
+Catchment surfacesFileCatchment(const QString &path)
+{
+    CatchmentSum sum;
+    qsizetype count = 0;
+    readFileRows(path, [&](const Surface &surface) { sum.add(surface, ++count); });
+    return sum.catchment();
 }
 
 } // namespace pluvex

@@ -1,6 +1,7 @@
 #include "volumemethod.h"
 
 #include "error.h"
+#include "messagequote.h"
 #include "numbers.h"
 #include "rainunit.h"
 #include "typednumber.h"
@@ -34,6 +35,8 @@ double checkedArea(double area, const QString &typed)
 {
     if (!(area > 0))
         throw Error(volumetexts::areaNotPositive.arg(typed));
+    if (!(area >= MinArea && area <= MaxArea))
+        throw Error(volumetexts::areaOutOfRange.arg(typed));
     return area;
 }
 
@@ -48,6 +51,8 @@ double checkedStorage(double storage, const QString &typed)
 {
     if (!(storage > 0))
         throw Error(volumetexts::storageNotPositive.arg(typed));
+    if (!(storage >= MinStorage && storage <= MaxStorage))
+        throw Error(volumetexts::storageOutOfRange.arg(typed));
     return storage;
 }
 
@@ -61,24 +66,37 @@ Catchment catchmentOf(double area, double coefficient)
 
 Catchment catchmentOf(const QList<Surface> &surfaces)
 {
-    if (surfaces.isEmpty())
+    CatchmentSum sum;
+    for (qsizetype i = 0; i < surfaces.size(); ++i)
+        sum.add(surfaces.at(i), i + 1);
+    return sum.catchment();
+}
+
+void CatchmentSum::add(const Surface &surface, qsizetype number)
+{
+    const auto name = [&surface] { return messageQuote(surface.name); };
+    const auto general = [](double value) { return formatGeneral(value, QLatin1Char('.')); };
+    if (surface.name.trimmed().isEmpty())
+        throw Error(volumetexts::surfaceWithoutName.arg(number));
+    if (!(surface.area > 0))
+        throw Error(volumetexts::surfaceAreaNotPositive.arg(name(), general(surface.area)));
+    if (!(surface.area >= MinArea && surface.area <= MaxArea))
+        throw Error(volumetexts::surfaceAreaOutOfRange.arg(name(), general(surface.area)));
+    if (!(surface.coefficient >= 0 && surface.coefficient <= 1))
+        throw Error(volumetexts::surfaceCoefficientOutOfRange.arg(name(), general(surface.coefficient)));
+    // Each area is at most MaxArea, so the sums stay finite until they are checked.
+    m_area += surface.area;
+    m_runoff += surface.area * surface.coefficient;
+    ++m_count;
+    if (m_area > MaxArea)
+        throw Error(volumetexts::totalAreaOutOfRange);
+}
+
+Catchment CatchmentSum::catchment() const
+{
+    if (m_count == 0)
         throw Error(volumetexts::noSurfaces);
-    double area = 0;
-    double runoff = 0;
-    for (qsizetype i = 0; i < surfaces.size(); ++i) {
-        const Surface &surface = surfaces.at(i);
-        if (surface.name.trimmed().isEmpty())
-            throw Error(volumetexts::surfaceWithoutName.arg(i + 1));
-        if (!(surface.area > 0))
-            throw Error(volumetexts::surfaceAreaNotPositive.arg(surface.name,
-                                                                formatGeneral(surface.area, QLatin1Char('.'))));
-        if (!(surface.coefficient >= 0 && surface.coefficient <= 1))
-            throw Error(volumetexts::surfaceCoefficientOutOfRange.arg(
-                surface.name, formatGeneral(surface.coefficient, QLatin1Char('.'))));
-        area += surface.area;
-        runoff += surface.area * surface.coefficient;
-    }
-    return {area, shownValue(runoff / area, 3)};
+    return {m_area, shownValue(m_runoff / m_area, 3)};
 }
 
 std::vector<RatePoint> millimetreCurve(std::vector<RatePoint> curve, quint8 unit)
@@ -96,7 +114,11 @@ StorageVolume storageVolume(const std::vector<RatePoint> &curveMm, double rate, 
     if (!(exact > 0))
         throw Error(volumetexts::noDesignRainfall.arg(formatRate(rate, QLatin1Char('.'))));
     const double rainfall = roundedUp(exact, 2);
-    return {rate, rainfall, roundedUp(rainfall * catchment.coefficient * catchment.area / 1000, 2)};
+    const double volume = rainfall * catchment.coefficient * catchment.area / 1000;
+    // A rainfall near the largest double times a large site overflows.
+    if (!std::isfinite(volume))
+        throw Error(volumetexts::volumeOverflow.arg(formatRate(rate, QLatin1Char('.'))));
+    return {rate, rainfall, roundedUp(volume, 2)};
 }
 
 PlanCheck planCheck(const std::vector<RatePoint> &curveMm, double storage, const Catchment &catchment)

@@ -50,6 +50,14 @@ struct PlanCheck
     double rate;
 };
 
+// The bounds of an area in m² (a site is at most 10 000 km²) and of a storage volume in m³.
+// Below 0.01 a value shows as 0.00; within them no sum or product of the method overflows or
+// underflows.
+constexpr double MinArea = 0.01;
+constexpr double MaxArea = 1e10;
+constexpr double MinStorage = 0.01;
+constexpr double MaxStorage = 1e10;
+
 // The value as the one rounding rule shows it with `decimals` decimals.
 double shownValue(double value, int decimals);
 // The smallest value with `decimals` decimals not below `value` (value ≥ 0); a value within
@@ -60,16 +68,31 @@ double roundedUp(double value, int decimals);
 // Error(notANumber.arg(text)) when it is not one, in the program's words.
 double typedQuantity(QStringView text, QChar separator, const QString &notANumber);
 
-// A typed area (> 0), coefficient (0 to 1) or storage (> 0): throws Error naming the text.
+// A typed area (MinArea to MaxArea), coefficient (0 to 1) or storage (MinStorage to
+// MaxStorage): throws Error naming the text.
 double checkedArea(double area, const QString &typed);
 double checkedCoefficient(double coefficient, const QString &typed);
 double checkedStorage(double storage, const QString &typed);
 
 // F and φ of one area and coefficient, or of surfaces: F = Σ Fᵢ, φ = Σ φᵢFᵢ / Σ Fᵢ. Throws
-// Error for no surface, a surface without a name, an area of 0 or less, a coefficient outside
-// 0 to 1.
+// Error for no surface, a surface without a name, an area outside MinArea to MaxArea (each, and
+// their sum), a coefficient outside 0 to 1.
 Catchment catchmentOf(double area, double coefficient);
 Catchment catchmentOf(const QList<Surface> &surfaces);
+
+// The same sums taken one surface at a time, for surfaces that are read rather than held.
+class CatchmentSum
+{
+public:
+    // Checks the surface (the `number`th, from 1) and adds it; throws Error as catchmentOf.
+    void add(const Surface &surface, qsizetype number);
+    Catchment catchment() const;
+
+private:
+    double m_area = 0;
+    double m_runoff = 0;
+    qsizetype m_count = 0;
+};
 
 // The curve with its rainfall in mm: data in tenths of a millimetre (unit 1) are divided by 10.
 std::vector<RatePoint> millimetreCurve(std::vector<RatePoint> curve, quint8 unit);

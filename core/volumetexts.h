@@ -16,13 +16,29 @@ inline const QString coefficientOutOfRange = QStringLiteral("雨量径流系数�
 inline const QString storageNotPositive = QStringLiteral("调蓄容积须大于0：%1");
 inline const QString surfaceAreaNotPositive = QStringLiteral("下垫面“%1”的面积须大于0：%2");
 inline const QString surfaceCoefficientOutOfRange = QStringLiteral("下垫面“%1”的雨量径流系数须在0到1之间：%2");
+inline const QString areaOutOfRange = QStringLiteral("汇水面积须在0.01到10000000000平方米（1万平方千米）之间：%1");
+inline const QString storageOutOfRange = QStringLiteral("调蓄容积须在0.01到10000000000立方米之间：%1");
+inline const QString surfaceAreaOutOfRange =
+    QStringLiteral("下垫面“%1”的面积须在0.01到10000000000平方米（1万平方千米）之间：%2");
+inline const QString totalAreaOutOfRange = QStringLiteral("各下垫面的面积之和超过10000000000平方米（1万平方千米）");
+inline const QString volumeOverflow = QStringLiteral("控制率%1的调蓄容积超出可以计算的范围");
 inline const QString surfaceWithoutName = QStringLiteral("第%1个下垫面没有名称");
 inline const QString noSurfaces = QStringLiteral("没有下垫面，无法计算综合雨量径流系数");
 inline const QString zeroCoefficient = QStringLiteral("综合雨量径流系数为0，无法由调蓄容积求设计降雨量");
 inline const QString noDesignRainfall = QStringLiteral("控制率%1的设计降雨量不大于0，无法计算调蓄容积");
 
 inline const QString fileLine = QStringLiteral("%1第%2行：%3");
-inline const QString missingColumn = QStringLiteral("%1：表头没有“%2”列（表头应为：%3）");
+inline const QString missingColumn = QStringLiteral("表头没有“%1”列（表头应为：%2）");
+inline const QString columnTwice = QStringLiteral("表头中“%1”列出现了两次");
+inline const QString moreFieldsThanHeader =
+    QStringLiteral("这一行有%1个字段，比表头的%2个多（数字中不能有千位分隔符“,”，含逗号的名称要加引号）");
+inline const QString utf16File = QStringLiteral("文件是UTF-16编码，请另存为UTF-8或GBK编码的CSV文件");
+inline const QString loneCarriageReturn =
+    QStringLiteral("有单独的回车符（CR）：行尾应为CR LF或LF，请另存为Windows或Unix行尾的CSV文件");
+inline const QString openQuote = QStringLiteral("引号没有在本行闭合（每个下垫面占一行，名称中的引号要写成两个）");
+inline const QString notUtf8 = QStringLiteral("不是有效的UTF-8编码（表头是UTF-8编码，全文件须为同一编码）");
+inline const QString lineTooLong = QStringLiteral("%1第%2行超过%3字节，不是下垫面文件的一行");
+inline const QString tooManyLines = QStringLiteral("%1：超过%2行，下垫面文件最多%2行");
 inline const QString emptyFile = QStringLiteral("%1：文件是空的，第一行应为表头：%2");
 inline const QString unknownSurface = QStringLiteral("下垫面“%1”不在径流系数表中，须给出雨量径流系数");
 inline const QString emptyName = QStringLiteral("下垫面名称是空的");

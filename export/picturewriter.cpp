@@ -21,10 +21,10 @@ QByteArray metafileBytes(const QString &path, MetafileFormat format, QSize size,
     MetafileDevice device(format, size, &buffer);
     QPainter painter;
     if (!painter.begin(&device))
-        throw Error(cannotCreateMessage(path, device.errorString()));
+        throw FileError(FileAction::Create, path, device.errorString());
     render(painter);
     if (!painter.end())
-        throw Error(cannotCreateMessage(path, device.errorString()));
+        throw FileError(FileAction::Create, path, device.errorString());
     return buffer.data();
 }
 
@@ -40,7 +40,7 @@ QByteArray imageBytes(const QString &path, const char *format, QSize size,
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     if (!image.save(&buffer, format))
-        throw Error(cannotCreateMessage(path, QStringLiteral("The picture could not be encoded.")));
+        throw FileError(FileAction::Create, path, QStringLiteral("The picture could not be encoded."));
     return buffer.data();
 }
 
@@ -66,7 +66,7 @@ void writePicture(const QString &path, PictureFormat format, QSize size,
 {
     // A picture without pixels (a chart of no size) would be a file that shows nothing.
     if (size.isEmpty())
-        throw Error(cannotCreateMessage(path, QStringLiteral("The picture has no size.")));
+        throw FileError(FileAction::Create, path, QStringLiteral("The picture has no size."));
     QByteArray bytes;
     switch (format) {
     case PictureFormat::Emf:

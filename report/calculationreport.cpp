@@ -23,7 +23,7 @@ QString createTemporaryFile()
     QTemporaryFile file(folder + QStringLiteral("/pluvex-report-XXXXXX.dotx"));
     file.setAutoRemove(false);
     if (!file.open())
-        throw Error(cannotCreateMessage(file.fileTemplate(), file.errorString()));
+        throw FileError(FileAction::Create, file.fileTemplate(), file.errorString());
     return file.fileName();
 }
 

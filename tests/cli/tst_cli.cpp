@@ -122,14 +122,14 @@ private Q_SLOTS:
         QTest::newRow("too large") << QStringList{"-"} << QByteArray("1e308\n") << 1
                                    << QStringLiteral("降雨量数值过大，无法计算").toUtf8();
         QTest::newRow("missing file") << QStringList{"/nonexistent/rain.txt"} << QByteArray() << 2
-                                      << QByteArray("Cannot open file \"/nonexistent/rain.txt\"");
+                                      << QStringLiteral("无法打开文件\"/nonexistent/rain.txt\"：").toUtf8();
         QTest::newRow("unwritable output") << QStringList{"--all", "/nonexistent/all.csv", "-"} << QByteArray("5\n")
-                                           << 2 << QByteArray("Cannot create file \"/nonexistent/all.csv\"");
+                                           << 2 << QStringLiteral("无法创建文件\"/nonexistent/all.csv\"：").toUtf8();
         QTest::newRow("unwritable report")
             << QStringList{"--report", "/nonexistent/report.docx", "-"} << QByteArray("5\n") << 2
-            << QByteArray("Cannot create file \"/nonexistent/report.docx\"");
+            << QStringLiteral("无法创建文件\"/nonexistent/report.docx\"：").toUtf8();
         QTest::newRow("unwritable chart") << QStringList{"--chart", "/nonexistent/chart.svg", "-"} << QByteArray("5\n")
-                                          << 2 << QByteArray("Cannot create file \"/nonexistent/chart.svg\"");
+                                          << 2 << QStringLiteral("无法创建文件\"/nonexistent/chart.svg\"：").toUtf8();
         QTest::newRow("read-off of a one-point curve") << QStringList{"--rate", "85", "-"} << QByteArray("5\n") << 1
                                                        << QStringLiteral("无法读取").toUtf8();
     }

@@ -164,7 +164,7 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("message");
 
         // The system's reason comes in Qt's Chinese.
-        const QByteArray full = QStringLiteral("Cannot write to standard output. 设备中已没有剩余空间").toUtf8();
+        const QByteArray full = QStringLiteral("无法写到标准输出：设备中已没有剩余空间").toUtf8();
         QTest::newRow("table") << QStringList{"-"} << rain << true << 2 << full;
         QTest::newRow("all data") << QStringList{"--all", "-", "-"} << rain << true << 2 << full;
         QTest::newRow("help") << QStringList{"--help"} << QByteArray() << true << 2 << full;

@@ -70,7 +70,7 @@ private Q_SLOTS:
         const Run cli = runCli({option, target, m_input});
         QCOMPARE(cli.exitCode, 2);
         const QString error = cli.errorText();
-        QVERIFY2(error.contains("Cannot create file \"" + target + "\""), qPrintable(error));
+        QVERIFY2(error.contains(QStringLiteral("无法创建文件\"") + target + "\"："), qPrintable(error));
         QVERIFY(cli.out.isEmpty());
 
         QVERIFY(old.open(QIODevice::ReadOnly));

@@ -115,10 +115,10 @@ private Q_SLOTS:
                      {"d/SURF_CLI_CHN_MUL_DAY-PRE-13011-199101.TXT", pre199101},
                      {"d/SURF_CLI_CHN_MUL_DAY-PRE-13011-199102.TXT", "@link:gone.TXT"}}
             << QStringList{"--station", "54511", "d"} << 2
-            << "Cannot open file \"d/SURF_CLI_CHN_MUL_DAY-PRE-13011-199102.TXT\"" << Files{} << QByteArray();
+            << "无法打开文件\"d/SURF_CLI_CHN_MUL_DAY-PRE-13011-199102.TXT\"：" << Files{} << QByteArray();
         QTest::newRow("folder with a link loop")
             << Files{{"d/", {}}, {"d/a.txt", pre199101}, {"d/loop.txt", "@link:loop.txt"}}
-            << QStringList{"--station", "54511", "d"} << 2 << "Cannot open file \"d/loop.txt\"" << Files{}
+            << QStringList{"--station", "54511", "d"} << 2 << "无法打开文件\"d/loop.txt\"：" << Files{}
             << QByteArray();
 
         // Another element of the national data set is refused by name, passed over in a folder.

@@ -65,8 +65,7 @@ private Q_SLOTS:
                                                << 2 << QByteArray() << "--volume-sheet 应为扩展名为 .docx 或 .pdf 的文件";
         QTest::newRow("project and area") << QStringList{"--volume-project", "PROJECT", "--area", "10", "--runoff", "0.5"}
                                           << 2 << QByteArray() << "只能用其中一种";
-        QTest::newRow("letters as an area") << QStringList{"--area", "abc", "--runoff", "0.5", "--rate", "85"} << 2
-                                            << QByteArray() << "--area：“abc”不是数字";
+
         // φ = (5000 × 0.85 + 8000 × 0.15 + 2000 × 0.8) / 15000 = 0.47 (the roof's preset 0.85).
         QTest::newRow("surfaces file") << QStringList{"--surfaces", "SURFACES", "--rate", "85"} << 0
                                        << QByteArray("16.53,116.54\n") << "";

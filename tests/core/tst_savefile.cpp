@@ -3,10 +3,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <cerrno>
+#include <cstdio>
 #include <csignal>
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -98,6 +100,28 @@ private Q_SLOTS:
         QCOMPARE(exitCode, saved ? 0 : 1);
         QCOMPARE(contents(path), saved ? replacement : old);
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("out.csv")});
+    }
+
+    // The window's file chooser and the command line hand over names as Qt decodes them: a
+    // name that is not UTF-8 reads as its neighbour with U+FFFD, which must stay untouched.
+    void nameNotText()
+    {
+        QTemporaryDir dir;
+        const QByteArray folder = QFile::encodeName(dir.path());
+        for (const QByteArray &name : {QByteArray("/keep\xFF.csv"), QByteArray("/keep\xEF\xBF\xBD.csv")}) {
+            FILE *file = std::fopen((folder + name).constData(), "wb");
+            QVERIFY(file);
+            std::fputs("PRECIOUS\n", file);
+            std::fclose(file);
+        }
+        try {
+            saveFile(dir.filePath(QStringLiteral("keep\uFFFD.csv")), "new");
+            QFAIL("saved");
+        } catch (const FileError &error) {
+            QVERIFY2(error.reason().contains(QStringLiteral("不是有效的文字")), qPrintable(error.message()));
+        }
+        QCOMPARE(contents(dir.filePath(QStringLiteral("keep\uFFFD.csv"))), QByteArray("PRECIOUS\n"));
+        QProcess::execute(QStringLiteral("rm"), {QStringLiteral("-rf"), dir.path()});
     }
 
     void fifoIsWrittenDirectly()

@@ -231,7 +231,45 @@ private Q_SLOTS:
             << "s.csv第2行：下垫面名称是空的";
         QTest::newRow("missing column")
             << QStringLiteral("下垫面,面积,雨量径流系数\n绿地,10,0.15\n").toUtf8()
-            << "s.csv：表头没有“面积(平方米)”列（表头应为：下垫面,面积(平方米),雨量径流系数）";
+            << "s.csv第1行：表头没有“面积(平方米)”列（表头应为：下垫面,面积(平方米),雨量径流系数）";
+        const QByteArray header = QStringLiteral("\n下垫面,面积(平方米),雨量径流系数\n").toUtf8();
+        QTest::newRow("column twice")
+            << QStringLiteral("下垫面,面积(平方米),雨量径流系数,面积(平方米)\n绿地,10,0.15,20\n").toUtf8()
+            << "s.csv第1行：表头中“面积(平方米)”列出现了两次";
+        QTest::newRow("more fields than the header: a thousands separator")
+            << header + QStringLiteral("绿地,25,000,0.15\n").toUtf8()
+            << "s.csv第3行：这一行有4个字段，比表头的3个多（数字中不能有千位分隔符“,”，含逗号的名称要加引号）";
+        QTest::newRow("UTF-16 with a mark")
+            << QByteArray("\xFF\xFE") + QByteArray::fromRawData(reinterpret_cast<const char *>(u"下垫面,面积(平方米),雨量径流系数\n"), 34)
+            << "s.csv第1行：文件是UTF-16编码，请另存为UTF-8或GBK编码的CSV文件";
+        QTest::newRow("UTF-16 without a mark")
+            << QByteArray::fromRawData(reinterpret_cast<const char *>(u"下垫面,面积(平方米),雨量径流系数\n"), 34)
+            << "s.csv第1行：文件是UTF-16编码，请另存为UTF-8或GBK编码的CSV文件";
+        QTest::newRow("CR line ends")
+            << QStringLiteral("下垫面,面积(平方米),雨量径流系数\r绿地,10,0.15\r").toUtf8()
+            << "s.csv第1行：有单独的回车符（CR）：行尾应为CR LF或LF，请另存为Windows或Unix行尾的CSV文件";
+        const QString openQuote = QStringLiteral("引号没有在本行闭合（每个下垫面占一行，名称中的引号要写成两个）");
+        QTest::newRow("quoted line end") << header + QByteArray("\"a\nb\",10,0.15\n") << "s.csv第3行：" + openQuote;
+        QTest::newRow("unterminated quote") << header + QByteArray("\"a,10,0.15") << "s.csv第3行：" + openQuote;
+        QTest::newRow("GBK row under a UTF-8 header")
+            << header + encodeGbk(QStringLiteral("绿地,10,0.15\n"))
+            << "s.csv第3行：不是有效的UTF-8编码（表头是UTF-8编码，全文件须为同一编码）";
+        QTest::newRow("control characters and a long field quoted")
+            << header + QByteArray("g\x1B[2J\x07,") + QByteArray(300, '9') + "x,0.1\n"
+            << "s.csv第3行：“" + QString(100, '9') + "…”不是数字";
+        QTest::newRow("control characters in a name")
+            << header + QByteArray("g\x1B[2J\x07z,10,\n")
+            << "s.csv第3行：下垫面“g\\x1B[2J\\x07z”不在径流系数表中，须给出雨量径流系数";
+        QTest::newRow("line too long") << header + QByteArray(5000, 'a') + "\n"
+                                       << "s.csv第3行超过4096字节，不是下垫面文件的一行";
+        QTest::newRow("too many lines") << header + QByteArray("绿地,1,\n").repeated(10000)
+                                        << "s.csv：超过10000行，下垫面文件最多10000行";
+        QTest::newRow("area beyond 10 000 km²") << header + QByteArray("绿地,1e308,0.15\n")
+                                                 << "s.csv第3行：下垫面“绿地”的面积须在0.01到10000000000平方米（1万平方千米）之间：1E308";
+        QTest::newRow("tiny area") << header + QByteArray("绿地,1e-320,0.15\n")
+                                   << "s.csv第3行：下垫面“绿地”的面积须在0.01到10000000000平方米（1万平方千米）之间：9.99988867182683E-321";
+        QTest::newRow("sum beyond 10 000 km²") << header + QByteArray("绿地,6e9,0.15\n水面,6e9,\n")
+                                                << "s.csv第4行：各下垫面的面积之和超过10000000000平方米（1万平方千米）";
         QTest::newRow("header only") << QStringLiteral("下垫面,面积(平方米),雨量径流系数\r\n").toUtf8()
                                      << "没有下垫面，无法计算综合雨量径流系数";
     }

@@ -25,6 +25,8 @@ void numberText(const uint8_t *data, std::size_t size);
 void stationFile(const uint8_t *data, std::size_t size);
 // The data portal's CSV through the CSV reader and the station reader, and the summary.
 void portalCsv(const uint8_t *data, std::size_t size);
+// A surfaces file of the volume method through its reader, the catchment and the writer.
+void surfacesFile(const uint8_t *data, std::size_t size);
 // Drawing commands painted as EMF and WMF, checking that the files hold together. Needs a
 // QGuiApplication, and makes one when there is no application yet.
 void metafile(const uint8_t *data, std::size_t size);

@@ -34,6 +34,7 @@ private Q_SLOTS:
             {QStringLiteral("metafile"), pluvex::fuzz::metafile},
             {QStringLiteral("stationfile"), pluvex::fuzz::stationFile},
             {QStringLiteral("portalcsv"), pluvex::fuzz::portalCsv},
+            {QStringLiteral("surfacesfile"), pluvex::fuzz::surfacesFile},
         };
         QVERIFY2(targets.contains(target), qPrintable(target));
         QFile file(path);
