@@ -10,4 +10,9 @@ namespace pluvex::bench {
 // --standard) or the minimal reference program pluvex-minimal, both beside pluvex-bench.
 void runCliBench(int days, const QString &program);
 
+// pluvex-cli --unit mm --decimal-separator . against pluvex-minimal on one file of `days`
+// values, the two run alternately five times each: both medians, their ratio, and whether the
+// two wrote the same bytes (both CSV files and standard output).
+void runCliRatioBench(int days);
+
 } // namespace pluvex::bench

@@ -51,6 +51,8 @@ int runCase(const QString &name, pluvex::bench::Clock::time_point processStart)
     else if (name.startsWith(QLatin1String("cli-")) || name.startsWith(QLatin1String("minimal-")))
         pluvex::bench::runCliBench(caseDays(name), name.startsWith(QLatin1String("cli-")) ? QStringLiteral("pluvex-cli")
                                                                                          : QStringLiteral("pluvex-minimal"));
+    else if (name.startsWith(QLatin1String("ratio-")))
+        pluvex::bench::runCliRatioBench(caseDays(name));
     else if (name == QLatin1String("gui-10m"))
         pluvex::bench::runLoadAndCalculateBench(10000000);
     else if (name == QLatin1String("station-800"))
@@ -82,6 +84,7 @@ int main(int argc, char *argv[])
     const QStringList cases{QStringLiteral("core-30y"),     QStringLiteral("core-1m"),     QStringLiteral("core-10m"),
                             QStringLiteral("minimal-30y"),  QStringLiteral("cli-30y"),     QStringLiteral("minimal-1m"),
                             QStringLiteral("cli-1m"),       QStringLiteral("minimal-10m"), QStringLiteral("cli-10m"),
+                            QStringLiteral("ratio-1m"),     QStringLiteral("ratio-10m"),
                             QStringLiteral("gui-startup"),  QStringLiteral("gui-30y"),     QStringLiteral("gui-10m"),
                             QStringLiteral("chart-30y"),    QStringLiteral("report-30y"),
                             QStringLiteral("station-800")};

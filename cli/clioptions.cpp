@@ -87,6 +87,27 @@ QString conflict(const QCommandLineParser &parser, const CliOptions &options, co
                                                              : QString();
     if (!station.isEmpty() && options.format == DataFormat::Plain)
         return clitexts::notWith.arg(QStringLiteral("--format plain"), station, clitexts::plainIsNoStation);
+    if (parser.isSet(QStringLiteral("window-years")) && options.windowsPath.isEmpty())
+        return clitexts::onlyWith.arg(QStringLiteral("--window-years"), QStringLiteral("--windows"), clitexts::ofWindows);
+    for (const QString &name : {QStringLiteral("band-runs"), QStringLiteral("seed")}) {
+        if (parser.isSet(name) && options.bandPath.isEmpty())
+            return clitexts::onlyWith.arg(QStringLiteral("--") + name, QStringLiteral("--band"), clitexts::ofBand);
+    }
+    if (!options.windowsPath.isEmpty() || !options.bandPath.isEmpty()) {
+        const QString study = options.windowsPath.isEmpty() ? QStringLiteral("--band") : QStringLiteral("--windows");
+        if (options.station.isEmpty())
+            return clitexts::onlyWith.arg(study, QStringLiteral("--station"), clitexts::yearsOfDatedData);
+        for (const QString &name : {QStringLiteral("all"), QStringLiteral("standard"), QStringLiteral("report"),
+                                   QStringLiteral("chart"), QStringLiteral("rate"), QStringLiteral("depth"),
+                                   QStringLiteral("area"), QStringLiteral("runoff"), QStringLiteral("surfaces"),
+                                   QStringLiteral("storage")}) {
+            if (parser.isSet(name))
+                return clitexts::notWith.arg(QStringLiteral("--") + name, study, clitexts::yearStudyWritesOnlyItsFiles);
+        }
+        if (options.windowsPath == QLatin1String("-") && options.bandPath == QLatin1String("-"))
+            return clitexts::notWith.arg(QStringLiteral("--windows -"), QStringLiteral("--band -"),
+                                         clitexts::standardOutputTaken);
+    }
     if (parser.isSet(QStringLiteral("size")) && options.chartPath.isEmpty())
         return clitexts::onlyWith.arg(QStringLiteral("--size"), QStringLiteral("--chart"), clitexts::sizeOfChart);
     const bool allOut = options.allDataPath == QLatin1String("-");

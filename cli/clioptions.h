@@ -23,6 +23,11 @@ struct CliOptions
     QString station;        // --station: the station whose series is computed
     std::optional<YearRange> years; // --years A-B or A
     QString summaryPath;    // --summary: the CSV of every station
+    QString windowsPath;    // --windows: the design rainfall of each moving window of years
+    int windowYears = guidelineYears; // --window-years
+    QString bandPath;       // --band: the resampling band of the design rainfall
+    int bandRuns = 1000;    // --band-runs
+    quint64 seed = 1;       // --seed of the resampling
     quint8 unit = 0;        // RainUnit of the input
     QChar separator;        // the decimal separator of the input's numbers
     QString allDataPath;    // --all

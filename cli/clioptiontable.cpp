@@ -23,6 +23,18 @@ std::optional<QSize> pictureSize(const QString &text)
     return size;
 }
 
+// A whole number from `low` to `high`, written in plain digits.
+std::optional<qint64> wholeNumber(const QString &text, qint64 low, qint64 high)
+{
+    static const QRegularExpression digits(QStringLiteral("^[0-9]{1,9}$"));
+    if (!digits.match(text).hasMatch())
+        return std::nullopt;
+    const qint64 number = text.toLongLong();
+    if (number < low || number > high)
+        return std::nullopt;
+    return number;
+}
+
 QCommandLineOption option(const QString &name, const QString &valueName, const QString &help)
 {
     return QCommandLineOption(name, help, valueName);
@@ -127,6 +139,51 @@ std::vector<CliOption> makeTable()
 
     table.push_back(textOption(QStringLiteral("summary"), QStringLiteral("文件"),
                                QStringLiteral("把每个站点的设计降雨量写入汇总文件（GBK）"), &CliOptions::summaryPath));
+
+    CliOption windows = textOption(QStringLiteral("windows"), QStringLiteral("文件"),
+                                   QStringLiteral("把每个连续N年的移动窗口的设计降雨量写入CSV\n"
+                                                  "文件（GBK），从有数据的第一年到最后一年"),
+                                   &CliOptions::windowsPath);
+    windows.notWithSummary = clitexts::summaryWritesOnlyItsFile;
+    table.push_back(windows);
+    table.push_back({option(QStringLiteral("window-years"), QStringLiteral("N"),
+                            QStringLiteral("移动窗口的年数（默认 30）")),
+                     [](CliReading &reading, const QString &value) {
+                         const std::optional<qint64> years = wholeNumber(value, 1, 100);
+                         if (!years)
+                             return notAValue(QStringLiteral("window-years"), clitexts::windowYearsForm, value);
+                         reading.options.windowYears = int(*years);
+                         return QString();
+                     }});
+    CliOption band = textOption(QStringLiteral("band"), QStringLiteral("文件"),
+                                QStringLiteral("把所选年份（默认最近30年）设计降雨量的重抽样\n"
+                                               "区间写入CSV文件（GBK）。每次有放回地重抽同样\n"
+                                               "多的年份，每年的日值整体保留，区间为各次结果\n"
+                                               "的5%到95%分位数。它反映年份抽样带来的波动，\n"
+                                               "不反映气候的变化"),
+                                &CliOptions::bandPath);
+    band.notWithSummary = clitexts::summaryWritesOnlyItsFile;
+    table.push_back(band);
+    table.push_back({option(QStringLiteral("band-runs"), QStringLiteral("次数"),
+                            QStringLiteral("重抽样的次数（默认 1000）")),
+                     [](CliReading &reading, const QString &value) {
+                         const std::optional<qint64> runs = wholeNumber(value, 1, 100000);
+                         if (!runs)
+                             return notAValue(QStringLiteral("band-runs"), clitexts::bandRunsForm, value);
+                         reading.options.bandRuns = int(*runs);
+                         return QString();
+                     }});
+    table.push_back({option(QStringLiteral("seed"), QStringLiteral("整数"),
+                            QStringLiteral("重抽样的随机种子（默认 1）；同一种子得出同样\n"
+                                           "的区间")),
+                     [](CliReading &reading, const QString &value) {
+                         bool ok = false;
+                         const quint64 seed = value.toULongLong(&ok);
+                         if (!ok || value.startsWith(QLatin1Char('+')))
+                             return notAValue(QStringLiteral("seed"), clitexts::seedForm, value);
+                         reading.options.seed = seed;
+                         return QString();
+                     }});
 
     for (CliOption row : {textOption(QStringLiteral("all"), QStringLiteral("文件"),
                                      QStringLiteral("写出全部数据CSV文件；- 写到标准输出，代替\n"

@@ -10,9 +10,11 @@
 #include "core/datawarnings.h"
 #include "core/error.h"
 #include "core/inputfile.h"
+#include "core/movingwindows.h"
 #include "core/numbers.h"
 #include "core/rainunit.h"
 #include "core/ratecurve.h"
+#include "core/resamplingband.h"
 #include "core/runcalculation.h"
 #include "core/savefile.h"
 #include "core/stationcollectors.h"
@@ -95,6 +97,49 @@ int runSummary(const CliOptions &options, Console &console)
         console.note(stationtexts::summaryRowsWithReason.arg(summary.reasons.size()));
     if (!writeOutput(console, options.summaryPath, summary.csv))
         return CliUsageError;
+    return console.failed() ? CliUsageError : CliSuccess;
+}
+
+// --windows and --band: how the station's design rainfall depends on the years chosen.
+int runYearStudy(const CliOptions &options, Console &console)
+{
+    QByteArray windows;
+    QByteArray band;
+    QStringList warnings;
+    bool filesRead = false;
+    try {
+        CliProgress progress;
+        const QStringList files = stationDataFiles(options.inputs);
+        if (!options.windowsPath.isEmpty()) {
+            std::vector<StationDay> days =
+                loadStationDays(files, options.format, options.station, readingProgress(progress), &filesRead);
+            if (options.years) {
+                std::erase_if(days, [&years = *options.years](const StationDay &day) {
+                    return day.year < years.first || day.year > years.last;
+                });
+            }
+            windows = movingWindowsCsv(options.station, days, options.windowYears, warnings);
+        }
+        if (!options.bandPath.isEmpty()) {
+            const StationSeries series = loadStationSeries(files, options.format, options.station, options.years,
+                                                           QLatin1Char('.'), readingProgress(progress), &filesRead);
+            warnings += qualityLines(series.quality);
+            band = resamplingBandCsv(resamplingBand(series, options.bandRuns, options.seed));
+        }
+    } catch (const Error &error) {
+        console.error(error.message());
+        return filesRead ? CliDataError : CliUsageError;
+    }
+    printLines(console, warnings);
+    try {
+        if (!windows.isEmpty() && !writeOutput(console, options.windowsPath, windows))
+            return CliUsageError;
+        if (!band.isEmpty() && !writeOutput(console, options.bandPath, band))
+            return CliUsageError;
+    } catch (const Error &error) {
+        console.error(error.message());
+        return CliUsageError;
+    }
     return console.failed() ? CliUsageError : CliSuccess;
 }
 
@@ -181,6 +226,8 @@ int runSteps(const CliOptions &options, Console &console, CliDocuments *document
         return CliUsageError;
     if (!options.summaryPath.isEmpty())
         return runSummary(options, console);
+    if (!options.windowsPath.isEmpty() || !options.bandPath.isEmpty())
+        return runYearStudy(options, console);
     std::optional<VolumeProject> project;
     if (options.volume.hasCatchment())
         project = volumeProject(options.volume, options.readOffs);

@@ -45,6 +45,14 @@ inline const QString summaryDecimalPoint = QStringLiteral("汇总文件的小数
 inline const QString summaryHasEveryStation = QStringLiteral("--summary 汇总所有站点");
 inline const QString summaryWritesOnlyItsFile = QStringLiteral("--summary 只写汇总文件");
 inline const QString yearsOfStations = QStringLiteral("年份只用于站点数据");
+inline const QString yearsOfDatedData =
+    QStringLiteral("它按年份计算，只用于带日期的站点数据，单列数据文件没有年份");
+inline const QString yearStudyWritesOnlyItsFiles = QStringLiteral("--windows 和 --band 只写出它们自己的文件");
+inline const QString windowYearsForm = QStringLiteral("年数，1到100");
+inline const QString bandRunsForm = QStringLiteral("重抽样次数，1到100000");
+inline const QString seedForm = QStringLiteral("非负整数");
+inline const QString ofWindows = QStringLiteral("这是移动窗口的年数");
+inline const QString ofBand = QStringLiteral("这是重抽样的设置");
 inline const QString stationsOrSummary = QStringLiteral("--station 或 --summary");
 inline const QString plainIsNoStation = QStringLiteral("站点数据不是单列数据文件");
 inline const QString sizeOfChart = QStringLiteral("这是图片的大小");

@@ -36,7 +36,9 @@ QString outputConflict(const CliOptions &options)
                                  Output{QStringLiteral("--report"), options.reportPath},
                                  Output{QStringLiteral("--chart"), options.chartPath},
                                  Output{QStringLiteral("--volume-sheet"), options.volume.sheetPath},
-                                 Output{QStringLiteral("--summary"), options.summaryPath}}) {
+                                 Output{QStringLiteral("--summary"), options.summaryPath},
+                                 Output{QStringLiteral("--windows"), options.windowsPath},
+                                 Output{QStringLiteral("--band"), options.bandPath}}) {
         if (!output.path.isEmpty() && output.path != QLatin1String("-"))
             outputs.append(output);
     }

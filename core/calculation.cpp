@@ -43,7 +43,7 @@ Error notANumberError(const RainfallSeries &raw, const std::vector<std::optional
 // group names its text; the days of a group of several texts ("5", "5.0") are listed in input
 // order, so that the rows keep the input order of equal values.
 CalculationResult sortedResult(const RainfallSeries &raw, quint8 unit, const std::vector<std::optional<double>> &values,
-                               const std::vector<qsizetype> &dayCounts, const std::vector<bool> &kept,
+                               const QList<qsizetype> &dayCounts, const std::vector<bool> &kept,
                                CalculationListener &listener)
 {
     std::vector<quint32> order;

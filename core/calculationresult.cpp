@@ -22,16 +22,14 @@ CalculationResult CalculationResult::filtered(const RainfallSeries &series, quin
     result.m_unit = unit;
     result.m_keptTexts = std::move(keptTexts);
     result.m_allKeptUpTo = allKeptUpTo;
-    const qsizetype n = series.count();
-    result.m_blockRows.reserve(std::size_t(n / blockDays + 1));
-    qsizetype rows = 0;
-    for (qsizetype d = 0; d < n; ++d) {
-        if (d % blockDays == 0)
-            result.m_blockRows.push_back(rows);
-        if (d <= allKeptUpTo || result.m_keptTexts[std::size_t(series.textOf(d))])
-            ++rows;
+    if (allKeptUpTo < 0) {
+        const QList<qsizetype> &days = series.textDayCounts();
+        for (qsizetype t = 0; t < days.size(); ++t)
+            result.m_count += result.m_keptTexts[std::size_t(t)] ? days.at(t) : 0;
+    } else {
+        for (qsizetype d = 0; d < series.count(); ++d)
+            result.m_count += result.isKept(d) ? 1 : 0;
     }
-    result.m_count = rows;
     return result;
 }
 
@@ -50,10 +48,19 @@ CalculationResult CalculationResult::sorted(const RainfallSeries &series, quint8
 
 qsizetype CalculationResult::filteredDay(qsizetype row) const
 {
+    if (m_blockRows.empty()) {
+        m_blockRows.reserve(std::size_t(m_series.count() / blockDays + 1));
+        qsizetype rows = 0;
+        for (qsizetype d = 0; d < m_series.count(); ++d) {
+            if (d % blockDays == 0)
+                m_blockRows.push_back(rows);
+            rows += isKept(d) ? 1 : 0;
+        }
+    }
     const auto block = std::upper_bound(m_blockRows.cbegin(), m_blockRows.cend(), row) - 1;
     qsizetype rows = *block;
     for (qsizetype d = qsizetype(block - m_blockRows.cbegin()) * blockDays;; ++d) {
-        if (d <= m_allKeptUpTo || m_keptTexts[std::size_t(m_series.textOf(d))]) {
+        if (isKept(d)) {
             if (rows == row)
                 return d;
             ++rows;
@@ -94,8 +101,10 @@ QStringList CalculationResult::names() const
         }
         return result;
     }
-    for (qsizetype row = 0; row < m_count; ++row)
-        result.append(name(row));
+    for (qsizetype d = 0; d < m_series.count(); ++d) {
+        if (isKept(d))
+            result.append(m_series.name(d));
+    }
     return result;
 }
 

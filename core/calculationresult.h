@@ -71,6 +71,7 @@ public:
 
 private:
     qsizetype filteredDay(qsizetype row) const;
+    bool isKept(qsizetype day) const { return day <= m_allKeptUpTo || m_keptTexts[std::size_t(m_series.textOf(day))]; }
 
     Stage m_stage = Stage::Empty;
     RainfallSeries m_series;
@@ -80,7 +81,7 @@ private:
     // block of days.
     std::vector<bool> m_keptTexts;
     qsizetype m_allKeptUpTo = -1;
-    std::vector<qsizetype> m_blockRows;
+    mutable std::vector<qsizetype> m_blockRows; // made when a row is first asked for
     // Sorted.
     std::vector<RainfallGroup> m_groups;
     QList<quint32> m_mixedTexts;

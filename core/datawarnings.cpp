@@ -62,7 +62,7 @@ QStringList calculationWarnings(const RainfallSeries &raw, quint8 unit, QChar se
 
     // Each distinct text is judged once; the days are visited only when some text is suspect.
     const std::vector<std::optional<double>> values = raw.textValues(separator);
-    const std::vector<qsizetype> dayCounts = raw.textDayCounts();
+    const QList<qsizetype> &dayCounts = raw.textDayCounts();
     std::vector<Places *> kinds(values.size(), nullptr);
     bool anySuspect = false;
     for (std::size_t t = 0; t < values.size(); ++t) {
@@ -83,9 +83,9 @@ QStringList calculationWarnings(const RainfallSeries &raw, quint8 unit, QChar se
             kinds[t] = &negative;
         anySuspect = anySuspect || kinds[t];
         if (v > threshold) {
-            aboveThreshold += dayCounts[t];
+            aboveThreshold += dayCounts[qsizetype(t)];
             if (v != std::floor(v))
-                withDecimals += dayCounts[t];
+                withDecimals += dayCounts[qsizetype(t)];
         }
     }
     if (anySuspect) {

@@ -110,17 +110,16 @@ void RainfallReader::consume(QByteArrayView bytes)
     // of ASCII alone is valid: its first byte still ends a character cut short before it.
     if (m_encoding == Encoding::Utf8Mark || !m_utf8Check.hasError())
         checkUtf8(isAscii(bytes) ? bytes.first(std::min<qsizetype>(1, bytes.size())) : bytes);
-    if (!takeWholeLines(bytes))
-        return;
     const auto lineEnd = [](char c) { return c == '\r' || c == '\n'; };
-    auto start = bytes.begin();
-    while (start != bytes.end()) {
-        const auto end = std::find_if(start, bytes.end(), lineEnd);
-        takeRun(QByteArrayView(start, end));
+    while (takeWholeLines(bytes)) {
+        // The rest of a line begun in an earlier piece, or a long line, goes unit by unit up
+        // to its end; the lines after it go whole again.
+        const auto end = std::find_if(bytes.begin(), bytes.end(), lineEnd);
+        takeRun(QByteArrayView(bytes.begin(), end));
         if (end == bytes.end())
-            break;
+            return;
         take(char16_t(uchar(*end)));
-        start = end + 1;
+        bytes = QByteArrayView(end + 1, bytes.end());
     }
 }
 

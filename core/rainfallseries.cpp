@@ -20,16 +20,20 @@ void checkTextSize(qsizetype size)
         throw Error(QStringLiteral("The rainfall data exceed 4 GB of text"));
 }
 
-// A short text (most rainfall texts have at most 8 bytes) is hashed from its bytes packed
-// into one number.
-size_t hashText(QByteArrayView text)
+// A text of up to 8 bytes is its own key (most rainfall texts are that short); a longer one
+// is keyed by its hash.
+quint64 textKey(QByteArrayView text)
 {
     if (text.size() > 8)
-        return qHash(text);
-    quint64 packed = quint64(text.size());
+        return quint64(qHash(text));
+    quint64 packed = 0;
     std::memcpy(&packed, text.data(), std::size_t(text.size()));
-    packed ^= quint64(text.size()) << 59;
-    return size_t((packed * 0x9E3779B97F4A7C15ull) >> 29);
+    return packed;
+}
+
+std::size_t slotOf(quint64 key, quint32 length, std::size_t mask)
+{
+    return std::size_t(((key ^ length) * 0x9E3779B97F4A7C15ull) >> 32) & mask;
 }
 
 bool isTrimmed(char c)
@@ -39,7 +43,7 @@ bool isTrimmed(char c)
 
 } // namespace
 
-RainfallSeries::RainfallSeries(const QString &placeholder) : m_slots(1 << 10, 0), m_placeholder(placeholder) {}
+RainfallSeries::RainfallSeries(const QString &placeholder) : m_slots(1 << 10, Slot{0, 0, 0}), m_placeholder(placeholder) {}
 
 RainfallSeries RainfallSeries::fromUtf8Lines(QByteArrayView text, const QString &placeholder)
 {
@@ -68,35 +72,40 @@ RainfallSeries RainfallSeries::fromUtf8Lines(QByteArrayView text, const QString 
 
 void RainfallSeries::grow()
 {
-    QList<quint32> table(m_slots.size() * 2, 0);
-    const size_t mask = size_t(table.size() - 1);
-    for (qsizetype t = 0; t < textCount(); ++t) {
-        size_t slot = hashText(textUtf8(t)) & mask;
-        while (table.at(qsizetype(slot)) != 0)
-            slot = (slot + 1) & mask;
-        table[qsizetype(slot)] = quint32(t + 1);
+    QList<Slot> table(m_slots.size() * 2, Slot{0, 0, 0});
+    const std::size_t mask = std::size_t(table.size() - 1);
+    for (const Slot &slot : std::as_const(m_slots)) {
+        if (slot.id == 0)
+            continue;
+        std::size_t at = slotOf(slot.key, slot.length, mask);
+        while (table.at(qsizetype(at)).id != 0)
+            at = (at + 1) & mask;
+        table[qsizetype(at)] = slot;
     }
     m_slots = std::move(table);
 }
 
 qsizetype RainfallSeries::findOrAdd(QByteArrayView text)
 {
-    const size_t mask = size_t(m_slots.size() - 1);
-    size_t slot = hashText(text) & mask;
-    const quint32 *table = m_slots.constData();
-    while (table[slot] != 0) {
-        const qsizetype t = qsizetype(table[slot]) - 1;
-        if (textUtf8(t) == text)
-            return t;
-        slot = (slot + 1) & mask;
+    const quint64 key = textKey(text);
+    const quint32 length = quint32(text.size());
+    const std::size_t mask = std::size_t(m_slots.size() - 1);
+    std::size_t at = slotOf(key, length, mask);
+    const Slot *table = m_slots.constData();
+    while (table[at].id != 0) {
+        const Slot &slot = table[at];
+        if (slot.key == key && slot.length == length && (length <= 8 || textUtf8(slot.id - 1) == text))
+            return slot.id - 1;
+        at = (at + 1) & mask;
     }
     checkTextSize(m_texts.size() + text.size());
     if (!m_hasSplitText && text.contains('='))
         m_hasSplitText = true;
     m_texts.append(text.data(), text.size());
     m_textEnds.append(quint32(m_texts.size()));
+    m_textDays.append(0);
     const qsizetype t = m_textEnds.size() - 1;
-    m_slots[qsizetype(slot)] = quint32(t + 1);
+    m_slots[qsizetype(at)] = Slot{key, quint32(t + 1), length};
     if (m_textEnds.size() * 2 > m_slots.size())
         grow();
     return t;
@@ -114,6 +123,7 @@ void RainfallSeries::addDay(qsizetype t, qsizetype sourceLine)
         m_narrow.append(quint16(t));
     else
         m_wide.append(quint32(t));
+    ++m_textDays[t];
     // A new run starts only where the line does not follow.
     const quint32 line = quint32(std::clamp<qsizetype>(sourceLine, 0, std::numeric_limits<quint32>::max()));
     if (m_count == 0 || (m_lastLine == 0 ? 0 : m_lastLine + 1) != line)
@@ -146,19 +156,6 @@ std::vector<std::optional<double>> RainfallSeries::textValues(QChar separator) c
     for (qsizetype t = 0; t < textCount(); ++t)
         values[std::size_t(t)] = parseNumberUtf8(nameUtf8(t), separator);
     return values;
-}
-
-std::vector<qsizetype> RainfallSeries::textDayCounts() const
-{
-    std::vector<qsizetype> counts(static_cast<std::size_t>(textCount()), 0);
-    if (m_wide.isEmpty()) {
-        for (quint16 t : m_narrow)
-            ++counts[t];
-    } else {
-        for (quint32 t : m_wide)
-            ++counts[t];
-    }
-    return counts;
 }
 
 QString RainfallSeries::textValue(qsizetype t) const

@@ -70,7 +70,7 @@ public:
     // not a number.
     std::vector<std::optional<double>> textValues(QChar separator) const;
     // How many days each distinct text has.
-    std::vector<qsizetype> textDayCounts() const;
+    const QList<qsizetype> &textDayCounts() const { return m_textDays; }
 
     // The text of day d.
     qsizetype textOf(qsizetype d) const { return m_wide.isEmpty() ? qsizetype(m_narrow.at(d)) : qsizetype(m_wide.at(d)); }
@@ -100,7 +100,16 @@ private:
 
     QByteArray m_texts;         // every distinct text, back to back, in UTF-8
     QList<quint32> m_textEnds;  // end of text t in m_texts; text t starts where text t-1 ends
-    QList<quint32> m_slots;     // open addressing by text: 0 empty, else the text's index + 1
+    // Open addressing by text: a text of up to 8 bytes is found by its bytes packed into the
+    // key, a longer one by its hash and then its bytes.
+    struct Slot
+    {
+        quint64 key;
+        quint32 id;     // 0 empty, else the text's index + 1
+        quint32 length;
+    };
+    QList<Slot> m_slots;
+    QList<qsizetype> m_textDays; // the days of each text
     QList<quint16> m_narrow;    // the text of each day, while there are fewer than 65536 texts
     QList<quint32> m_wide;      // the text of each day, once there are more
     // A run of days from consecutive file lines: day `day` came from `line` (0: no file), each

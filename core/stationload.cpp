@@ -37,9 +37,8 @@ private:
 
 } // namespace
 
-StationSeries loadStationSeries(const QStringList &files, DataFormat format, const QString &station,
-                                const std::optional<YearRange> &years, QChar separator,
-                                const std::function<void(qsizetype, qsizetype)> &progress, bool *filesRead)
+std::vector<StationDay> loadStationDays(const QStringList &files, DataFormat format, const QString &station,
+                                        const std::function<void(qsizetype, qsizetype)> &progress, bool *filesRead)
 {
     StationDaysCollector collector(station);
     readStationFiles(files, format, collector, progress);
@@ -47,8 +46,16 @@ StationSeries loadStationSeries(const QStringList &files, DataFormat format, con
         *filesRead = true;
     if (!collector.found())
         throw Error(stationtexts::unknownStation.arg(station));
+    return collector.takeDays();
+}
+
+StationSeries loadStationSeries(const QStringList &files, DataFormat format, const QString &station,
+                                const std::optional<YearRange> &years, QChar separator,
+                                const std::function<void(qsizetype, qsizetype)> &progress, bool *filesRead)
+{
+    std::vector<StationDay> days = loadStationDays(files, format, station, progress, filesRead);
     try {
-        return makeStationSeries(station, collector.takeDays(), years, separator);
+        return makeStationSeries(station, std::move(days), years, separator);
     } catch (const ConflictingDays &conflict) {
         const StationDate day(station.toUtf8(), conflict.dateKey());
         throw Error(conflictMessage(conflict, locateStationDays(files, format, {day}).value(day)));

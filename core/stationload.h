@@ -12,6 +12,12 @@
 
 namespace pluvex {
 
+// One station's days as read from the files, in file order. Throws Error for a station that
+// is not in the files; `filesRead` as for loadStationSeries.
+std::vector<StationDay> loadStationDays(const QStringList &files, DataFormat format, const QString &station,
+                                        const std::function<void(qsizetype done, qsizetype total)> &progress = {},
+                                        bool *filesRead = nullptr);
+
 // One station's series as the window and the command line load it: the station's days from
 // the files, then the series of `years` (see makeStationSeries). Lines of a day that disagree
 // are named with their files and lines. Throws Error; `filesRead`, when given, is set once

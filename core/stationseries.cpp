@@ -164,6 +164,7 @@ StationSeries makeStationSeries(const QString &station, std::vector<StationDay> 
     quality.years = {chosenYears.constFirst(), chosenYears.constLast()};
     quality.yearCount = int(chosenYears.size());
     std::map<int, YearCount> perYear;
+    int lastUsedYear = 0;
     for (const StationDay &day : days) {
         if (day.year < range.first || day.year > range.last)
             continue;
@@ -172,9 +173,15 @@ StationSeries makeStationSeries(const QString &station, std::vector<StationDay> 
         ++count.lines;
         if (day.kind == DayKind::Missing || day.kind == DayKind::Wrong)
             ++count.missing;
-        if (isUsed(day.kind))
-            series.values.append(millimetreText(day.depth, separator));
+        if (!isUsed(day.kind))
+            continue;
+        if (!series.depths.empty() && day.year != lastUsedYear)
+            series.yearEnds.push_back(qsizetype(series.depths.size()));
+        lastUsedYear = day.year;
+        series.values.append(millimetreText(day.depth, separator));
+        series.depths.push_back(day.depth);
     }
+    series.yearEnds.push_back(qsizetype(series.depths.size()));
     for (int year = quality.years.first; year <= quality.years.last; ++year) {
         const YearCount count = perYear[year];
         const int noRecord = std::max(0, daysInYear(year) - count.lines);

@@ -52,10 +52,13 @@ struct SeriesQuality
     qint64 missingDays() const { return missing + noRecord; }
 };
 
-// A station's selected daily values, in date order, as millimetre texts ("16.4").
+// A station's selected daily values, in date order, as millimetre texts ("16.4"), and the
+// same days as depths in thousandths of a millimetre with the end of each chosen year's days.
 struct StationSeries
 {
     QStringList values;
+    std::vector<qint32> depths;
+    std::vector<qsizetype> yearEnds;
     SeriesQuality quality;
 };
 

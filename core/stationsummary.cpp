@@ -35,20 +35,29 @@ QStringList standardRainfallCells(const QStringList &values)
     return cells;
 }
 
-// A row: its cells, or the reason why there are none.
-struct Row
+QString summaryHeader()
 {
-    QStringList cells;
-    QString reason;
-};
+    return stationtexts::summaryHeader + summaryRateColumns();
+}
 
-Row summaryRow(const QString &station, std::vector<StationDay> days, const std::optional<YearRange> &years,
-               QStringList &fewYears, std::optional<qint32> &conflict)
+} // namespace
+
+QString summaryRateColumns()
 {
-    Row row;
+    QString columns;
+    for (int rate = 5; rate <= 95; rate += 5)
+        columns += QStringLiteral(",%1%").arg(rate);
+    return columns + QLatin1Char(',') + stationtexts::summarySparseYears;
+}
+
+SummaryRow summaryRow(const QString &station, std::vector<StationDay> days, const std::optional<YearRange> &years,
+                      QStringList &fewYears, std::optional<qint32> *conflict)
+{
+    SummaryRow row;
     try {
         const StationSeries series = makeStationSeries(station, std::move(days), years, point);
         const SeriesQuality &quality = series.quality;
+        row.yearCount = quality.yearCount;
         row.cells << QString::number(quality.years.first) << QString::number(quality.years.last)
                   << QString::number(quality.daysUsed) << QString::number(quality.missingDays());
         if (quality.yearCount < guidelineYears)
@@ -59,7 +68,8 @@ Row summaryRow(const QString &station, std::vector<StationDay> days, const std::
             row.reason = error.message();
         }
     } catch (const ConflictingDays &error) {
-        conflict = error.dateKey();
+        if (conflict)
+            *conflict = error.dateKey();
         row.reason = error.message();
     } catch (const Error &error) {
         row.reason = error.message();
@@ -67,29 +77,19 @@ Row summaryRow(const QString &station, std::vector<StationDay> days, const std::
     return row;
 }
 
-QString summaryHeader()
-{
-    QString header = stationtexts::summaryHeader;
-    for (int rate = 5; rate <= 95; rate += 5)
-        header += QStringLiteral(",%1%").arg(rate);
-    return header + QLatin1Char(',') + stationtexts::summarySparseYears;
-}
-
-} // namespace
-
 StationSummary stationSummary(AllStationsCollector &stations, const QStringList &files, DataFormat format,
                               const std::optional<YearRange> &years, QStringList &warnings,
                               const std::function<void(qsizetype, qsizetype)> &progress)
 {
     const QStringList names = stations.stations();
-    QList<Row> rows;
+    QList<SummaryRow> rows;
     QStringList fewYears;
     QList<StationDate> conflicts;
     QList<qsizetype> conflictRows;
     for (qsizetype i = 0; i < names.size(); ++i) {
         // Each station's days are given up once its row is made.
         std::optional<qint32> conflict;
-        rows.append(summaryRow(names.at(i), stations.takeDays(names.at(i)), years, fewYears, conflict));
+        rows.append(summaryRow(names.at(i), stations.takeDays(names.at(i)), years, fewYears, &conflict));
         if (conflict) {
             conflicts.append({names.at(i).toUtf8(), *conflict});
             conflictRows.append(i);
@@ -112,7 +112,7 @@ StationSummary stationSummary(AllStationsCollector &stations, const QStringList 
     summary.stations = names.size();
     QStringList lines{summaryHeader()};
     for (qsizetype i = 0; i < rows.size(); ++i) {
-        const Row &row = rows.at(i);
+        const SummaryRow &row = rows.at(i);
         if (row.reason.isEmpty()) {
             lines.append(names.at(i) + QLatin1Char(',') + row.cells.join(QLatin1Char(',')));
             continue;

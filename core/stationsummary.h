@@ -21,6 +21,22 @@ struct StationSummary
     QStringList reasons; // "区站号54511：reason", one per row without numbers
 };
 
+// One station's row of the summary for `years` (without them, the latest 30 years): its cells
+// from the years to the sparse years, or, where no numbers can be given, the cells it has and
+// the reason. A station of fewer than 30 years is added to `fewYears` as "54511（2年）"; lines of
+// a day that disagree set `conflict` to the day.
+struct SummaryRow
+{
+    QStringList cells;
+    QString reason;
+    int yearCount = 0;
+};
+SummaryRow summaryRow(const QString &station, std::vector<StationDay> days, const std::optional<YearRange> &years,
+                      QStringList &fewYears, std::optional<qint32> *conflict = nullptr);
+
+// The summary's columns from the first standard rate on: ",5%,10%,…,95%,缺测超过10%的年份".
+QString summaryRateColumns();
+
 // The summary of every station read from `files`: one CSV row per station in ascending
 // station number (the years used, the days used, the missing days, the design rainfall in mm
 // at 5 % ... 95 %, two decimals, as in that station's standard table, and the years of more

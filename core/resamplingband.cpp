@@ -1,0 +1,185 @@
+#include "resamplingband.h"
+
+#include "csv.h"
+#include "error.h"
+#include "inputfile.h"
+#include "numbers.h"
+#include "rainunit.h"
+#include "ratecurve.h"
+#include "runcalculation.h"
+#include "stationtexts.h"
+
+#include <algorithm>
+#include <limits>
+#include <random>
+
+namespace pluvex {
+
+namespace {
+
+// Days of 2 mm or less are left out; depths are in thousandths of a millimetre.
+constexpr qint32 thresholdDepth = 2000;
+
+// A year's days above the threshold as counts of the series' distinct depths.
+struct YearCounts
+{
+    std::vector<std::pair<quint32, quint32>> counts; // distinct depth index, days
+};
+
+// A whole number from 0 to n - 1, every one equally likely.
+quint64 drawBelow(std::mt19937_64 &generator, quint64 n)
+{
+    const quint64 limit = std::numeric_limits<quint64>::max() - std::numeric_limits<quint64>::max() % n;
+    quint64 x = generator();
+    while (x >= limit)
+        x = generator();
+    return x % n;
+}
+
+// The curve of days counted per distinct depth (ascending), by the rule of the calculation:
+// rate(X) = (sum of the days below X + X x days from X on) x 100 / total, sums added day by day
+// in ascending order; a run of equal rates gives its first and last point.
+std::vector<RatePoint> curveOfCounts(const std::vector<double> &values, const std::vector<quint32> &days)
+{
+    double total = 0;
+    qsizetype n = 0;
+    for (std::size_t k = 0; k < values.size(); ++k) {
+        for (quint32 d = 0; d < days[k]; ++d)
+            total += values[k];
+        n += days[k];
+    }
+    std::vector<RatePoint> curve;
+    double sumBefore = 0;
+    qsizetype before = 0;
+    qint32 runRate = -1;
+    double runLast = 0;
+    bool runHasMore = false;
+    for (std::size_t k = 0; k < values.size(); ++k) {
+        if (days[k] == 0)
+            continue;
+        const double x = values[k];
+        const std::optional<qint32> hundredths = rateHundredths((sumBefore + x * double(n - before)) * 100 / total);
+        if (!hundredths)
+            throw Error(stationtexts::noStandardRate);
+        if (*hundredths == runRate) {
+            runLast = x;
+            runHasMore = true;
+        } else {
+            if (runHasMore)
+                curve.push_back({runLast, runRate / 100.0});
+            curve.push_back({x, *hundredths / 100.0});
+            runRate = *hundredths;
+            runHasMore = days[k] > 1;
+            runLast = x;
+        }
+        for (quint32 d = 0; d < days[k]; ++d)
+            sumBefore += x;
+        before += days[k];
+    }
+    if (runHasMore)
+        curve.push_back({runLast, runRate / 100.0});
+    return curve;
+}
+
+// The p-quantile of sorted values, linear between the two nearest order statistics.
+double quantile(const std::vector<double> &sorted, double p)
+{
+    const double h = double(sorted.size() - 1) * p;
+    const std::size_t below = std::size_t(h);
+    if (below + 1 >= sorted.size())
+        return sorted.back();
+    return sorted[below] + (h - double(below)) * (sorted[below + 1] - sorted[below]);
+}
+
+} // namespace
+
+ResamplingBand resamplingBand(const StationSeries &series, int runs, quint64 seed)
+{
+    ResamplingBand band;
+    band.runs = runs;
+    band.years = int(series.yearEnds.size());
+
+    // The selected years as they are, through the calculation every program runs.
+    SilentListener silent;
+    CalculationResult result;
+    StandardTable table;
+    runCalculation(rawListFromValues(series.values), RainUnitMillimetre, QLatin1Char('.'), silent, result, table);
+    if (table.hasNoRates())
+        throw Error(stationtexts::noStandardRate);
+    for (int k = 0; k < standardRateCount; ++k)
+        band.rows[std::size_t(k)].design = table.rainfalls[std::size_t(k)];
+
+    // Each run only recounts the days of its years per distinct depth.
+    std::vector<qint32> depths;
+    for (const qint32 depth : series.depths) {
+        if (depth > thresholdDepth)
+            depths.push_back(depth);
+    }
+    std::sort(depths.begin(), depths.end());
+    depths.erase(std::unique(depths.begin(), depths.end()), depths.end());
+    std::vector<double> values(depths.size());
+    for (std::size_t k = 0; k < depths.size(); ++k)
+        values[k] = double(depths[k]) / 1000;
+
+    std::vector<YearCounts> years(series.yearEnds.size());
+    qsizetype begin = 0;
+    for (std::size_t y = 0; y < years.size(); ++y) {
+        std::vector<qint32> yearDepths;
+        for (qsizetype d = begin; d < series.yearEnds[y]; ++d) {
+            if (series.depths[std::size_t(d)] > thresholdDepth)
+                yearDepths.push_back(series.depths[std::size_t(d)]);
+        }
+        std::sort(yearDepths.begin(), yearDepths.end());
+        for (std::size_t i = 0; i < yearDepths.size();) {
+            std::size_t j = i;
+            while (j < yearDepths.size() && yearDepths[j] == yearDepths[i])
+                ++j;
+            const auto index = quint32(std::lower_bound(depths.begin(), depths.end(), yearDepths[i]) - depths.begin());
+            years[y].counts.emplace_back(index, quint32(j - i));
+            i = j;
+        }
+        begin = series.yearEnds[y];
+    }
+
+    std::mt19937_64 generator(seed);
+    std::array<std::vector<double>, standardRateCount> draws;
+    std::vector<quint32> days(depths.size());
+    for (int run = 0; run < runs; ++run) {
+        std::fill(days.begin(), days.end(), 0);
+        for (std::size_t pick = 0; pick < years.size(); ++pick) {
+            for (const auto &[index, count] : years[drawBelow(generator, years.size())].counts)
+                days[index] += count;
+        }
+        const std::vector<RatePoint> curve = curveOfCounts(values, days);
+        for (int k = 0; k < standardRateCount; ++k) {
+            if (const std::optional<double> rainfall = designRainfallAt(curve, standardRate(k)))
+                draws[std::size_t(k)].push_back(*rainfall);
+        }
+    }
+    for (int k = 0; k < standardRateCount; ++k) {
+        std::vector<double> &rainfalls = draws[std::size_t(k)];
+        if (rainfalls.empty())
+            continue;
+        std::sort(rainfalls.begin(), rainfalls.end());
+        band.rows[std::size_t(k)].lower = quantile(rainfalls, 0.05);
+        band.rows[std::size_t(k)].upper = quantile(rainfalls, 0.95);
+    }
+    return band;
+}
+
+QByteArray resamplingBandCsv(const ResamplingBand &band)
+{
+    const auto cell = [](const std::optional<double> &rainfall) {
+        return rainfall ? formatFixed(*rainfall, 2, QLatin1Char('.')) : QString();
+    };
+    QStringList lines{stationtexts::bandHeader};
+    for (int k = 0; k < standardRateCount; ++k) {
+        const BandRow &row = band.rows[std::size_t(k)];
+        lines.append(QStringLiteral("%1%,%2,%3,%4")
+                         .arg(standardRate(k))
+                         .arg(cell(row.design), cell(row.lower), cell(row.upper)));
+    }
+    return csvLines(lines);
+}
+
+} // namespace pluvex
