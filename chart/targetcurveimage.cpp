@@ -4,7 +4,7 @@
 #include "font/formfont.h"
 
 #include <QChart>
-#include <QCoreApplication>
+#include <QGraphicsLayout>
 #include <QGraphicsScene>
 #include <QLineSeries>
 #include <QPainter>
@@ -76,8 +76,9 @@ QImage targetCurveImage(const std::vector<RatePoint> &curveMm, double rate, doub
         series->attachAxis(left);
     }
 
-    // The chart lays out its plot area, axes and labels in posted events.
-    QCoreApplication::processEvents();
+    // The chart lays out its plot area, axes and labels here, not in the posted events that a
+    // shown chart would get.
+    chart->layout()->activate();
     QImage image(size, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);

@@ -35,34 +35,52 @@ void appendParagraph(QString &xml, const QString &text, const QString &paragraph
     xml += QStringLiteral("</w:t></w:r></w:p>");
 }
 
-// A text's width in half-characters: a CJK character is two, others one.
+// A text's width in twips at the tables' 10.5 points: a CJK character is a full em; others are
+// taken as wide as a bold digit of the widest fallback font, so that a number never wraps.
 int textWidth(const QString &text)
 {
     int width = 0;
     for (const QChar c : text)
-        width += c.unicode() >= 0x2E80 ? 2 : 1;
+        width += c.unicode() >= 0x2E80 ? 210 : 150;
     return width;
 }
 
-// Column widths in twips, in proportion to their longest text, filling the text width.
+// Column widths in twips that fill the text width. Each column asks for its longest text and
+// the cell margins, at least three characters so that a short header such as 序号 stays on one
+// line. When they ask for more than the page holds, only the widest give way, down to a common
+// width (their texts wrap); the narrow ones, numbers and short headers, keep what they ask.
+// When they ask for less, every column grows in proportion.
 QList<int> columnWidths(const SheetTable &table)
 {
-    // At least three characters, so that a short header such as 序号 stays on one line.
-    QList<int> widths(table.header.size(), 6);
+    QList<int> widths(table.header.size(), 630);
     const auto measure = [&widths](const QStringList &row) {
         for (qsizetype c = 0; c < row.size() && c < widths.size(); ++c)
-            widths[c] = std::max(widths[c], textWidth(row.at(c)));
+            widths[c] = std::max(widths[c], textWidth(row.at(c)) + 200);
     };
     measure(table.header);
     for (const QStringList &row : table.rows)
         measure(row);
+    QList<int> ascending = widths;
+    std::sort(ascending.begin(), ascending.end());
     int sum = 0;
-    for (int &width : widths) {
-        width = std::min(width, 28);
+    for (const int width : widths)
         sum += width;
+    if (sum <= textWidthTwips) {
+        for (int &width : widths)
+            width = int(qint64(width) * textWidthTwips / std::max(sum, 1));
+        return widths;
     }
+    int remaining = textWidthTwips;
+    qsizetype left = ascending.size();
+    for (const int width : ascending) {
+        if (width * left > remaining)
+            break;
+        remaining -= width;
+        --left;
+    }
+    const int common = int(remaining / std::max<qsizetype>(left, 1));
     for (int &width : widths)
-        width = width * textWidthTwips / std::max(sum, 1);
+        width = std::min(width, common);
     return widths;
 }
 
