@@ -99,7 +99,8 @@ class TestReportLibreOffice : public QObject
         saveFile(m_dir.filePath("markup.docx"), document.package(ReportDocument::Kind::Document));
     }
 
-    // The calculation sheet of a site of two drainage zones, as .docx and as PDF, by pluvex-cli.
+    // The calculation sheet of a site of two drainage zones, as .docx and as PDF, by pluvex-cli;
+    // the PDF is named apart from the one LibreOffice makes of the document.
     void writeVolumeSheets(const QString &input)
     {
         const QString project = writeInput("zones.json", R"({"format":"pluvex-volume-project","version":1,
@@ -111,7 +112,7 @@ class TestReportLibreOffice : public QObject
                         {"name":"混凝土或沥青路面及广场","zone":"B","area":5000,"coefficient":0.85}],
             "facilities":[{"name":"下沉式绿地","zone":"A","area":1000,"depth":0.15},
                           {"name":"蓄水池","zone":"B","volume":60}]})");
-        for (const QString &name : {QString("sheet.docx"), QString("sheet.pdf")})
+        for (const QString &name : {QString("sheet.docx"), QString("ownsheet.pdf")})
             m_tables[name] = cliLines({"--decimal-separator", ".", "--volume-project", project, "--volume-sheet",
                                        m_dir.filePath(name), input});
     }
@@ -128,6 +129,24 @@ class TestReportLibreOffice : public QObject
                 lines.append(line.trimmed());
         }
         return lines;
+    }
+
+    // The headings that end a page of a PDF as pdftotext reads it, page by page: a section's
+    // heading or a zone's, left alone below the last line of its page.
+    static QStringList headingsEndingPages(const QString &path)
+    {
+        QProcess pdftotext;
+        pdftotext.start("pdftotext", {path, "-"});
+        pdftotext.waitForFinished(60000);
+        const QStringList pages = QString::fromUtf8(pdftotext.readAllStandardOutput()).split('\f');
+        const QRegularExpression heading("^([一二三四五六七八]、|汇水分区：)");
+        QStringList orphans;
+        for (qsizetype page = 0; page + 1 < pages.size(); ++page) {
+            const QString last = pages.at(page).trimmed().section('\n', -1).trimmed();
+            if (heading.match(last).hasMatch())
+                orphans.append(last);
+        }
+        return orphans;
     }
 
     static int pageCount(const QByteArray &pdf)
@@ -232,8 +251,9 @@ private Q_SLOTS:
     }
 
     // The sheet of two zones as LibreOffice reads the document: every section, the tables with
-    // their 合计 rows, the comparison lines, the picture, on a few pages. The curve reads 16.34 mm
-    // at 85 %: A needs 16.34 × 0.570 × 1 × 10 = 93.138, up 93.14; B 16.34 × 0.85 × 5 = 69.445, up 69.45.
+    // their 合计 rows, the comparison lines, the picture, on a few pages that keep each heading
+    // with what follows it. The curve reads 16.34 mm at 85 %: A needs 16.34 × 0.570 × 1 × 10 =
+    // 93.138, up 93.14; B 16.34 × 0.85 × 5 = 69.445, up 69.45.
     void volumeSheetReadsBack()
     {
         // The plan falls short in zone B: the run says so by its exit code.
@@ -254,18 +274,21 @@ private Q_SLOTS:
         QVERIFY(pdf.startsWith("%PDF"));
         QVERIFY(pdf.contains("/Subtype/Image") || pdf.contains("/Subtype /Image"));
         QVERIFY2(pageCount(pdf) >= 2 && pageCount(pdf) <= 5, qPrintable(QString::number(pageCount(pdf))));
+        QCOMPARE(headingsEndingPages(converted("sheet.docx", "pdf")), QStringList());
     }
 
-    // The sheet written as PDF by the program itself: the same text, the picture, a few pages.
+    // The sheet written as PDF by the program itself: the same text, the picture, a few pages,
+    // no heading left at the foot of a page.
     void volumeSheetPdf()
     {
-        const QByteArray pdf = readFile(m_dir.filePath("sheet.pdf"));
+        const QByteArray pdf = readFile(m_dir.filePath("ownsheet.pdf"));
         QVERIFY(pdf.startsWith("%PDF"));
         QVERIFY(pdf.contains("/Subtype /Image") || pdf.contains("/Subtype/Image"));
         QVERIFY2(pageCount(pdf) >= 2 && pageCount(pdf) <= 5, qPrintable(QString::number(pageCount(pdf))));
-        const QString text = pdfLines(m_dir.filePath("sheet.pdf")).join('\n');
+        const QString text = pdfLines(m_dir.filePath("ownsheet.pdf")).join('\n');
         for (const char *line : {"调蓄容积计算书", "项目名称：东区地块", "汇水分区：A", "合计", "B：Vs = 60.00 m³ < V = 69.45 m³，未达标"})
             QVERIFY2(text.contains(line), qPrintable(line));
+        QCOMPARE(headingsEndingPages(m_dir.filePath("ownsheet.pdf")), QStringList());
     }
 
     void thirtyYearsConvertToPdf()
