@@ -19,6 +19,7 @@ class ChartPanel;
 class CommandPanel;
 class DataLoader;
 class DemoWalk;
+class VolumeCommand;
 class ExportCommands;
 class ProgressWindow;
 class YearStudyDialog;
@@ -89,6 +90,7 @@ private:
     ExportCommands *m_exports = nullptr;
     CalculationRun *m_calculation = nullptr;
     DemoWalk *m_demo = nullptr;
+    VolumeCommand *m_volume = nullptr;
     QPointer<YearStudyDialog> m_yearStudy;
     bool m_firstShown = false;
 };
