@@ -122,7 +122,7 @@ int runYearStudy(const CliOptions &options, Console &console)
         }
         if (!options.bandPath.isEmpty()) {
             const StationSeries series = loadStationSeries(files, options.format, options.station, options.years,
-                                                           QLatin1Char('.'), readingProgress(progress), &filesRead);
+                                                           readingProgress(progress), &filesRead);
             warnings += qualityLines(series.quality);
             band = resamplingBandCsv(resamplingBand(series, options.bandRuns, options.seed));
         }
@@ -242,10 +242,10 @@ int runSteps(const CliOptions &options, Console &console, CliDocuments *document
         const StationSeries series = [&] {
             CliProgress progress;
             return loadStationSeries(stationDataFiles(options.inputs), options.format, options.station, options.years,
-                                     options.separator, readingProgress(progress), &failure.stationFilesRead);
+                                     readingProgress(progress), &failure.stationFilesRead);
         }();
         printLines(console, qualityLines(series.quality));
-        raw = rawListFromValues(series.values);
+        raw = rawListFromValues(series.values(options.separator));
     } else {
         raw = readInput(options.inputs.constFirst());
     }

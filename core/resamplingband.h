@@ -29,7 +29,6 @@ struct ResamplingBand
     BandRow chosen;
     int runs = 0;
     int years = 0;
-    YearRange range;
 };
 
 // Enough runs for the 5th and 95th percentiles to settle, and a fixed seed, so that a band is
@@ -49,6 +48,10 @@ using BandProgress = std::function<bool(qsizetype done, qsizetype total)>;
 ResamplingBand resamplingBand(const StationSeries &series, int runs, quint64 seed);
 std::optional<ResamplingBand> resamplingBand(const StationSeries &series, int runs, quint64 seed,
                                              std::optional<double> chosenRate, const BandProgress &progress);
+
+// The band's line at `rate`: a standard rate's or the chosen rate's; an empty text for any
+// other rate and where the rate has no band.
+QString bandLineAt(const ResamplingBand &band, double rate, QChar separator);
 
 // The band of one rate in a line: "85%：23.09 mm（90%区间 21.80–24.60 mm，1000次重抽样）", with
 // `separator`; an empty text when the rate has no design rainfall or no band.

@@ -50,19 +50,18 @@ std::vector<StationDay> loadStationDays(const QStringList &files, DataFormat for
 }
 
 StationSeries loadStationSeries(const QStringList &files, DataFormat format, const QString &station,
-                                const std::optional<YearRange> &years, QChar separator,
+                                const std::optional<YearRange> &years,
                                 const std::function<void(qsizetype, qsizetype)> &progress, bool *filesRead)
 {
     return makeLocatedStationSeries(files, format, station, loadStationDays(files, format, station, progress, filesRead),
-                                    years, separator);
+                                    years);
 }
 
 StationSeries makeLocatedStationSeries(const QStringList &files, DataFormat format, const QString &station,
-                                       std::vector<StationDay> days, const std::optional<YearRange> &years,
-                                       QChar separator)
+                                       std::vector<StationDay> days, const std::optional<YearRange> &years)
 {
     try {
-        return makeStationSeries(station, std::move(days), years, separator);
+        return makeStationSeries(station, std::move(days), years);
     } catch (const ConflictingDays &conflict) {
         const StationDate day(station.toUtf8(), conflict.dateKey());
         throw Error(conflictMessage(conflict, locateStationDays(files, format, {day}).value(day)));

@@ -23,15 +23,14 @@ std::vector<StationDay> loadStationDays(const QStringList &files, DataFormat for
 // are named with their files and lines. Throws Error; `filesRead`, when given, is set once
 // every file was read, which tells a file that cannot be read from data that give no series.
 StationSeries loadStationSeries(const QStringList &files, DataFormat format, const QString &station,
-                                const std::optional<YearRange> &years, QChar separator,
+                                const std::optional<YearRange> &years,
                                 const std::function<void(qsizetype done, qsizetype total)> &progress = {},
                                 bool *filesRead = nullptr);
 
 // The series of `years` from a station's days read from `files` (see makeStationSeries), with
 // lines of a day that disagree named with their files and lines. Throws Error.
 StationSeries makeLocatedStationSeries(const QStringList &files, DataFormat format, const QString &station,
-                                       std::vector<StationDay> days, const std::optional<YearRange> &years,
-                                       QChar separator);
+                                       std::vector<StationDay> days, const std::optional<YearRange> &years);
 
 // A station's day: its station name and date key (yyyymmdd).
 using StationDate = QPair<QByteArray, qint32>;

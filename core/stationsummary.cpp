@@ -1,12 +1,10 @@
 #include "stationsummary.h"
 
-#include "calculation.h"
 #include "csv.h"
 #include "csvrecord.h"
+#include "depthcurve.h"
 #include "error.h"
-#include "inputfile.h"
 #include "numbers.h"
-#include "rainunit.h"
 #include "standardtable.h"
 #include "stationcollectors.h"
 #include "stationload.h"
@@ -38,18 +36,20 @@ SummaryFigures summaryFigures(const QString &station, std::vector<StationDay> da
 {
     SummaryFigures figures;
     try {
-        const StationSeries series = makeStationSeries(station, std::move(days), years, point);
+        const StationSeries series = makeStationSeries(station, std::move(days), years);
         figures.quality = series.quality;
-        CalculationResult data;
-        SilentListener silent;
-        calculateRates(rawListFromValues(series.values), data, RainUnitMillimetre, point, silent);
-        const StandardTable table = makeStandardTable(data);
-        if (table.hasNoRates()) {
+        const DepthCounts counts = countDepths(series.depths);
+        std::vector<RatePoint> curve = countedCurve(counts.values, counts.days);
+        bool any = false;
+        for (int k = 0; k < standardRateCount; ++k) {
+            figures.rainfalls[std::size_t(k)] = designRainfallAt(curve, standardRate(k));
+            any = any || figures.rainfalls[std::size_t(k)];
+        }
+        if (!any) {
             figures.reason = stationtexts::noStandardRate;
             return figures;
         }
-        figures.rainfalls = table.rainfalls;
-        figures.curve = rateCurve(data);
+        figures.curve = std::move(curve);
     } catch (const ConflictingDays &error) {
         if (conflict)
             *conflict = error.dateKey();

@@ -79,6 +79,10 @@ void addRainfall(SheetBuilder &sheet, const VolumeSheetData &data, const Storage
     sheet.paragraph(sheetRules());
     for (const QString &line : basis.quality)
         sheet.paragraph(sheetQuality().arg(line));
+    if (basis.band) {
+        if (const QString line = bandLineAt(*basis.band, target.rate, QLatin1Char('.')); !line.isEmpty())
+            sheet.paragraph(line);
+    }
     sheet.add(SheetBlock::Kind::Subheading, sheetRateTableTitle());
     SheetTable rates{{sheetRateHeader()}, {{sheetRainfallHeader()}}, 0};
     for (int percent = 60; percent <= 90; percent += 5) {

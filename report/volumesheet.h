@@ -2,12 +2,15 @@
 
 #include "sheetcontent.h"
 
+#include "core/resamplingband.h"
 #include "core/volumeproject.h"
 
 #include <QImage>
 #include <QList>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 #include <vector>
 
@@ -20,6 +23,8 @@ struct RainfallBasis
     qint64 days = 0;     // daily values read
     qint64 usedDays = 0; // days above 2 mm, which make the curve
     QStringList quality; // the station's quality summary; empty for a plain file
+    // The resampling band computed for the data, if any: its line at the target rate is printed.
+    std::optional<ResamplingBand> band = std::nullopt;
 };
 
 // Everything the calculation sheet shows: the project, the rainfall and its curve (rainfall in

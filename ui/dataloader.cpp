@@ -222,12 +222,12 @@ bool DataLoader::loadStationData(const QString &path)
     {
         const WaitCursor wait;
         station->days = loadStationDays(files, DataFormat::Auto, station->station);
-        station->series = makeLocatedStationSeries(files, DataFormat::Auto, station->station, station->days,
-                                                   station->years, m_document.separator());
+        station->series =
+            makeLocatedStationSeries(files, DataFormat::Auto, station->station, station->days, station->years);
     }
     // Station data are in millimetres: the series sets the unit itself.
     m_document.setUnit(RainUnitMillimetre);
-    m_document.setSeries(rawListFromValues(station->series.values), path, station);
+    m_document.setSeries(rawListFromValues(station->series.values(m_document.separator())), path, station);
     m_origin.showStation(path, station->series.quality, station->name, m_document.series().count());
     m_origin.showQualitySummary();
     return true;

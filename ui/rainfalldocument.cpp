@@ -24,6 +24,12 @@ void RainfallDocument::setSeries(const RainfallSeries &series, const QString &da
     emit calculationStateChanged();
 }
 
+void RainfallDocument::setBand(const ResamplingBand &band)
+{
+    m_band = band;
+    emit bandChanged();
+}
+
 void RainfallDocument::forgetCalculation()
 {
     m_calculated = false;

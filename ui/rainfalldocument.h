@@ -48,7 +48,7 @@ public:
     // New data: no calculation on them yet, no curve and no band; `station` for station data.
     void setSeries(const RainfallSeries &series, const QString &dataFile,
                    std::shared_ptr<const StationData> station = nullptr);
-    void setBand(const ResamplingBand &band) { m_band = band; }
+    void setBand(const ResamplingBand &band);
     // The data stay, but what was calculated no longer counts (a cancelled test-data dialog).
     void forgetCalculation();
     void setCompleted(const CalculationOutput &output);
@@ -61,6 +61,8 @@ signals:
     void resultCompleted();
     // Whether there is a calculation, and whether it is complete.
     void calculationStateChanged();
+    // A resampling band was computed for the series.
+    void bandChanged();
 
 private:
     RainfallSeries m_series;

@@ -67,7 +67,6 @@ VolumeResultPanel::VolumeResultPanel(QChar separator, QWidget *parent)
     m_zones->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_zones->verticalHeader()->hide();
     m_zones->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    m_zones->setMaximumHeight(130);
     m_zones->hide();
 
     auto *layout = new QVBoxLayout(this);
@@ -126,6 +125,10 @@ void VolumeResultPanel::showChecks(const PlanChecks &checks)
         for (int c = 0; c < cells.size(); ++c)
             m_zones->setItem(r, c, new QTableWidgetItem(cells.at(c)));
     }
+    // Every zone's line and the site's in view, without scrolling.
+    m_zones->resizeRowsToContents();
+    m_zones->setFixedHeight(m_zones->horizontalHeader()->sizeHint().height() + m_zones->verticalHeader()->length() +
+                            2 * m_zones->frameWidth());
     m_zones->show();
 }
 

@@ -36,11 +36,8 @@ void YearStudyJob::start(const Windows &windows)
 void YearStudyJob::start(const Band &band)
 {
     run([this, band] {
-        // The band's series in millimetre texts with a decimal point, as the command line makes it.
-        const StationSeries series =
-            makeStationSeries(m_station->station, m_station->days, m_station->years, QLatin1Char('.'));
         const std::optional<ResamplingBand> result =
-            resamplingBand(series, band.runs, band.seed, band.rate,
+            resamplingBand(m_station->series, band.runs, band.seed, band.rate,
                            [this](qsizetype done, qsizetype total) { return report(done, total); });
         if (result)
             emit bandReady(*result);

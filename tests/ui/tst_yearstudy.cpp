@@ -154,7 +154,7 @@ private Q_SLOTS:
         QCOMPARE(child<QLineEdit>(*dialog, "EditBandRate")->text(), QString("83"));
         child<QPushButton>(*dialog, "ButtonBand")->click();
         QTRY_VERIFY(dialog->band());
-        const StationSeries series = makeStationSeries("54511", days, YearRange{1986, 2015}, '.');
+        const StationSeries series = makeStationSeries("54511", days, YearRange{1986, 2015});
         const ResamplingBand band = *resamplingBand(series, 1000, 1, 83.0, {});
         const QString line = child<QLabel>(*dialog, "LabelBand")->text();
         QCOMPARE(line, bandLine(83, band.chosen, 1000, separator));
