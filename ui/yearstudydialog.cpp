@@ -275,6 +275,7 @@ void YearStudyDialog::showWindows()
     m_windowsChart->setLines(lines);
 
     m_table->clearContents();
+    m_table->clearSpans();
     m_table->setRowCount(int(m_windows->windows.size()));
     const int columns = m_table->columnCount();
     for (int row = 0; row < m_table->rowCount(); ++row) {
@@ -283,7 +284,6 @@ void YearStudyDialog::showWindows()
         QString reason;
         if (!window.figures.reason.isEmpty())
             reason = cells.takeLast();
-        m_table->setSpan(row, 0, 1, 1);
         for (int column = 0; column < cells.size() && column < columns; ++column)
             m_table->setItem(row, column, new QTableWidgetItem(cells.at(column)));
         // A window without numbers says why across the columns it has none for.
