@@ -56,10 +56,8 @@ YearStudyDialog::YearStudyDialog(QWidget *parent, std::shared_ptr<const StationD
     setModal(false);
 
     const QString name = m_station->name.isEmpty() ? QString() : texts::yearsStationName.arg(m_station->name);
-    auto *header = new QLabel(texts::yearsStation.arg(m_station->station, name)
-                                  .arg(m_station->years.first)
-                                  .arg(m_station->years.last),
-                              this);
+    auto *header = new QLabel(
+        texts::yearsStation.arg(m_station->station, name).arg(m_station->years.first).arg(m_station->years.last), this);
     header->setObjectName(QStringLiteral("LabelStation"));
 
     m_tabs = new QTabWidget(this);
