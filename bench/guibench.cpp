@@ -73,8 +73,8 @@ public:
             const Gap gap{millisecondsSince(m_lastTick), threadMilliseconds() - m_lastBusy};
             const QString line = m_lineInView();
             const QString phase = phaseOf(line);
-            auto known = std::find_if(m_phases.begin(), m_phases.end(),
-                                      [&phase](const Phase &p) { return p.phase == phase; });
+            auto known =
+                std::find_if(m_phases.begin(), m_phases.end(), [&phase](const Phase &p) { return p.phase == phase; });
             if (known == m_phases.end())
                 known = m_phases.insert(m_phases.end(), {phase, line, {}});
             known->longest.wall = std::max(known->longest.wall, gap.wall);
@@ -193,10 +193,10 @@ void runLoadAndCalculateBench(int days)
                 "processor %7.2f ms\n",
                 static_cast<long long>(window.rawData().count()), loadTime, loadGap.wall, loadGap.busy);
     const EventGaps::Gap calculateGap = gaps.longest();
-    std::printf("gui calculation click to painted grid of rates %9.2f ms (%lld rated), longest without events %7.2f ms, "
-                "on the processor %7.2f ms\n",
-                calculateTime, static_cast<long long>(window.resultData().count()), calculateGap.wall,
-                calculateGap.busy);
+    std::printf(
+        "gui calculation click to painted grid of rates %9.2f ms (%lld rated), longest without events %7.2f ms, "
+        "on the processor %7.2f ms\n",
+        calculateTime, static_cast<long long>(window.resultData().count()), calculateGap.wall, calculateGap.busy);
     gaps.print();
     std::printf("gui load and calculation together %9.2f ms\n", loadTime + calculateTime);
 }

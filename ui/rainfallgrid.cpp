@@ -272,8 +272,7 @@ QModelIndex RainfallGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers)
         column = columns - 1;
         break;
     }
-    return model()->index(int(std::clamp<qint64>(row, 0, rows - 1)), std::clamp(column, 0, columns - 1),
-                          rootIndex());
+    return model()->index(int(std::clamp<qint64>(row, 0, rows - 1)), std::clamp(column, 0, columns - 1), rootIndex());
 }
 
 void RainfallGrid::keyPressEvent(QKeyEvent *event)
