@@ -1,6 +1,7 @@
 #include "clidocuments.h"
 
 #include "chart/chartpicture.h"
+#include "chart/volumesheetfile.h"
 #include "clioptions.h"
 #include "clitexts.h"
 #include "core/savefile.h"
@@ -8,6 +9,8 @@
 #include "report/reportedcalculation.h"
 #include "report/reporttemplate.h"
 #include "report/reportwriter.h"
+
+#include <QFileInfo>
 
 namespace pluvex {
 
@@ -43,6 +46,12 @@ std::optional<ReportAndChart> ReportAndChart::forOptions(const CliOptions &optio
         }
         documents.m_chartFormat = *format;
     }
+    const QString &sheet = options.volume.sheetPath;
+    if (!sheet.isEmpty() && !sheet.endsWith(QLatin1String(".docx"), Qt::CaseInsensitive) &&
+        !sheet.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) {
+        error = clitexts::badValue.arg(QStringLiteral("--volume-sheet"), clitexts::sheetForm, sheet);
+        return std::nullopt;
+    }
     return documents;
 }
 
@@ -54,6 +63,7 @@ void ReportAndChart::prepare()
 
 void ReportAndChart::calculate(const RainfallSeries &raw, quint8 unit, CalculationResult &result, StandardTable &table)
 {
+    m_days = raw.count();
     SilentListener listener;
     std::optional<ReportWriter> writer;
     if (m_report)
@@ -61,12 +71,21 @@ void ReportAndChart::calculate(const RainfallSeries &raw, quint8 unit, Calculati
     runReportedCalculation(raw, unit, m_options.separator, listener, writer ? &*writer : nullptr, result, table);
 }
 
-void ReportAndChart::save(const CalculationResult &result)
+void ReportAndChart::save(const CalculationResult &result, const std::optional<VolumeProject> &project)
 {
     if (m_report)
         saveFile(m_options.reportPath, m_report->package(*m_reportKind));
     if (!m_options.chartPath.isEmpty())
         saveCurvePicture(result, m_options.chartPath, m_chartFormat, m_options.chartSize);
+    if (!m_options.volume.sheetPath.isEmpty() && project) {
+        const QString input = m_options.inputs.constFirst();
+        QString origin = input == QLatin1String("-") ? clitexts::standardInput : QFileInfo(input).fileName();
+        if (!m_options.station.isEmpty())
+            origin = clitexts::stationOrigin.arg(m_options.station, origin);
+        saveVolumeSheet(volumeSheetData(*project, millimetreCurve(rateCurve(result), m_options.unit),
+                                        {origin, m_days, result.count(), {}}),
+                        m_options.volume.sheetPath);
+    }
 }
 
 } // namespace pluvex

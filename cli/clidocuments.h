@@ -10,7 +10,8 @@ namespace pluvex {
 
 struct CliOptions;
 
-// The report and the chart picture that --report and --chart ask for.
+// The report, the chart picture and the calculation sheet that --report, --chart and
+// --volume-sheet ask for.
 class ReportAndChart : public CliDocuments
 {
 public:
@@ -19,7 +20,7 @@ public:
 
     void prepare() override;
     void calculate(const RainfallSeries &raw, quint8 unit, CalculationResult &result, StandardTable &table) override;
-    void save(const CalculationResult &result) override;
+    void save(const CalculationResult &result, const std::optional<VolumeProject> &project) override;
 
 private:
     explicit ReportAndChart(const CliOptions &options) : m_options(options) {}
@@ -28,6 +29,7 @@ private:
     std::optional<ReportDocument::Kind> m_reportKind;
     PictureFormat m_chartFormat = PictureFormat::Emf;
     std::optional<ReportDocument> m_report;
+    qsizetype m_days = 0; // daily values read, for the calculation sheet
 };
 
 } // namespace pluvex

@@ -172,7 +172,7 @@ std::optional<CliOptions> parseCliOptions(const QStringList &arguments, QChar de
     const auto rates = std::count_if(options.readOffs.cbegin(), options.readOffs.cend(),
                                      [](const auto &readOff) { return readOff.first == ReadOffKind::DesignRainfall; });
     if (const std::optional<QString> volumeError =
-            finishVolumeOptions(options.volume, options.separator, qsizetype(rates), !options.summaryPath.isEmpty())) {
+            finishVolumeOptions(options.volume, options.separator, qsizetype(rates))) {
         error = *volumeError;
         return std::nullopt;
     }

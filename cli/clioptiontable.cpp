@@ -235,7 +235,15 @@ std::vector<CliOption> makeTable()
                                                       "（代替 --area 和 --runoff）")),
                           volumeOption(QStringLiteral("storage"), QStringLiteral("容积"),
                                        QStringLiteral("打印调蓄容积（立方米）达到的设计降雨量和\n"
-                                                      "控制率：17.83,85.00%（可以重复）"))}) {
+                                                      "控制率：17.83,85.00%（可以重复）；小于\n"
+                                                      "--rate 所需的调蓄容积时退出码为1")),
+                          volumeOption(QStringLiteral("volume-project"), QStringLiteral("文件"),
+                                       QStringLiteral("调蓄容积项目文件（JSON）：打印各汇水分区和\n"
+                                                      "全场地的 分区,H,V[,Vs,Hs,控制率,结论]；\n"
+                                                      "未达标时退出码为1")),
+                          volumeOption(QStringLiteral("volume-sheet"), QStringLiteral("文件"),
+                                       QStringLiteral("写出调蓄容积计算书（.docx 或 .pdf），目标取\n"
+                                                      "项目的或第一个 --rate"))}) {
         row.repeatable = row.option.names().constFirst() == QLatin1String("storage");
         table.push_back(row);
     }

@@ -122,7 +122,7 @@ int runYearStudy(const CliOptions &options, Console &console)
         }
         if (!options.bandPath.isEmpty()) {
             const StationSeries series = loadStationSeries(files, options.format, options.station, options.years,
-                                                           QLatin1Char('.'), readingProgress(progress), &filesRead);
+                                                           readingProgress(progress), &filesRead);
             warnings += qualityLines(series.quality);
             band = resamplingBandCsv(resamplingBand(series, options.bandRuns, options.seed));
         }
@@ -144,11 +144,11 @@ int runYearStudy(const CliOptions &options, Console &console)
 }
 
 // One line per read-off, in the order given: "17.83" for a rate, "86.41%" for a rainfall.
-QStringList readOffLines(const CalculationResult &result, const CliOptions &options, const std::optional<Catchment> &catchment)
+QStringList readOffLines(const std::vector<RatePoint> &curve, const CliOptions &options,
+                         const std::optional<VolumeProject> &project)
 {
-    const std::vector<RatePoint> curve = rateCurve(result);
-    if (catchment)
-        return volumeReadOffLines(curve, options.unit, options.separator, options.readOffs, options.volume, *catchment);
+    if (project)
+        return volumeReadOffLines(curve, options.unit, options.separator, options.readOffs, options.volume, *project);
     QStringList lines;
     for (const auto &[kind, input] : options.readOffs)
         lines.append(readOffResultText(kind, readOff(curve, kind, input), options.separator));
@@ -228,9 +228,9 @@ int runSteps(const CliOptions &options, Console &console, CliDocuments *document
         return runSummary(options, console);
     if (!options.windowsPath.isEmpty() || !options.bandPath.isEmpty())
         return runYearStudy(options, console);
-    std::optional<Catchment> catchment;
+    std::optional<VolumeProject> project;
     if (options.volume.hasCatchment())
-        catchment = volumeCatchment(options.volume);
+        project = volumeProject(options.volume, options.readOffs);
     RainfallSeries raw;
     if (isStationRun(options)) {
         if (options.station.isEmpty()) {
@@ -242,10 +242,10 @@ int runSteps(const CliOptions &options, Console &console, CliDocuments *document
         const StationSeries series = [&] {
             CliProgress progress;
             return loadStationSeries(stationDataFiles(options.inputs), options.format, options.station, options.years,
-                                     options.separator, readingProgress(progress), &failure.stationFilesRead);
+                                     readingProgress(progress), &failure.stationFilesRead);
         }();
         printLines(console, qualityLines(series.quality));
-        raw = rawListFromValues(series.values);
+        raw = rawListFromValues(series.values(options.separator));
     } else {
         raw = readInput(options.inputs.constFirst());
     }
@@ -279,20 +279,31 @@ int runSteps(const CliOptions &options, Console &console, CliDocuments *document
         !writeOutput(console, options.standardPath, standardCsv(table, options.separator)))
         return CliUsageError;
     if (documents)
-        documents->save(result);
+        documents->save(result, project);
 
     // Standard output carries the table, or the read-offs, unless a CSV file goes there instead.
+    const std::vector<RatePoint> curve = rateCurve(result);
     if (options.allDataPath != QLatin1String("-") && options.standardPath != QLatin1String("-")) {
         QStringList printed = standardTableLines(table, options.separator);
         failure.status = CliDataError;
-        if (!options.readOffs.empty() || catchment)
-            printed = readOffLines(result, options, catchment);
+        if (!options.readOffs.empty() || project)
+            printed = readOffLines(curve, options, project);
         QString out;
         for (const QString &line : printed)
             out += line + QLatin1Char('\n');
         console.outText(out);
     }
-    return console.failed() ? CliUsageError : CliSuccess;
+    if (console.failed())
+        return CliUsageError;
+    // A plan short of its target fails the run, so that scripts notice.
+    try {
+        if (project && planFallsShort(millimetreCurve(curve, options.unit), options.readOffs, options.volume, *project))
+            return CliDataError;
+    } catch (const Error &error) {
+        console.error(error.message());
+        return CliDataError;
+    }
+    return CliSuccess;
 }
 
 } // namespace

@@ -26,8 +26,8 @@ public:
     virtual void prepare() = 0;
     // The calculation, with the report's tables written along the way.
     virtual void calculate(const RainfallSeries &raw, quint8 unit, CalculationResult &result, StandardTable &table) = 0;
-    // After the CSV files: the report and the picture.
-    virtual void save(const CalculationResult &result) = 0;
+    // After the CSV files: the report, the picture and the calculation sheet of `project`.
+    virtual void save(const CalculationResult &result, const std::optional<VolumeProject> &project) = 0;
 };
 
 // The options of this process's command line. On bad usage, --help or --version, prints what

@@ -36,6 +36,8 @@ inline const QString numberForm = QStringLiteral("数字");
 inline const QString yearsForm = QStringLiteral("年份范围如 1991-2020（起始年不大于终止年）或一年如 1991");
 inline const QString sizeForm = QStringLiteral("宽x高，如 800x600，每边1到10000像素");
 inline const QString reportForm = QStringLiteral("扩展名为 .docx 或 .dotx 的文件");
+inline const QString sheetForm = QStringLiteral("扩展名为 .docx 或 .pdf 的文件");
+inline const QString stationOrigin = QStringLiteral("区站号%1（%2）");
 inline const QString chartForm = QStringLiteral("扩展名为 .emf、.wmf、.bmp、.png 或 .svg 的文件");
 
 inline const QString stationsInMillimetres = QStringLiteral("站点数据的单位已知，都按mm计算");

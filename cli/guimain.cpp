@@ -1,4 +1,5 @@
-// pluvex-cli-gui: the runs of pluvex-cli that write a report or a chart picture.
+// pluvex-cli-gui: the runs of pluvex-cli that write a report, a chart picture or a calculation
+// sheet.
 #include "clidocuments.h"
 #include "clirun.h"
 #include "console.h"
@@ -14,12 +15,13 @@
 
 namespace {
 
-// The chart is drawn by the widgets of the program: saving it needs a QApplication, on the
-// offscreen platform when there is no display. The report needs no GUI.
+// The chart is drawn by the widgets of the program: saving it, alone or in the calculation
+// sheet, needs a QApplication, on the offscreen platform when there is no display. The report
+// needs no GUI.
 std::unique_ptr<QCoreApplication> makeApplication(int &argc, char *argv[])
 {
     const bool chart = std::any_of(argv + 1, argv + argc, [](const char *argument) {
-        return std::strcmp(argument, "--chart") == 0;
+        return std::strcmp(argument, "--chart") == 0 || std::strcmp(argument, "--volume-sheet") == 0;
     });
     if (!chart)
         return std::make_unique<QCoreApplication>(argc, argv);

@@ -1,5 +1,5 @@
 // pluvex-cli: the command-line tool. Its own path needs Qt Core and the core library alone; a
-// run that asks for a report or a chart picture is handed whole to pluvex-cli-gui, which links
+// run that asks for a report, a chart picture or a calculation sheet is handed whole to pluvex-cli-gui, which links
 // the report, chart and widget libraries.
 #include "clirun.h"
 #include "clitexts.h"
@@ -50,7 +50,7 @@ int main(int argc, char *argv[])
     const std::optional<pluvex::CliOptions> options = pluvex::commandLineOptions(console, status);
     if (!options)
         return status;
-    if (!options->reportPath.isEmpty() || !options->chartPath.isEmpty()) {
+    if (!options->reportPath.isEmpty() || !options->chartPath.isEmpty() || !options->volume.sheetPath.isEmpty()) {
         // The outputs are checked here, before the other program reads anything.
         if (pluvex::refuseOutputConflict(*options, console))
             return pluvex::CliUsageError;

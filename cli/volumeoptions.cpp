@@ -7,6 +7,8 @@
 #include "core/numbers.h"
 #include "core/surfacesfile.h"
 #include "core/typednumber.h"
+#include "core/volumeprojectfile.h"
+#include "core/volumetexts.h"
 
 namespace pluvex {
 
@@ -16,12 +18,21 @@ const QString area = QStringLiteral("--area");
 const QString runoff = QStringLiteral("--runoff");
 const QString surfaces = QStringLiteral("--surfaces");
 const QString storage = QStringLiteral("--storage");
+const QString project = QStringLiteral("--volume-project");
+const QString sheet = QStringLiteral("--volume-sheet");
 
 const QString needsBoth = QStringLiteral("--area 与 --runoff 须同时给出");
-const QString surfacesOrArea = QStringLiteral("--surfaces 不能与 --area、--runoff 同时使用");
-const QString storageNeedsCatchment = QStringLiteral("--storage 须与 --area 和 --runoff，或与 --surfaces 一起使用");
+const QString oneCatchment = QStringLiteral("--volume-project、--surfaces 和 --area、--runoff 只能用其中一种");
+const QString storageNeedsCatchment =
+    QStringLiteral("--storage 须与 --area 和 --runoff，或与 --surfaces、--volume-project 一起使用");
+const QString sheetNeedsCatchment =
+    QStringLiteral("--volume-sheet 须与 --volume-project，或与 --area 和 --runoff、--surfaces 一起使用");
 const QString catchmentNeedsQuery = QStringLiteral("--area、--runoff 和 --surfaces 须与 --rate 或 --storage 一起使用");
-const QString notWithSummary = QStringLiteral("--summary 不能与 --area、--runoff、--surfaces、--storage 同时使用");
+// The surface that stands for a site given by its area and composite coefficient.
+const QString givenSite = QStringLiteral("汇水面积（综合雨量径流系数按给定值）");
+const QString siteName = QStringLiteral("全场地");
+const QString met = QStringLiteral("达标");
+const QString notMet = QStringLiteral("未达标");
 
 // A number as a person types it, by the rule of every number option (full-width forms
 // taken, as for --rate and --depth).
@@ -30,6 +41,32 @@ double typedNumber(const QString &option, const QString &typed, QChar separator)
     if (const std::optional<double> value = parseNumber(halfWidthText(typed), separator))
         return *value;
     throw Error(clitexts::badValue.arg(option, clitexts::numberForm, messageQuote(typed)));
+}
+
+QString fixed(double value)
+{
+    return formatFixed(value, 2, QLatin1Char('.'));
+}
+
+QString zoneLine(const ZoneCheck &check)
+{
+    QString line = (check.zone.isEmpty() ? siteName : check.zone) + QLatin1Char(',') +
+                   fixed(check.required.rainfall) + QLatin1Char(',') + fixed(check.required.volume);
+    if (check.provided) {
+        line += QLatin1Char(',') + fixed(*check.provided);
+        if (check.achieved)
+            line += QLatin1Char(',') + fixed(check.achieved->rainfall) + QLatin1Char(',') +
+                    formatRate(check.achieved->rate, QLatin1Char('.'));
+        line += QLatin1Char(',') + (check.meets() ? met : notMet);
+    }
+    return line;
+}
+
+std::optional<double> lastStorage(const VolumeOptions &options)
+{
+    if (options.storages.empty())
+        return std::nullopt;
+    return options.storages.back().second;
 }
 
 } // namespace
@@ -42,24 +79,29 @@ void addVolumeOption(VolumeOptions &options, const QString &argument, const QStr
         options.runoffText = value;
     else if (argument == surfaces)
         options.surfacesPath = value;
+    else if (argument == project)
+        options.projectPath = value;
+    else if (argument == sheet)
+        options.sheetPath = value;
     else
         options.storageTexts.emplace_back(readOffsBefore, value);
 }
 
-std::optional<QString> finishVolumeOptions(VolumeOptions &options, QChar separator, qsizetype rates, bool summary)
+std::optional<QString> finishVolumeOptions(VolumeOptions &options, QChar separator, qsizetype rates)
 {
-    const bool any = options.hasCatchment() || !options.runoffText.isEmpty() || !options.storageTexts.empty();
+    const bool any = options.hasCatchment() || !options.runoffText.isEmpty() || !options.storageTexts.empty() ||
+                     !options.sheetPath.isEmpty();
     if (!any)
         return std::nullopt;
-    if (summary)
-        return notWithSummary;
-    if (!options.surfacesPath.isEmpty() && (!options.areaText.isEmpty() || !options.runoffText.isEmpty()))
-        return surfacesOrArea;
-    if (options.surfacesPath.isEmpty() && options.areaText.isEmpty() != options.runoffText.isEmpty())
+    const int catchments = int(!options.projectPath.isEmpty()) + int(!options.surfacesPath.isEmpty()) +
+                           int(!options.areaText.isEmpty() || !options.runoffText.isEmpty());
+    if (catchments > 1)
+        return oneCatchment;
+    if (options.areaText.isEmpty() != options.runoffText.isEmpty())
         return needsBoth;
     if (!options.hasCatchment())
-        return storageNeedsCatchment;
-    if (rates == 0 && options.storageTexts.empty())
+        return options.sheetPath.isEmpty() ? storageNeedsCatchment : sheetNeedsCatchment;
+    if (options.projectPath.isEmpty() && options.sheetPath.isEmpty() && rates == 0 && options.storageTexts.empty())
         return catchmentNeedsQuery;
     try {
         if (!options.areaText.isEmpty()) {
@@ -74,18 +116,35 @@ std::optional<QString> finishVolumeOptions(VolumeOptions &options, QChar separat
     return std::nullopt;
 }
 
-Catchment volumeCatchment(const VolumeOptions &options)
+VolumeProject volumeProject(const VolumeOptions &options, const std::vector<std::pair<ReadOffKind, double>> &readOffs)
 {
-    if (options.area && options.runoff)
-        return catchmentOf(*options.area, *options.runoff);
-    return surfacesFileCatchment(options.surfacesPath);
+    VolumeProject project;
+    if (!options.projectPath.isEmpty())
+        project = readVolumeProjectFile(options.projectPath);
+    else if (!options.surfacesPath.isEmpty())
+        project.surfaces = readSurfacesFile(options.surfacesPath);
+    else if (options.area && options.runoff)
+        project.surfaces = {{givenSite, *options.area, *options.runoff}};
+    if (!project.targetRate) {
+        for (const auto &[kind, input] : readOffs) {
+            if (kind == ReadOffKind::DesignRainfall && !project.targetRate)
+                project.targetRate = input;
+        }
+    }
+    if (const std::optional<double> given = lastStorage(options)) {
+        project.facilities.clear();
+        project.providedVolume = given;
+    }
+    catchmentOf(project.surfaces);
+    return project;
 }
 
 QStringList volumeReadOffLines(const std::vector<RatePoint> &curve, quint8 unit, QChar separator,
                                const std::vector<std::pair<ReadOffKind, double>> &readOffs,
-                               const VolumeOptions &options, const Catchment &catchment)
+                               const VolumeOptions &options, const VolumeProject &project)
 {
     const std::vector<RatePoint> curveMm = millimetreCurve(curve, unit);
+    const Catchment catchment = catchmentOf(project.surfaces);
     QStringList lines;
     auto storagesBefore = [&](qsizetype position) {
         for (const auto &[before, volume] : options.storages) {
@@ -102,7 +161,40 @@ QStringList volumeReadOffLines(const std::vector<RatePoint> &curve, quint8 unit,
             lines.append(readOffResultText(kind, readOff(curve, kind, input), separator));
     }
     storagesBefore(qsizetype(readOffs.size()));
+    if (!options.projectPath.isEmpty()) {
+        if (!project.targetRate)
+            throw Error(volumetexts::noTargetRate);
+        const PlanChecks checks =
+            checkPlan(curveMm, *project.targetRate, project.surfaces, project.facilities, project.providedVolume);
+        for (const ZoneCheck &zone : checks.zones)
+            lines.append(zoneLine(zone));
+        lines.append(zoneLine(checks.site));
+    }
     return lines;
+}
+
+bool planFallsShort(const std::vector<RatePoint> &curveMm,
+                    const std::vector<std::pair<ReadOffKind, double>> &readOffs, const VolumeOptions &options,
+                    const VolumeProject &project)
+{
+    std::vector<double> targets;
+    if (project.targetRate)
+        targets.push_back(*project.targetRate);
+    for (const auto &[kind, input] : readOffs) {
+        if (kind == ReadOffKind::DesignRainfall)
+            targets.push_back(input);
+    }
+    for (const double target : targets) {
+        const PlanChecks checks =
+            checkPlan(curveMm, target, project.surfaces, project.facilities, project.providedVolume);
+        if (checks.checked() && !checks.meets())
+            return true;
+        for (const auto &[before, volume] : options.storages) {
+            if (!meetsVolume(volume, checks.site.required.volume))
+                return true;
+        }
+    }
+    return false;
 }
 
 } // namespace pluvex

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/ratecurve.h"
-#include "core/volumemethod.h"
+#include "core/volumeproject.h"
 
 #include <QChar>
 #include <QString>
@@ -13,13 +13,16 @@
 
 namespace pluvex {
 
-// The volume method's options: the catchment (--area and --runoff, or --surfaces) and the
-// plan checks (--storage). With a catchment every --rate line also prints the storage volume.
+// The volume method's options: the catchment (--area and --runoff, --surfaces, or a project
+// file with --volume-project), the plan checks (--storage) and the calculation sheet
+// (--volume-sheet). With a catchment every --rate line also prints the storage volume.
 struct VolumeOptions
 {
     QString areaText;     // --area A, in m²
     QString runoffText;   // --runoff φ
     QString surfacesPath; // --surfaces FILE
+    QString projectPath;  // --volume-project FILE
+    QString sheetPath;    // --volume-sheet OUT.docx|OUT.pdf
     // --storage V in m³, each with the number of --rate and --depth given before it, so that
     // the lines come out in the order given.
     std::vector<std::pair<qsizetype, QString>> storageTexts;
@@ -27,24 +30,34 @@ struct VolumeOptions
     std::optional<double> runoff;
     std::vector<std::pair<qsizetype, double>> storages;
 
-    bool hasCatchment() const { return !areaText.isEmpty() || !surfacesPath.isEmpty(); }
+    bool hasCatchment() const { return !areaText.isEmpty() || !surfacesPath.isEmpty() || !projectPath.isEmpty(); }
 };
 
 // Keeps the option's value; `readOffsBefore` is the number of --rate and --depth so far.
 void addVolumeOption(VolumeOptions &options, const QString &argument, const QString &value, qsizetype readOffsBefore);
 // Reads the typed numbers and checks that the options go together: on bad usage returns the
-// reason. `rates` is the number of --rate given (a catchment does nothing for --depth);
-// `summary` whether --summary is.
-std::optional<QString> finishVolumeOptions(VolumeOptions &options, QChar separator, qsizetype rates, bool summary);
+// reason. `rates` is the number of --rate given (a catchment does nothing for --depth).
+std::optional<QString> finishVolumeOptions(VolumeOptions &options, QChar separator, qsizetype rates);
 
-// The catchment of the options: the surfaces file is read here. Throws Error.
-Catchment volumeCatchment(const VolumeOptions &options);
+// The project of the options: the project file, or the surfaces file, or one surface of the
+// given area and coefficient; the target is the first --rate when the project has none, the
+// provided storage the last --storage when given. Files are read here. Throws Error.
+VolumeProject volumeProject(const VolumeOptions &options,
+                            const std::vector<std::pair<ReadOffKind, double>> &readOffs);
 
 // The printed lines: each --rate as "17.83,160.47", each --depth as its rate text in the data's
-// unit, each --storage as "17.83,85.00%", in the order given. Throws Error when the curve
-// cannot be read.
+// unit, each --storage as "17.83,85.00%", in the order given; then, for a project file, one
+// line per drainage zone and one for the site: "A,25.00,142.50" and, with provided storage,
+// ",175.00,30.70,90.70%,达标". Throws Error when the curve cannot be read or the plan is refused.
 QStringList volumeReadOffLines(const std::vector<RatePoint> &curve, quint8 unit, QChar separator,
                                const std::vector<std::pair<ReadOffKind, double>> &readOffs,
-                               const VolumeOptions &options, const Catchment &catchment);
+                               const VolumeOptions &options, const VolumeProject &project);
+
+// Whether the plan falls short of its target: a provided storage (facilities, a project's
+// total or --storage) below the volume a target rate (the project's or a --rate) needs.
+// Throws Error as volumeReadOffLines.
+bool planFallsShort(const std::vector<RatePoint> &curveMm,
+                    const std::vector<std::pair<ReadOffKind, double>> &readOffs, const VolumeOptions &options,
+                    const VolumeProject &project);
 
 } // namespace pluvex

@@ -1,12 +1,10 @@
 #include "resamplingband.h"
 
 #include "csv.h"
+#include "depthcurve.h"
 #include "error.h"
-#include "inputfile.h"
 #include "numbers.h"
-#include "rainunit.h"
 #include "ratecurve.h"
-#include "runcalculation.h"
 #include "stationtexts.h"
 
 #include <algorithm>
@@ -16,9 +14,6 @@
 namespace pluvex {
 
 namespace {
-
-// Days of 2 mm or less are left out; depths are in thousandths of a millimetre.
-constexpr qint32 thresholdDepth = 2000;
 
 // A year's days above the threshold as counts of the series' distinct depths.
 struct YearCounts
@@ -34,51 +29,6 @@ quint64 drawBelow(std::mt19937_64 &generator, quint64 n)
     while (x >= limit)
         x = generator();
     return x % n;
-}
-
-// The curve of days counted per distinct depth (ascending), by the rule of the calculation:
-// rate(X) = (sum of the days below X + X x days from X on) x 100 / total, sums added day by day
-// in ascending order; a run of equal rates gives its first and last point.
-std::vector<RatePoint> curveOfCounts(const std::vector<double> &values, const std::vector<quint32> &days)
-{
-    double total = 0;
-    qsizetype n = 0;
-    for (std::size_t k = 0; k < values.size(); ++k) {
-        for (quint32 d = 0; d < days[k]; ++d)
-            total += values[k];
-        n += days[k];
-    }
-    std::vector<RatePoint> curve;
-    double sumBefore = 0;
-    qsizetype before = 0;
-    qint32 runRate = -1;
-    double runLast = 0;
-    bool runHasMore = false;
-    for (std::size_t k = 0; k < values.size(); ++k) {
-        if (days[k] == 0)
-            continue;
-        const double x = values[k];
-        const std::optional<qint32> hundredths = rateHundredths((sumBefore + x * double(n - before)) * 100 / total);
-        if (!hundredths)
-            throw Error(stationtexts::noStandardRate);
-        if (*hundredths == runRate) {
-            runLast = x;
-            runHasMore = true;
-        } else {
-            if (runHasMore)
-                curve.push_back({runLast, runRate / 100.0});
-            curve.push_back({x, *hundredths / 100.0});
-            runRate = *hundredths;
-            runHasMore = days[k] > 1;
-            runLast = x;
-        }
-        for (quint32 d = 0; d < days[k]; ++d)
-            sumBefore += x;
-        before += days[k];
-    }
-    if (runHasMore)
-        curve.push_back({runLast, runRate / 100.0});
-    return curve;
 }
 
 // The p-quantile of sorted values, linear between the two nearest order statistics.
@@ -99,11 +49,8 @@ ResamplingBand resamplingBand(const StationSeries &series, int runs, quint64 see
     band.runs = runs;
     band.years = int(series.yearEnds.size());
 
-    // The selected years as they are, through the calculation every program runs.
-    SilentListener silent;
-    CalculationResult result;
-    StandardTable table;
-    runCalculation(rawListFromValues(series.values), RainUnitMillimetre, QLatin1Char('.'), silent, result, table);
+    // The selected years as they are.
+    const StandardTable table = depthStandardTable(series.depths);
     if (table.hasNoRates())
         throw Error(stationtexts::noStandardRate);
     for (int k = 0; k < standardRateCount; ++k)
@@ -150,7 +97,7 @@ ResamplingBand resamplingBand(const StationSeries &series, int runs, quint64 see
             for (const auto &[index, count] : years[drawBelow(generator, years.size())].counts)
                 days[index] += count;
         }
-        const std::vector<RatePoint> curve = curveOfCounts(values, days);
+        const std::vector<RatePoint> curve = countedCurve(values, days);
         for (int k = 0; k < standardRateCount; ++k) {
             if (const std::optional<double> rainfall = designRainfallAt(curve, standardRate(k)))
                 draws[std::size_t(k)].push_back(*rainfall);

@@ -1,6 +1,52 @@
 #include "runofftable.h"
 
+#include "typednumber.h"
+
+#include <cmath>
+
 namespace pluvex {
+
+double SurfaceKind::preset() const
+{
+    return std::round((low + high) * 50) / 100;
+}
+
+bool SurfaceKind::holds(double coefficient) const
+{
+    // The table has two decimals; a typed value equal to a bound in binary noise is within.
+    return coefficient >= low - 1e-9 && coefficient <= high + 1e-9;
+}
+
+namespace {
+
+// A surface name as compared: half-width, without blanks, ">=" and "<=" as "≥" and "≤".
+QString comparedName(QStringView name)
+{
+    QString text = halfWidthText(name);
+    text.remove(QLatin1Char(' '));
+    text.replace(QStringLiteral(">="), QStringLiteral("≥"));
+    text.replace(QStringLiteral("<="), QStringLiteral("≤"));
+    return text;
+}
+
+// The guideline's longer names of kinds whose short name the table keeps.
+struct KindAlias
+{
+    QString alias;
+    QString name;
+};
+
+const QList<KindAlias> &kindAliases()
+{
+    static const QList<KindAlias> aliases{
+        {QStringLiteral("绿化屋面（绿色屋顶，基质层厚度≥300mm）"), QStringLiteral("绿化屋面（基质层厚度≥300mm）")},
+        {QStringLiteral("绿色屋顶（基质层厚度≥300mm）"), QStringLiteral("绿化屋面（基质层厚度≥300mm）")},
+        {QStringLiteral("混凝土或沥青路面"), QStringLiteral("混凝土或沥青路面及广场")},
+    };
+    return aliases;
+}
+
+} // namespace
 
 const QList<SurfaceKind> &surfaceKinds()
 {
@@ -25,8 +71,13 @@ const QList<SurfaceKind> &surfaceKinds()
 
 const SurfaceKind *surfaceKindNamed(QStringView name)
 {
+    QString compared = comparedName(name);
+    for (const KindAlias &alias : kindAliases()) {
+        if (comparedName(alias.alias) == compared)
+            compared = comparedName(alias.name);
+    }
     for (const SurfaceKind &kind : surfaceKinds()) {
-        if (kind.name == name)
+        if (comparedName(kind.name) == compared)
             return &kind;
     }
     return nullptr;

@@ -14,15 +14,19 @@ struct SurfaceKind
     double low;
     double high;
 
-    // The value a new surface of this kind starts with: the middle of the range.
-    double preset() const { return (low + high) / 2; }
+    // The value a new surface of this kind starts with: the middle of the range, to two
+    // decimals as coefficients are written (0.08–0.45 gives 0.27).
+    double preset() const;
+    // Whether a coefficient lies within the range.
+    bool holds(double coefficient) const;
 };
 
 // The rainfall-runoff coefficients of the 2014 sponge-city guideline (table 4-3) and of the
 // national rainwater standard's appendix, in the guideline's order.
 const QList<SurfaceKind> &surfaceKinds();
 
-// The kind of that exact name, or nullptr.
+// The kind of that name, or nullptr. The guideline's full names ("绿化屋面（绿色屋顶，基质层厚度
+// ≥300mm）"), half-width brackets, ">=" for "≥" and blanks read as the same kinds.
 const SurfaceKind *surfaceKindNamed(QStringView name);
 
 } // namespace pluvex

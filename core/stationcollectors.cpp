@@ -56,18 +56,23 @@ void StationDaysCollector::visit(const StationRecord &record)
 
 void AllStationsCollector::visit(const StationRecord &record)
 {
-    // The lines of a file come grouped by station: most lines find the last one again.
+    // The lines of a file come grouped by station: most lines continue the last run.
     if (!m_last || record.station != m_lastStation) {
         m_lastStation = record.station.toByteArray();
-        m_last = &m_days[m_lastStation];
+        m_last = &m_runs[m_lastStation];
+        m_last->push_back({m_count, m_count});
     }
-    m_last->push_back(record.day);
+    if (m_count % blockDays == 0)
+        m_blocks.push_back(std::make_unique<StationDay[]>(std::size_t(blockDays)));
+    m_blocks.back()[std::size_t(m_count % blockDays)] = record.day;
+    ++m_count;
+    m_last->back().end = m_count;
 }
 
 QStringList AllStationsCollector::stations() const
 {
     QStringList result;
-    for (auto it = m_days.cbegin(); it != m_days.cend(); ++it)
+    for (auto it = m_runs.cbegin(); it != m_runs.cend(); ++it)
         result.append(QString::fromUtf8(it.key()));
     std::sort(result.begin(), result.end(), stationLess);
     return result;
@@ -76,7 +81,22 @@ QStringList AllStationsCollector::stations() const
 std::vector<StationDay> AllStationsCollector::takeDays(const QString &station)
 {
     m_last = nullptr;
-    return m_days.take(station.toUtf8());
+    const std::vector<Run> runs = m_runs.take(station.toUtf8());
+    qsizetype count = 0;
+    for (const Run &run : runs)
+        count += run.end - run.begin;
+    std::vector<StationDay> days;
+    days.reserve(std::size_t(count));
+    for (const Run &run : runs) {
+        for (qsizetype i = run.begin; i < run.end;) {
+            const qsizetype offset = i % blockDays;
+            const qsizetype n = std::min(run.end - i, blockDays - offset);
+            const StationDay *block = m_blocks[std::size_t(i / blockDays)].get() + offset;
+            days.insert(days.end(), block, block + n);
+            i += n;
+        }
+    }
+    return days;
 }
 
 void StationCatalogue::visit(const StationRecord &record)

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <map>
+#include <memory>
 #include <vector>
 
 namespace pluvex {
@@ -29,7 +30,8 @@ private:
     std::vector<StationDay> m_days;
 };
 
-// Keeps the days of every station, for the summary of all of them.
+// Keeps the days of every station, for the summary of all of them: the days in reading order,
+// in blocks that never move, and where each station's runs of lines are among them.
 class AllStationsCollector : public StationVisitor
 {
 public:
@@ -37,12 +39,21 @@ public:
 
     // The station numbers in ascending order (numbers by value, other names as text).
     QStringList stations() const;
+    // The station's days in reading order.
     std::vector<StationDay> takeDays(const QString &station);
 
 private:
-    QHash<QByteArray, std::vector<StationDay>> m_days;
+    static constexpr qsizetype blockDays = 1 << 16;
+    struct Run
+    {
+        qsizetype begin = 0;
+        qsizetype end = 0;
+    };
+    std::vector<std::unique_ptr<StationDay[]>> m_blocks;
+    qsizetype m_count = 0;
+    QHash<QByteArray, std::vector<Run>> m_runs;
     QByteArray m_lastStation;
-    std::vector<StationDay> *m_last = nullptr;
+    std::vector<Run> *m_last = nullptr;
 };
 
 // What the station list shows of one station.

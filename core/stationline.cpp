@@ -18,26 +18,32 @@ bool isBlank(char c)
     return c == ' ' || c == '\t' || c == '\r' || c == '\n';
 }
 
-// The blank-separated fields of a line, at most N; returns how many there are (N + 1 when
-// there are more).
-template <std::size_t N>
-std::size_t splitFields(QByteArrayView line, std::array<QByteArrayView, N> &fields)
+// The 13 integers of a national file's line, each an optional minus and one to nine digits
+// between blanks, read in one pass, and the first field's bytes; false for any other line.
+bool readCmaFields(QByteArrayView line, std::array<qint32, 13> &numbers, QByteArrayView &first)
 {
-    std::size_t count = 0;
-    qsizetype i = 0;
-    const qsizetype size = line.size();
-    while (true) {
-        while (i < size && isBlank(line[i]))
-            ++i;
-        if (i == size)
-            return count;
-        const qsizetype start = i;
-        while (i < size && !isBlank(line[i]))
-            ++i;
-        if (count == N)
-            return N + 1;
-        fields[count++] = line.sliced(start, i - start);
+    const char *p = line.data();
+    const char *const end = p + line.size();
+    for (std::size_t k = 0; k < numbers.size(); ++k) {
+        while (p != end && isBlank(*p))
+            ++p;
+        const char *const start = p;
+        const bool negative = p != end && *p == '-';
+        if (negative)
+            ++p;
+        const char *const digits = p;
+        quint32 value = 0;
+        while (p != end && quint8(*p - '0') < 10)
+            value = value * 10 + quint32(*p++ - '0');
+        if (p == digits || p - digits > 9 || (p != end && !isBlank(*p)))
+            return false;
+        numbers[k] = negative ? -qint32(value) : qint32(value);
+        if (k == 0)
+            first = QByteArrayView(start, p - start);
     }
+    while (p != end && isBlank(*p))
+        ++p;
+    return p == end;
 }
 
 // An optional minus and at most nine digits: every field of the files fits.
@@ -86,7 +92,7 @@ bool isStationName(QByteArrayView name)
 
 bool setDate(qint32 year, qint32 month, qint32 day, StationDay &result)
 {
-    if (year < 1 || year > 9999 || !QDate(year, month, day).isValid())
+    if (year < 1 || year > 9999 || !QDate::isValid(year, month, day))
         return false;
     result.year = qint16(year);
     result.month = quint8(month);
@@ -171,31 +177,20 @@ bool classifyPortalValue(QByteArrayView text, StationDay &day)
 
 bool looksLikeCmaLine(QByteArrayView line)
 {
-    std::array<QByteArrayView, 13> fields;
-    if (splitFields(line, fields) != fields.size())
-        return false;
-    for (QByteArrayView field : fields) {
-        if (!readInteger(field))
-            return false;
-    }
-    return true;
+    std::array<qint32, 13> numbers;
+    QByteArrayView station;
+    return readCmaFields(line, numbers, station);
 }
 
 std::optional<QString> readCmaLine(QByteArrayView line, StationRecord &record)
 {
-    std::array<QByteArrayView, 13> fields;
-    std::array<qint32, 13> numbers{};
-    if (splitFields(line, fields) != fields.size())
+    std::array<qint32, 13> numbers;
+    QByteArrayView station;
+    if (!readCmaFields(line, numbers, station))
         return stationtexts::reasonFieldCount;
-    for (std::size_t k = 0; k < fields.size(); ++k) {
-        const std::optional<qint32> number = readInteger(fields[k]);
-        if (!number)
-            return stationtexts::reasonFieldCount;
-        numbers[k] = *number;
-    }
-    if (!isStationName(fields[0]))
+    if (!isStationName(station))
         return stationtexts::reasonStationName;
-    record.station = fields[0];
+    record.station = station;
     record.hasPosition = true;
     record.latitude = degreesOfMinutes(numbers[1]);
     record.longitude = degreesOfMinutes(numbers[2]);

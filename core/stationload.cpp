@@ -50,12 +50,12 @@ std::vector<StationDay> loadStationDays(const QStringList &files, DataFormat for
 }
 
 StationSeries loadStationSeries(const QStringList &files, DataFormat format, const QString &station,
-                                const std::optional<YearRange> &years, QChar separator,
+                                const std::optional<YearRange> &years,
                                 const std::function<void(qsizetype, qsizetype)> &progress, bool *filesRead)
 {
     std::vector<StationDay> days = loadStationDays(files, format, station, progress, filesRead);
     try {
-        return makeStationSeries(station, std::move(days), years, separator);
+        return makeStationSeries(station, std::move(days), years);
     } catch (const ConflictingDays &conflict) {
         const StationDate day(station.toUtf8(), conflict.dateKey());
         throw Error(conflictMessage(conflict, locateStationDays(files, format, {day}).value(day)));

@@ -23,7 +23,7 @@ std::vector<StationDay> loadStationDays(const QStringList &files, DataFormat for
 // are named with their files and lines. Throws Error; `filesRead`, when given, is set once
 // every file was read, which tells a file that cannot be read from data that give no series.
 StationSeries loadStationSeries(const QStringList &files, DataFormat format, const QString &station,
-                                const std::optional<YearRange> &years, QChar separator,
+                                const std::optional<YearRange> &years,
                                 const std::function<void(qsizetype done, qsizetype total)> &progress = {},
                                 bool *filesRead = nullptr);
 

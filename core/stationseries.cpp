@@ -111,11 +111,22 @@ QString millimetreText(qint32 thousandths, QChar separator)
     return text + separator + QStringLiteral("%1").arg(fraction, digits, 10, QLatin1Char('0'));
 }
 
-StationSeries makeStationSeries(const QString &station, std::vector<StationDay> days,
-                                const std::optional<YearRange> &years, QChar separator)
+QStringList StationSeries::values(QChar separator) const
 {
-    std::stable_sort(days.begin(), days.end(),
-                     [](const StationDay &a, const StationDay &b) { return a.dateKey() < b.dateKey(); });
+    QStringList texts;
+    texts.reserve(qsizetype(depths.size()));
+    for (const qint32 depth : depths)
+        texts.append(millimetreText(depth, separator));
+    return texts;
+}
+
+StationSeries makeStationSeries(const QString &station, std::vector<StationDay> days,
+                                const std::optional<YearRange> &years)
+{
+    const auto earlier = [](const StationDay &a, const StationDay &b) { return a.dateKey() < b.dateKey(); };
+    // The files are mostly read in date order already.
+    if (!std::is_sorted(days.begin(), days.end(), earlier))
+        std::stable_sort(days.begin(), days.end(), earlier);
     // One day per date: copies that say the same are counted, dates whose lines disagree noted.
     std::map<int, qint64> copiesPerYear;
     std::vector<qint32> conflicts;
@@ -163,13 +174,14 @@ StationSeries makeStationSeries(const QString &station, std::vector<StationDay> 
     quality.station = station;
     quality.years = {chosenYears.constFirst(), chosenYears.constLast()};
     quality.yearCount = int(chosenYears.size());
-    std::map<int, YearCount> perYear;
+    std::vector<YearCount> perYear(std::size_t(range.last - range.first + 1));
+    series.depths.reserve(days.size());
     int lastUsedYear = 0;
     for (const StationDay &day : days) {
         if (day.year < range.first || day.year > range.last)
             continue;
         countKind(day, quality);
-        YearCount &count = perYear[day.year];
+        YearCount &count = perYear[std::size_t(day.year - range.first)];
         ++count.lines;
         if (day.kind == DayKind::Missing || day.kind == DayKind::Wrong)
             ++count.missing;
@@ -178,12 +190,11 @@ StationSeries makeStationSeries(const QString &station, std::vector<StationDay> 
         if (!series.depths.empty() && day.year != lastUsedYear)
             series.yearEnds.push_back(qsizetype(series.depths.size()));
         lastUsedYear = day.year;
-        series.values.append(millimetreText(day.depth, separator));
         series.depths.push_back(day.depth);
     }
     series.yearEnds.push_back(qsizetype(series.depths.size()));
     for (int year = quality.years.first; year <= quality.years.last; ++year) {
-        const YearCount count = perYear[year];
+        const YearCount count = perYear[std::size_t(year - range.first)];
         const int noRecord = std::max(0, daysInYear(year) - count.lines);
         quality.noRecord += noRecord;
         if ((count.missing + noRecord) * 10 > daysInYear(year))

@@ -52,14 +52,19 @@ struct SeriesQuality
     qint64 missingDays() const { return missing + noRecord; }
 };
 
-// A station's selected daily values, in date order, as millimetre texts ("16.4"), and the
-// same days as depths in thousandths of a millimetre with the end of each chosen year's days.
+// Days of 2 mm or less are left out of the calculation; depths are in thousandths of a mm.
+inline constexpr qint32 thresholdDepth = 2000;
+
+// A station's selected daily values, in date order, as depths in thousandths of a millimetre,
+// with the end of each chosen year's days.
 struct StationSeries
 {
-    QStringList values;
     std::vector<qint32> depths;
     std::vector<qsizetype> yearEnds;
     SeriesQuality quality;
+
+    // The days as millimetre texts with `separator` ("16.4").
+    QStringList values(QChar separator) const;
 };
 
 // Two lines of a station's day in the chosen years that disagree: the day cannot be used.
@@ -74,12 +79,12 @@ private:
 };
 
 // Picks the station's days in `years` (without it, the latest 30 years that have used days)
-// and writes each used day in mm with `separator`. A day given again with the same value and
+// and keeps each used day's depth. A day given again with the same value and
 // codes counts once; lines of a day that disagree stop the series when the day is in the
 // years (ConflictingDays) and are counted otherwise. Throws Error when the station has no
 // used day and when the years hold none.
 StationSeries makeStationSeries(const QString &station, std::vector<StationDay> days,
-                                const std::optional<YearRange> &years, QChar separator);
+                                const std::optional<YearRange> &years);
 
 // A depth in thousandths of a millimetre as mm, exactly: 16400 gives "16.4", 0 gives "0".
 QString millimetreText(qint32 thousandths, QChar separator);

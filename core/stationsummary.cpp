@@ -1,12 +1,10 @@
 #include "stationsummary.h"
 
-#include "calculation.h"
 #include "csv.h"
 #include "csvrecord.h"
+#include "depthcurve.h"
 #include "error.h"
-#include "inputfile.h"
 #include "numbers.h"
-#include "rainunit.h"
 #include "standardtable.h"
 #include "stationcollectors.h"
 #include "stationload.h"
@@ -19,19 +17,14 @@ namespace {
 constexpr QChar point = QLatin1Char('.');
 
 // The design rainfall of each standard rate, "" for a rate without a result.
-QStringList standardRainfallCells(const QStringList &values)
+QStringList standardRainfallCells(const std::vector<qint32> &depths)
 {
-    CalculationResult data;
-    SilentListener silent;
-    calculateRates(rawListFromValues(values), data, RainUnitMillimetre, point, silent);
-    QStringList cells;
-    bool any = false;
-    for (const std::optional<double> &rainfall : makeStandardTable(data).rainfalls) {
-        cells.append(rainfall ? formatFixed(*rainfall, 2, point) : QString());
-        any = any || rainfall;
-    }
-    if (!any)
+    const StandardTable table = depthStandardTable(depths);
+    if (table.hasNoRates())
         throw Error(stationtexts::noStandardRate);
+    QStringList cells;
+    for (const std::optional<double> &rainfall : table.rainfalls)
+        cells.append(rainfall ? formatFixed(*rainfall, 2, point) : QString());
     return cells;
 }
 
@@ -55,7 +48,7 @@ SummaryRow summaryRow(const QString &station, std::vector<StationDay> days, cons
 {
     SummaryRow row;
     try {
-        const StationSeries series = makeStationSeries(station, std::move(days), years, point);
+        const StationSeries series = makeStationSeries(station, std::move(days), years);
         const SeriesQuality &quality = series.quality;
         row.yearCount = quality.yearCount;
         row.cells << QString::number(quality.years.first) << QString::number(quality.years.last)
@@ -63,7 +56,7 @@ SummaryRow summaryRow(const QString &station, std::vector<StationDay> days, cons
         if (quality.yearCount < guidelineYears)
             fewYears.append(QStringLiteral("%1（%2年）").arg(station).arg(quality.yearCount));
         try {
-            row.cells << standardRainfallCells(series.values) << yearList(quality.sparseYears);
+            row.cells << standardRainfallCells(series.depths) << yearList(quality.sparseYears);
         } catch (const Error &error) {
             row.reason = error.message();
         }

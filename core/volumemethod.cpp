@@ -4,6 +4,7 @@
 #include "messagequote.h"
 #include "numbers.h"
 #include "rainunit.h"
+#include "typednumber.h"
 #include "volumetexts.h"
 
 #include <cmath>
@@ -13,6 +14,21 @@ namespace pluvex {
 double shownValue(double value, int decimals)
 {
     return *parseNumber(formatFixed(value, decimals, QLatin1Char('.')), QLatin1Char('.'));
+}
+
+double roundedUp(double value, int decimals)
+{
+    const double exact = shownValue(value, decimals + 6);
+    const double shown = shownValue(exact, decimals);
+    return shown >= exact ? shown : shownValue(shown + std::pow(10.0, -decimals), decimals);
+}
+
+double typedQuantity(QStringView text, QChar separator, const QString &notANumber)
+{
+    const std::optional<double> value = parseNumber(halfWidthText(text), separator);
+    if (!value)
+        throw Error(notANumber.arg(text));
+    return *value;
 }
 
 double checkedArea(double area, const QString &typed)
@@ -94,14 +110,15 @@ std::vector<RatePoint> millimetreCurve(std::vector<RatePoint> curve, quint8 unit
 
 StorageVolume storageVolume(const std::vector<RatePoint> &curveMm, double rate, const Catchment &catchment)
 {
-    const double rainfall = shownValue(readOff(curveMm, ReadOffKind::DesignRainfall, rate), 2);
-    if (!(rainfall > 0))
+    const double exact = readOff(curveMm, ReadOffKind::DesignRainfall, rate);
+    if (!(exact > 0))
         throw Error(volumetexts::noDesignRainfall.arg(formatRate(rate, QLatin1Char('.'))));
+    const double rainfall = roundedUp(exact, 2);
     const double volume = rainfall * catchment.coefficient * catchment.area / 1000;
     // A rainfall near the largest double times a large site overflows.
     if (!std::isfinite(volume))
         throw Error(volumetexts::volumeOverflow.arg(formatRate(rate, QLatin1Char('.'))));
-    return {rate, rainfall, shownValue(volume, 2)};
+    return {rate, rainfall, roundedUp(volume, 2)};
 }
 
 PlanCheck planCheck(const std::vector<RatePoint> &curveMm, double storage, const Catchment &catchment)
@@ -112,9 +129,9 @@ PlanCheck planCheck(const std::vector<RatePoint> &curveMm, double storage, const
     return {storage, rainfall, readOff(curveMm, ReadOffKind::ControlRate, rainfall)};
 }
 
-bool meetsTarget(double achievedRate, double targetRate)
+bool meetsVolume(double provided, double required)
 {
-    return rateHundredths(achievedRate).value_or(0) >= rateHundredths(targetRate).value_or(0);
+    return std::llround(shownValue(provided, 2) * 100) >= std::llround(shownValue(required, 2) * 100);
 }
 
 QString storageVolumeLine(const StorageVolume &volume)

@@ -10,12 +10,14 @@
 
 namespace pluvex {
 
-// One surface of a catchment: its name, its area in m² and its rainfall-runoff coefficient.
+// One surface of a catchment: its name, its area in m², its rainfall-runoff coefficient and
+// the drainage zone (汇水分区) it drains to, empty when the site is one zone.
 struct Surface
 {
     QString name;
     double area;
     double coefficient;
+    QString zone = {};
 
     bool operator==(const Surface &) const = default;
 };
@@ -29,8 +31,9 @@ struct Catchment
 };
 
 // The storage a target rate needs: V = 10·H·φ·F with F in hm², that is H·φ·F / 1000 with F in
-// m². H is the design rainfall at the rate in mm; H and V with two decimals as shown, so the
-// printed numbers multiply out by hand.
+// m². H is the design rainfall at the rate in mm. H and V are rounded up to two decimals, never
+// down: a storage of exactly V then holds at least H, so it always reaches the target, and the
+// printed numbers still multiply out by hand (the last digit of V rounded up).
 struct StorageVolume
 {
     double rate;
@@ -57,6 +60,13 @@ constexpr double MaxStorage = 1e10;
 
 // The value as the one rounding rule shows it with `decimals` decimals.
 double shownValue(double value, int decimals);
+// The smallest value with `decimals` decimals not below `value` (value ≥ 0); a value within
+// a millionth of a step is taken as that step, so binary noise never adds one.
+double roundedUp(double value, int decimals);
+
+// A number typed into the volume method, full-width forms taken as halfWidthText does: throws
+// Error(notANumber.arg(text)) when it is not one, in the program's words.
+double typedQuantity(QStringView text, QChar separator, const QString &notANumber);
 
 // A typed area (MinArea to MaxArea), coefficient (0 to 1) or storage (MinStorage to
 // MaxStorage): throws Error naming the text.
@@ -92,8 +102,9 @@ std::vector<RatePoint> millimetreCurve(std::vector<RatePoint> curve, quint8 unit
 StorageVolume storageVolume(const std::vector<RatePoint> &curveMm, double rate, const Catchment &catchment);
 PlanCheck planCheck(const std::vector<RatePoint> &curveMm, double storage, const Catchment &catchment);
 
-// Whether an achieved rate meets a target, both as shown (hundredths of a percent).
-bool meetsTarget(double achievedRate, double targetRate);
+// Whether a provided storage meets a required one, both as shown (hundredths of a m³): the
+// plan check compares volumes, so providing the required volume always meets the target.
+bool meetsVolume(double provided, double required);
 
 // The lines of the command line: "17.83,160.47" and "17.83,85.00%", decimal point ".".
 QString storageVolumeLine(const StorageVolume &volume);

@@ -45,4 +45,36 @@ inline const QString emptyName = QStringLiteral("下垫面名称是空的");
 inline const QString notANumber = QStringLiteral("“%1”不是数字");
 inline const QString cannotRead = QStringLiteral("无法读取文件\"%1\"。%2");
 
+// Numbers typed into the volume method, named by what they are.
+inline const QString areaNotANumber = QStringLiteral("面积须为数字：%1");
+inline const QString coefficientNotANumber = QStringLiteral("雨量径流系数须为数字：%1");
+inline const QString storageNotANumber = QStringLiteral("调蓄容积须为数字：%1");
+inline const QString depthNotANumber = QStringLiteral("有效深度须为数字：%1");
+
+// Facilities and drainage zones.
+inline const QString facilityWithoutName = QStringLiteral("设施名称未填写");
+inline const QString facilityAreaNotPositive = QStringLiteral("设施“%1”的面积须大于0：%2");
+inline const QString facilityDepthNotPositive = QStringLiteral("设施“%1”的有效深度须大于0：%2");
+inline const QString facilityWithoutQuantity = QStringLiteral("设施“%1”须给出面积和有效深度，或调蓄容积");
+inline const QString facilityVolumeNotPositive = QStringLiteral("设施“%1”的调蓄容积须大于0：%2");
+inline const QString surfaceWithoutZone = QStringLiteral("已划分汇水分区，下垫面“%1”须填写所属汇水分区");
+inline const QString facilityWithoutZone = QStringLiteral("已划分汇水分区，设施“%1”须填写所属汇水分区");
+inline const QString facilityZoneUnknown = QStringLiteral("设施“%1”所属的汇水分区“%2”没有下垫面");
+
+inline const QString noTargetRate = QStringLiteral("没有年径流总量控制率目标，无法计算设计调蓄容积");
+inline const QString sheetType = QStringLiteral("计算书须为 .docx 或 .pdf 文件：%1");
+
+// The volume project file.
+inline const QString projectFormat = QStringLiteral("pluvex-volume-project");
+inline const QString notAProject = QStringLiteral("%1：不是调蓄容积项目文件");
+inline const QString projectSyntax = QStringLiteral("%1：第%2个字符处的格式有误，无法读取");
+inline const QString projectNewerVersion = QStringLiteral("%1：项目文件的版本%2比本程序新，请升级本程序");
+inline const QString projectEntry = QStringLiteral("%1：%2");
+inline const QString projectSurfaceEntry = QStringLiteral("第%1个下垫面：%2");
+inline const QString projectFacilityEntry = QStringLiteral("第%1个设施：%2");
+inline const QString projectFieldNotNumber = QStringLiteral("“%1”须为数字");
+inline const QString projectFieldNotList = QStringLiteral("“%1”须为列表");
+inline const QString projectFieldNotText = QStringLiteral("“%1”须为文字");
+inline const QString projectTargetOutOfRange = QStringLiteral("年径流总量控制率须在0到100之间：%1");
+
 } // namespace pluvex::volumetexts

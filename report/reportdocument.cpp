@@ -2,6 +2,7 @@
 
 #include "core/error.h"
 #include "reporttexts.h"
+#include "xmltext.h"
 
 #include <utility>
 
@@ -28,33 +29,6 @@ QString unescaped(QStringView xmlText)
     text.replace(QLatin1String("&apos;"), QLatin1String("'"));
     text.replace(QLatin1String("&amp;"), QLatin1String("&"));
     return text;
-}
-
-bool allowedInXml(char16_t c)
-{
-    return c == 0x9 || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD);
-}
-
-// Appends `text` as XML character data. Characters that XML cannot hold (control
-// characters, unpaired surrogates) become U+FFFD, so the document always stays readable.
-void appendEscaped(QString &xml, QStringView text)
-{
-    const qsizetype n = text.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = text.at(i);
-        if (c == u'&') {
-            xml += QLatin1String("&amp;");
-        } else if (c == u'<') {
-            xml += QLatin1String("&lt;");
-        } else if (c == u'>') {
-            xml += QLatin1String("&gt;");
-        } else if (c.isHighSurrogate() && i + 1 < n && text.at(i + 1).isLowSurrogate()) {
-            xml += c;
-            xml += text.at(++i);
-        } else {
-            xml += allowedInXml(c.unicode()) ? c : QChar(QChar::ReplacementCharacter);
-        }
-    }
 }
 
 // The lines of a text: LF ends a line, CR is dropped. An empty text is one empty line.
@@ -227,12 +201,12 @@ QByteArray ReportDocument::documentXml() const
         xml += paragraph.open;
         // A surrogate pair may be split between two segments; escape the paragraph whole.
         if (paragraph.segments.size() == 1) {
-            appendEscaped(xml, paragraph.segments.constFirst().text);
+            appendXmlText(xml, paragraph.segments.constFirst().text);
         } else {
             QString text;
             for (const Segment &segment : paragraph.segments)
                 text += segment.text;
-            appendEscaped(xml, text);
+            appendXmlText(xml, text);
         }
         xml += paragraph.close;
     }

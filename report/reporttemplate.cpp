@@ -9,8 +9,7 @@ namespace pluvex {
 
 namespace {
 
-// The report's parts, the main part read from `mainPart`.
-ReportDocument loadTemplate(const QString &mainPart)
+QList<PackagePart> templateParts(bool withMain)
 {
     // The content types come first, as readers that sniff the package expect.
     const QStringList names{
@@ -20,24 +19,26 @@ ReportDocument loadTemplate(const QString &mainPart)
     };
     QList<PackagePart> parts;
     for (const QString &name : names) {
-        QFile file(name == QLatin1String("word/document.xml") ? mainPart : QStringLiteral(":/RATEBOOKCALC/") + name);
+        if (!withMain && name == QLatin1String("word/document.xml"))
+            continue;
+        QFile file(QStringLiteral(":/RATEBOOKCALC/") + name);
         if (!file.open(QIODevice::ReadOnly))
             throw Error(brokenTemplateMessage());
         parts.append({name, file.readAll()});
     }
-    return ReportDocument(std::move(parts));
+    return parts;
 }
 
 } // namespace
 
 ReportDocument loadReportTemplate()
 {
-    return loadTemplate(QStringLiteral(":/RATEBOOKCALC/word/document.xml"));
+    return ReportDocument(templateParts(true));
 }
 
-ReportDocument loadVolumeSheetTemplate()
+QList<PackagePart> reportStyleParts()
 {
-    return loadTemplate(QStringLiteral(":/VOLUMESHEET/word/document.xml"));
+    return templateParts(false);
 }
 
 } // namespace pluvex

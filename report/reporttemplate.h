@@ -8,8 +8,8 @@ namespace pluvex {
 // Throws Error when a part cannot be read.
 ReportDocument loadReportTemplate();
 
-// The template of the storage-volume calculation sheet: the report's styles with a main part
-// of its own ("VOLUMESHEET"). Throws Error when a part cannot be read.
-ReportDocument loadVolumeSheetTemplate();
+// The report template's parts other than its main part (content types, relationships, styles,
+// numbering), which the calculation sheet shares. Throws Error when a part cannot be read.
+QList<PackagePart> reportStyleParts();
 
 } // namespace pluvex

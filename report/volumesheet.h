@@ -1,31 +1,57 @@
 #pragma once
 
-#include "reportdocument.h"
+#include "sheetcontent.h"
 
-#include "core/volumemethod.h"
+#include "core/volumeproject.h"
 
+#include <QImage>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
+#include <vector>
+
 namespace pluvex {
 
-// Everything the storage-volume calculation sheet shows: where the curve comes from, the
-// surfaces (none when F and φ were given as such), the catchment, the volume at the target
-// rate and, when the facilities' storage is known, the plan check.
-struct VolumeSheetData
+// How firm the design rainfall at one rate is: the 5th to 95th percentile of the design
+// rainfall over runs that each resample the data's years. Rainfall in mm, the rate in percent.
+struct DesignRainfallBand
 {
-    QString dataName;
-    QList<Surface> surfaces;
-    Catchment catchment;
-    StorageVolume volume;
-    std::optional<PlanCheck> check;
+    double rate;
+    double design; // from the years as they are
+    double lower;
+    double upper;
+    int runs;
 };
 
-// The one-page calculation sheet (计算书), filled from its template; every number as the
-// window shows it, so each line multiplies out by hand. Throws Error when the template is
-// broken.
-ReportDocument volumeSheet(const VolumeSheetData &data);
+// Where the curve's rainfall comes from, as the sheet's 降雨资料 tells it.
+struct RainfallBasis
+{
+    QString origin;      // the station and its years, or the file
+    qint64 days = 0;     // daily values read
+    qint64 usedDays = 0; // days above 2 mm, which make the curve
+    QStringList quality; // the station's quality summary; empty for a plain file
+    // The band of the design rainfall at the target rate, when one was computed for the data.
+    std::optional<DesignRainfallBand> band = std::nullopt;
+};
+
+// Everything the calculation sheet shows: the project, the rainfall and its curve (rainfall in
+// mm) with its picture, the surfaces and facilities, and the plan checked at the project's
+// target. A sheet of F and φ given as such has one surface standing for the whole site.
+struct VolumeSheetData
+{
+    VolumeProject project;
+    RainfallBasis basis;
+    std::vector<RatePoint> curveMm;
+    QImage curvePicture;
+    PlanChecks checks;
+};
+
+// The calculation sheet (调蓄容积计算书) as designers submit it for review: 项目概况, 设计依据,
+// 降雨资料 with a rate → H table and the curve, 目标, the surfaces by zone, the design volume, the
+// facilities and the check, every figure as shown so each line multiplies out by hand.
+SheetContent volumeSheet(const VolumeSheetData &data);
 
 } // namespace pluvex

@@ -1,7 +1,6 @@
 #include "chartmenu.h"
 
 #include "uitexts.h"
-#include "volumetexts.h"
 
 namespace pluvex {
 
@@ -18,7 +17,11 @@ ChartMenu::ChartMenu(QWidget *parent) : QMenu(parent)
     addPictureItem("PNG1", texts::savePng, 4, PictureFormat::Png);
     addPictureItem("SVG1", texts::saveSvg, 5, PictureFormat::Svg);
     addSeparator();
-    QAction *volumeItem = addItem("MenuVolume", volumetexts::openVolumeMenu, 0);
+    QAction *volumeItem = addItem("MenuVolume", volumeuitexts::openVolumeMenu, 0);
+    // F6, beside F5 for 计算, opens it from anywhere in the window, not only from this menu.
+    volumeItem->setShortcut(QKeySequence(Qt::Key_F6));
+    volumeItem->setShortcutContext(Qt::WindowShortcut);
+    parent->addAction(volumeItem);
     connect(volumeItem, &QAction::triggered, this, &ChartMenu::volumeRequested);
 }
 

@@ -218,11 +218,11 @@ bool DataLoader::loadStationData(const QString &path)
     StationSeries series;
     {
         const WaitCursor wait;
-        series = loadStationSeries(files, DataFormat::Auto, dialog.station(), dialog.years(), m_document.separator());
+        series = loadStationSeries(files, DataFormat::Auto, dialog.station(), dialog.years());
     }
     // Station data are in millimetres: the series sets the unit itself.
     m_document.setUnit(RainUnitMillimetre);
-    m_document.setSeries(rawListFromValues(series.values), path);
+    m_document.setSeries(rawListFromValues(series.values(m_document.separator())), path);
     m_origin.showStation(path, series.quality, dialog.stationName(), m_document.series().count());
     m_origin.showQualitySummary();
     return true;

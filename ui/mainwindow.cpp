@@ -19,7 +19,6 @@
 #include "uitexts.h"
 #include "usersettings.h"
 #include "volumecommand.h"
-#include "volumetexts.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -81,6 +80,7 @@ void MainWindow::createParts()
     m_exports = new ExportCommands(this, *chart, *m_document);
     m_calculation = new CalculationRun(this, m_progress, *m_document);
     m_demo = new DemoWalk(*m_document, *chart, this);
+    m_volume = new VolumeCommand(this, *m_document, *m_chartPanel->originLine());
 
     connect(m_loader, &DataLoader::fileDropped, this, &MainWindow::openDataFile);
     connect(m_loader, &DataLoader::folderChosen, m_exports, &ExportCommands::setFolder);
@@ -216,10 +216,11 @@ void MainWindow::readOutGridRow()
 
 void MainWindow::openVolume()
 {
-    if (!m_document->isComplete())
-        throw Error(volumetexts::noCurve);
-    openVolumeDialog(this, m_document->result(), m_document->unit(), m_document->separator(),
-                     *m_chartPanel->readOffBar(), m_document->dataFile());
+    std::optional<double> rate;
+    const ReadOffBar &readOffBar = *m_chartPanel->readOffBar();
+    if (readOffBar.kind() == ReadOffKind::DesignRainfall)
+        rate = parseNumber(readOffBar.typedText(), m_document->separator());
+    m_volume->open(rate);
 }
 
 } // namespace pluvex

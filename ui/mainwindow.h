@@ -18,6 +18,7 @@ class ChartPanel;
 class CommandPanel;
 class DataLoader;
 class DemoWalk;
+class VolumeCommand;
 class ExportCommands;
 class ProgressWindow;
 
@@ -82,6 +83,7 @@ private:
     ExportCommands *m_exports = nullptr;
     CalculationRun *m_calculation = nullptr;
     DemoWalk *m_demo = nullptr;
+    VolumeCommand *m_volume = nullptr;
     bool m_firstShown = false;
 };
 

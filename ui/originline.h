@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 class QLabel;
@@ -28,6 +29,8 @@ public:
     // The whole line, however much of it fits.
     const QString &text() const { return m_text; }
     bool hasQualitySummary() const { return !m_quality.isEmpty(); }
+    // The lines of the station data's quality summary; none for a file or generated data.
+    QStringList qualitySummary() const { return m_quality.split(QLatin1Char('\n'), Qt::SkipEmptyParts); }
     // The quality summary of the station data shown, in the box shown after their load.
     void showQualitySummary();
 

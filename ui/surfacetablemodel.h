@@ -1,49 +1,48 @@
 #pragma once
 
+#include "textrowsmodel.h"
+
 #include "core/volumemethod.h"
 
-#include <QAbstractTableModel>
 #include <QChar>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace pluvex {
 
 // The surfaces of the storage-volume dialog as typed: name, area in m², rainfall-runoff
-// coefficient. Texts are kept as typed, so a wrong entry stays visible until corrected;
-// surfaces() reads them. Choosing a name from the coefficient table sets the coefficient to the
-// middle of its range.
-class SurfaceTableModel : public QAbstractTableModel
+// coefficient and drainage zone. Choosing a kind of the coefficient table sets the coefficient
+// to its preset; the coefficient's tooltip names the kind's range.
+class SurfaceTableModel : public TextRowsModel
 {
     Q_OBJECT
 
 public:
-    enum Column { NameColumn, AreaColumn, CoefficientColumn };
+    enum Column { NameColumn, AreaColumn, CoefficientColumn, ZoneColumn };
 
     explicit SurfaceTableModel(QChar separator, QObject *parent = nullptr);
 
-    int rowCount(const QModelIndex &parent = {}) const override;
-    int columnCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
-    Qt::ItemFlags flags(const QModelIndex &index) const override;
-    bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
 
     // A new row: the first kind of the table with its preset coefficient and no area.
     void addSurface();
-    void removeSurface(int row);
     void setSurfaces(const QList<Surface> &surfaces);
 
     // The surfaces as numbers. Throws Error naming the row for an empty or wrong entry.
     QList<Surface> surfaces() const;
+    // A warning for each surface of a known kind whose coefficient lies outside the kind's range;
+    // rows that do not read are left to surfaces().
+    QStringList coefficientWarnings() const;
+
+protected:
+    int cellEdited(QStringList &row, int column) override;
 
 private:
-    struct Row
-    {
-        QString texts[3];
-    };
     QChar m_separator;
-    QList<Row> m_rows;
 };
+
+// A kind's range as the dialog shows it: "0.80～0.90", or the single value "0.15".
+QString coefficientRangeText(double low, double high, QChar separator);
 
 } // namespace pluvex

@@ -90,3 +90,97 @@ inline const QString addedToGrid = QStringLiteral("√添加进表格");
 inline const QString addedToChart = QStringLiteral("√添加进年径流总量控制率曲线图");
 
 } // namespace pluvex::texts
+
+// The texts of the storage-volume dialog (调蓄容积计算).
+namespace pluvex::volumeuitexts {
+
+inline const QString openVolumeMenu = QStringLiteral("调蓄容积计算…");
+inline const QString title = QStringLiteral("调蓄容积计算");
+inline const QString modifiedTitle = QStringLiteral("调蓄容积计算 - %1*");
+inline const QString namedTitle = QStringLiteral("调蓄容积计算 - %1");
+inline const QString untitled = QStringLiteral("未命名项目");
+inline const QString noCurve = QStringLiteral("还没有控制率曲线：请先载入数据并计算");
+inline const QString generatedData = QStringLiteral("生成的测试数据");
+inline const QString hint = QStringLiteral("在“下垫面”中添加建设后的下垫面，在“设施”中添加调蓄设施；设计调蓄容积和校核随输入即时计算。");
+
+inline const QString newProject = QStringLiteral("新建");
+inline const QString openProject = QStringLiteral("打开…");
+inline const QString saveProject = QStringLiteral("保存");
+inline const QString saveProjectAs = QStringLiteral("另存为…");
+
+inline const QString projectTab = QStringLiteral("项目概况");
+inline const QString surfacesTab = QStringLiteral("下垫面");
+inline const QString facilitiesTab = QStringLiteral("设施");
+inline const QString projectName = QStringLiteral("项目名称：");
+inline const QString location = QStringLiteral("建设地点：");
+inline const QString landArea = QStringLiteral("用地面积：");
+inline const QString organisation = QStringLiteral("编制单位：");
+inline const QString designer = QStringLiteral("设计：");
+inline const QString checker = QStringLiteral("校对：");
+inline const QString reviewer = QStringLiteral("审核：");
+inline const QString date = QStringLiteral("日期：");
+inline const QString targetSource = QStringLiteral("目标来源（规划条件）：");
+
+inline const QString targetGroup = QStringLiteral("设计目标");
+inline const QString targetRate = QStringLiteral("年径流总量控制率(%)：");
+inline const QString designRainfall = QStringLiteral("设计降雨量 H：");
+inline const QString nameHeader = QStringLiteral("下垫面");
+inline const QString areaHeader = QStringLiteral("面积(m²)");
+inline const QString coefficientHeader = QStringLiteral("雨量径流系数");
+inline const QString zoneHeader = QStringLiteral("汇水分区");
+inline const QString facilityHeader = QStringLiteral("设施");
+inline const QString depthHeader = QStringLiteral("有效深度(m)");
+inline const QString volumeHeader = QStringLiteral("调蓄容积(m³)");
+inline const QString coefficientRange = QStringLiteral("%1～%2");
+inline const QString kindWithRange = QStringLiteral("%1（%2）");
+inline const QString rangeHint = QStringLiteral("表4-3取值范围 %1");
+inline const QString addRow = QStringLiteral("添加");
+inline const QString removeRow = QStringLiteral("删除");
+inline const QString resultGroup = QStringLiteral("设计调蓄容积");
+inline const QString area = QStringLiteral("汇水面积 F：");
+inline const QString coefficient = QStringLiteral("综合雨量径流系数 φ：");
+inline const QString volume = QStringLiteral("设计调蓄容积 V：");
+inline const QString checkGroup = QStringLiteral("达标校核");
+inline const QString storage = QStringLiteral("设施有效调蓄容积 Vs(m³)：");
+inline const QString achievedRainfall = QStringLiteral("实际控制降雨量：");
+inline const QString achievedRate = QStringLiteral("实际年径流总量控制率：");
+inline const QString verdict = QStringLiteral("结论：");
+inline const QString met = QStringLiteral("达标");
+inline const QString notMet = QStringLiteral("未达标");
+inline const QString comparison = QStringLiteral("%1（Vs %2 V）");
+inline const QString site = QStringLiteral("全场地");
+inline const QStringList zoneColumns{QStringLiteral("汇水分区"), QStringLiteral("F(m²)"), QStringLiteral("φ"),
+                                     QStringLiteral("V(m³)"), QStringLiteral("Vs(m³)"), QStringLiteral("实际控制降雨量(mm)"),
+                                     QStringLiteral("实际控制率"), QStringLiteral("结论")};
+inline const QString saveSheet = QStringLiteral("保存计算书…");
+inline const QString close = QStringLiteral("关闭");
+
+inline const QString millimetres = QStringLiteral("%1 mm");
+inline const QString squareMetres = QStringLiteral("%1 m²");
+inline const QString cubicMetres = QStringLiteral("%1 m³");
+inline const QString none = QStringLiteral("—");
+inline const QString noVolumeForZeroCoefficient = QStringLiteral("综合雨量径流系数为0：下垫面不产生径流，无需调蓄容积");
+
+inline const QString surfaceRowError = QStringLiteral("下垫面第%1行：%2");
+inline const QString facilityRowError = QStringLiteral("设施第%1行：%2");
+inline const QString emptyArea = QStringLiteral("面积未填写");
+inline const QString emptyCoefficient = QStringLiteral("雨量径流系数未填写");
+inline const QString emptyName = QStringLiteral("下垫面名称未填写");
+inline const QString emptyFacilityName = QStringLiteral("设施名称未填写");
+inline const QString emptyQuantity = QStringLiteral("须填写面积和有效深度，或调蓄容积");
+inline const QString emptyTarget = QStringLiteral("年径流总量控制率未填写");
+inline const QString outOfRange = QStringLiteral("注意：下垫面第%1行“%2”的雨量径流系数%3不在表4-3的取值范围%4内");
+
+inline const QString unsavedQuestion = QStringLiteral("调蓄容积项目“%1”有未保存的修改。是否保存？");
+inline const QString replaceQuestion = QStringLiteral("调蓄容积项目“%1”有未保存的修改，打开或新建项目将丢弃这些修改。是否先保存？");
+inline const QString save = QStringLiteral("保存");
+inline const QString discard = QStringLiteral("不保存");
+inline const QString cancel = QStringLiteral("取消");
+
+inline const QString projectFilter = QStringLiteral("调蓄容积项目 (*.json);;下垫面表 (*.csv)");
+inline const QString projectSaveFilter = QStringLiteral("调蓄容积项目 (*.json)");
+inline const QString sheetFilter = QStringLiteral("Word 文档 (*.docx);;PDF 文件 (*.pdf)");
+inline const QString projectFileName = QStringLiteral("调蓄容积项目.json");
+inline const QString sheetFileName = QStringLiteral("调蓄容积计算书.docx");
+
+} // namespace pluvex::volumeuitexts

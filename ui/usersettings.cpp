@@ -11,6 +11,7 @@ namespace {
 const QString folderKey = QStringLiteral("lastFolder");
 const QString unitKey = QStringLiteral("rainUnit");
 const QString geometryKey = QStringLiteral("windowGeometry");
+const QString volumeProjectKey = QStringLiteral("volumeProject");
 
 } // namespace
 
@@ -47,6 +48,16 @@ QByteArray windowGeometry()
 void setWindowGeometry(const QByteArray &geometry)
 {
     QSettings().setValue(geometryKey, geometry);
+}
+
+QString lastVolumeProject()
+{
+    return QSettings().value(volumeProjectKey).toString();
+}
+
+void setLastVolumeProject(const QString &path)
+{
+    QSettings().setValue(volumeProjectKey, path);
 }
 
 } // namespace pluvex::usersettings

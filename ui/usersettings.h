@@ -23,6 +23,10 @@ void setLastRainUnit(quint8 unit);
 QByteArray windowGeometry();
 void setWindowGeometry(const QByteArray &geometry);
 
+// The volume project last opened or saved in 调蓄容积计算; empty on a first run.
+QString lastVolumeProject();
+void setLastVolumeProject(const QString &path);
+
 } // namespace usersettings
 
 } // namespace pluvex

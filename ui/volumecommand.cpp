@@ -1,10 +1,11 @@
 #include "volumecommand.h"
 
-#include "core/numbers.h"
-#include "core/ratecurve.h"
-#include "readoffbar.h"
+#include "originline.h"
+#include "rainfalldocument.h"
+#include "uitexts.h"
 #include "volumedialog.h"
-#include "volumetexts.h"
+
+#include "core/error.h"
 
 #include <QFileInfo>
 
@@ -12,17 +13,43 @@
 
 namespace pluvex {
 
-void openVolumeDialog(QWidget *parent, const CalculationResult &results, quint8 unit, QChar separator,
-                      const ReadOffBar &readOffBar, const QString &dataFile)
+VolumeCommand::VolumeCommand(QWidget *window, const RainfallDocument &document, const OriginLine &origin)
+    : QObject(window)
+    , m_window(window)
+    , m_document(document)
+    , m_origin(origin)
 {
-    double rate = 85;
-    if (readOffBar.kind() == ReadOffKind::DesignRainfall)
-        rate = parseNumber(readOffBar.typedText(), separator).value_or(rate);
-    const std::vector<RatePoint> curve = rateCurve(results);
-    const QString dataName = dataFile.isEmpty() ? volumetexts::generatedData : QFileInfo(dataFile).fileName();
-    VolumeDialog dialog(parent, millimetreCurve(curve, unit), dataName, std::clamp(rate, 0.0, 100.0),
-                        dataFile.isEmpty() ? QString() : QFileInfo(dataFile).absolutePath(), separator);
-    dialog.exec();
+    connect(&m_document, &RainfallDocument::resultCompleted, this, [this] {
+        if (m_dialog)
+            m_dialog->setCurve(curve(), basis());
+    });
+}
+
+void VolumeCommand::open(std::optional<double> proposedRate)
+{
+    if (!m_document.isComplete())
+        throw Error(volumeuitexts::noCurve);
+    if (!m_dialog) {
+        const QString &dataFile = m_document.dataFile();
+        m_dialog = new VolumeDialog(m_window, dataFile.isEmpty() ? QString() : QFileInfo(dataFile).absolutePath(),
+                                    m_document.separator());
+        m_dialog->openLastProject();
+    }
+    m_dialog->setCurve(curve(), basis());
+    m_dialog->proposeTargetRate(std::clamp(proposedRate.value_or(85), 0.0, 100.0));
+    m_dialog->show();
+    m_dialog->raise();
+    m_dialog->activateWindow();
+}
+
+std::vector<RatePoint> VolumeCommand::curve() const
+{
+    return millimetreCurve(rateCurve(m_document.result()), m_document.unit());
+}
+
+RainfallBasis VolumeCommand::basis() const
+{
+    return {m_origin.text(), m_document.series().count(), m_document.result().count(), m_origin.qualitySummary()};
 }
 
 } // namespace pluvex

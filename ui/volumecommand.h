@@ -1,19 +1,47 @@
 #pragma once
 
-#include "core/calculationresult.h"
+#include "volumedialog.h"
 
-#include <QChar>
-#include <QString>
+#include "core/ratecurve.h"
+#include "report/volumesheet.h"
+
+#include <QObject>
+#include <QPointer>
+
+#include <optional>
+#include <vector>
 
 class QWidget;
 
 namespace pluvex {
 
-class ReadOffBar;
+class OriginLine;
+class RainfallDocument;
 
-// Opens 调蓄容积计算 on the curve of `results`, at the rate typed in the read-off bar when it
-// reads off a design rainfall, else at 85 %.
-void openVolumeDialog(QWidget *parent, const CalculationResult &results, quint8 unit, QChar separator,
-                      const ReadOffBar &readOffBar, const QString &dataFile);
+// The 调蓄容积计算 command: one volume dialog beside the window, opened on the document's curve
+// and kept on the curve of each calculation that completes.
+class VolumeCommand : public QObject
+{
+    Q_OBJECT
+
+public:
+    // `origin` tells where the document's rainfall came from, for the sheet.
+    VolumeCommand(QWidget *window, const RainfallDocument &document, const OriginLine &origin);
+
+    // Shows the dialog (made on first use, with the project last worked on). `proposedRate`
+    // becomes the target of a project without one, else 85 %. Throws Error without a curve.
+    void open(std::optional<double> proposedRate);
+
+    VolumeDialog *dialog() const { return m_dialog; }
+
+private:
+    std::vector<RatePoint> curve() const;
+    RainfallBasis basis() const;
+
+    QWidget *m_window;
+    const RainfallDocument &m_document;
+    const OriginLine &m_origin;
+    QPointer<VolumeDialog> m_dialog;
+};
 
 } // namespace pluvex

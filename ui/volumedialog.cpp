@@ -1,239 +1,303 @@
 #include "volumedialog.h"
 
 #include "errorbox.h"
-#include "surfacekinddelegate.h"
+#include "facilitytablemodel.h"
+#include "namechoicedelegate.h"
+#include "projectinfoform.h"
 #include "surfacetablemodel.h"
-#include "volumetexts.h"
+#include "uitexts.h"
+#include "volumefilechooser.h"
+#include "volumeprojectfiles.h"
+#include "volumeresultpanel.h"
+#include "volumesheetsaving.h"
+#include "volumestyles.h"
 
 #include "core/error.h"
 #include "core/numbers.h"
-#include "core/platform.h"
-#include "core/savefile.h"
-#include "core/surfacesfile.h"
-#include "report/volumesheet.h"
+#include "core/runofftable.h"
+#include "core/volumeplan.h"
+#include "core/volumeproject.h"
 
+#include <QCloseEvent>
 #include <QDialogButtonBox>
-#include <QFileDialog>
-#include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
 
 namespace pluvex {
 
-namespace {
+namespace ui = volumeuitexts;
 
-QLabel *resultLabel(QWidget *parent, const char *name)
-{
-    auto *label = new QLabel(volumetexts::none, parent);
-    label->setObjectName(QLatin1String(name));
-    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    return label;
-}
-
-} // namespace
-
-VolumeDialog::VolumeDialog(QWidget *parent, std::vector<RatePoint> curveMm, const QString &dataName, double presetRate,
-                           const QString &folder, QChar separator)
+VolumeDialog::VolumeDialog(QWidget *parent, const QString &folder, QChar separator)
     : QDialog(parent)
-    , m_curve(std::move(curveMm))
-    , m_dataName(dataName)
-    , m_folder(folder)
     , m_separator(separator)
+    , m_chooser(std::make_unique<VolumeFileChooser>(this, folder))
+    , m_files(new VolumeProjectFiles(this, *m_chooser,
+                                     {[this] { return currentProject(); }, [this] { return typedTargetRate(); },
+                                      [this](const VolumeProject &project) { showProject(project); }}))
     , m_surfaces(new SurfaceTableModel(m_separator, this))
-    , m_target(new QLineEdit(formatGeneral(presetRate, m_separator), this))
-    , m_rainfall(resultLabel(this, "LabelRainfall"))
-    , m_table(new QTableView(this))
-    , m_area(resultLabel(this, "LabelArea"))
-    , m_coefficient(resultLabel(this, "LabelCoefficient"))
-    , m_volume(resultLabel(this, "LabelVolume"))
-    , m_storage(new QLineEdit(this))
-    , m_achievedRainfall(resultLabel(this, "LabelAchievedRainfall"))
-    , m_achievedRate(resultLabel(this, "LabelAchievedRate"))
-    , m_verdict(resultLabel(this, "LabelVerdict"))
+    , m_facilities(new FacilityTableModel(m_separator, this))
+    , m_info(new ProjectInfoForm(this))
+    , m_target(new QLineEdit(this))
+    , m_rainfall(new QLabel(ui::none, this))
+    , m_surfaceTable(new QTableView(this))
+    , m_facilityTable(new QTableView(this))
+    , m_results(new VolumeResultPanel(m_separator, this))
     , m_message(new QLabel(this))
-    , m_saveSheet(new QPushButton(volumetexts::saveSheet, this))
+    , m_warning(new QLabel(this))
 {
     setObjectName(QStringLiteral("FormVolume"));
-    setWindowTitle(volumetexts::title);
+    setModal(false);
     m_target->setObjectName(QStringLiteral("EditTargetRate"));
-    m_storage->setObjectName(QStringLiteral("EditStorage"));
+    m_rainfall->setObjectName(QStringLiteral("LabelRainfall"));
+    m_rainfall->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_message->setObjectName(QStringLiteral("LabelMessage"));
-    m_message->setStyleSheet(QStringLiteral("color: #c00000;"));
     m_message->setWordWrap(true);
-    m_saveSheet->setObjectName(QStringLiteral("ButtonSaveSheet"));
-    QFont bold = m_volume->font();
-    bold.setBold(true);
-    m_volume->setFont(bold);
-    m_verdict->setFont(bold);
+    m_warning->setObjectName(QStringLiteral("LabelWarning"));
+    m_warning->setWordWrap(true);
+    m_warning->setStyleSheet(volumestyles::warning);
 
-    auto *target = new QGroupBox(volumetexts::targetGroup, this);
-    auto *targetForm = new QFormLayout(target);
-    targetForm->addRow(volumetexts::targetRate, m_target);
-    targetForm->addRow(volumetexts::designRainfall, m_rainfall);
-
-    auto *surfaceBox = new QGroupBox(volumetexts::surfacesGroup, this);
-    m_table->setObjectName(QStringLiteral("GridSurfaces"));
-    m_table->setModel(m_surfaces);
-    m_table->setItemDelegateForColumn(SurfaceTableModel::NameColumn, new SurfaceKindDelegate(m_table));
-    m_table->horizontalHeader()->setSectionResizeMode(SurfaceTableModel::NameColumn, QHeaderView::Stretch);
-    m_table->setColumnWidth(SurfaceTableModel::AreaColumn, 110);
-    m_table->setColumnWidth(SurfaceTableModel::CoefficientColumn, 100);
-    m_table->setEditTriggers(QAbstractItemView::AllEditTriggers);
-    auto *buttons = new QHBoxLayout;
-    const auto button = [this, buttons](const QString &text, const char *name, auto slot) {
+    auto *commands = new QHBoxLayout;
+    const auto command = [this, commands](const QString &text, const char *name, std::function<void()> slot) {
         auto *push = new QPushButton(text, this);
         push->setObjectName(QLatin1String(name));
         push->setAutoDefault(false);
-        buttons->addWidget(push);
-        connect(push, &QPushButton::clicked, this, [this, slot] { runGuarded(this, [slot] { slot(); }); });
+        commands->addWidget(push);
+        connect(push, &QPushButton::clicked, this, [this, slot] { runGuarded(this, slot); });
     };
-    button(volumetexts::addSurface, "ButtonAddSurface", [this] {
-        m_surfaces->addSurface();
-        m_table->setCurrentIndex(m_surfaces->index(m_surfaces->rowCount() - 1, SurfaceTableModel::AreaColumn));
-        m_table->setFocus();
-    });
-    button(volumetexts::removeSurface, "ButtonRemoveSurface",
-           [this] { m_surfaces->removeSurface(m_table->currentIndex().row()); });
-    buttons->addStretch();
-    button(volumetexts::loadSurfaces, "ButtonLoadSurfaces", [this] { loadSurfaces(); });
-    button(volumetexts::saveSurfaces, "ButtonSaveSurfaces", [this] { saveSurfaces(); });
-    auto *surfaceLayout = new QVBoxLayout(surfaceBox);
-    surfaceLayout->addWidget(m_table);
-    surfaceLayout->addLayout(buttons);
+    command(ui::newProject, "ButtonNewProject", [this] { m_files->newProject(); });
+    command(ui::openProject, "ButtonOpenProject", [this] { m_files->open(); });
+    command(ui::saveProject, "ButtonSaveProject", [this] { m_files->save(); });
+    command(ui::saveProjectAs, "ButtonSaveProjectAs", [this] { m_files->saveAs(); });
+    commands->addStretch();
+    command(ui::saveSheet, "ButtonSaveSheet",
+            [this] { saveVolumeSheetAs(*m_chooser, currentProject(), m_curve, m_basis, m_files->path()); });
 
-    auto *result = new QGroupBox(volumetexts::resultGroup, this);
-    auto *resultForm = new QFormLayout(result);
-    resultForm->addRow(volumetexts::area, m_area);
-    resultForm->addRow(volumetexts::coefficient, m_coefficient);
-    resultForm->addRow(volumetexts::volume, m_volume);
+    auto *target = new QGroupBox(ui::targetGroup, this);
+    auto *targetForm = new QHBoxLayout(target);
+    targetForm->addWidget(new QLabel(ui::targetRate, target));
+    targetForm->addWidget(m_target);
+    targetForm->addSpacing(16);
+    targetForm->addWidget(new QLabel(ui::designRainfall, target));
+    targetForm->addWidget(m_rainfall, 1);
 
-    auto *check = new QGroupBox(volumetexts::checkGroup, this);
-    auto *checkForm = new QFormLayout(check);
-    checkForm->addRow(volumetexts::storage, m_storage);
-    checkForm->addRow(volumetexts::achievedRainfall, m_achievedRainfall);
-    checkForm->addRow(volumetexts::achievedRate, m_achievedRate);
-    checkForm->addRow(volumetexts::verdict, m_verdict);
+    QList<NameChoiceDelegate::Choice> kinds;
+    for (const SurfaceKind &kind : surfaceKinds())
+        kinds.append({ui::kindWithRange.arg(kind.name, coefficientRangeText(kind.low, kind.high, m_separator)), kind.name});
+    QList<NameChoiceDelegate::Choice> facilityChoices;
+    for (const QString &kind : facilityKinds())
+        facilityChoices.append({kind, kind});
+    m_surfaceTable->setObjectName(QStringLiteral("GridSurfaces"));
+    m_surfaceTable->setModel(m_surfaces);
+    m_surfaceTable->setItemDelegateForColumn(SurfaceTableModel::NameColumn,
+                                             new NameChoiceDelegate(kinds, m_surfaceTable));
+    m_surfaceTable->horizontalHeader()->setSectionResizeMode(SurfaceTableModel::NameColumn, QHeaderView::Stretch);
+    m_surfaceTable->setColumnWidth(SurfaceTableModel::AreaColumn, 100);
+    m_surfaceTable->setColumnWidth(SurfaceTableModel::CoefficientColumn, 90);
+    m_surfaceTable->setColumnWidth(SurfaceTableModel::ZoneColumn, 80);
+    m_facilityTable->setObjectName(QStringLiteral("GridFacilities"));
+    m_facilityTable->setModel(m_facilities);
+    m_facilityTable->setItemDelegateForColumn(FacilityTableModel::NameColumn,
+                                              new NameChoiceDelegate(facilityChoices, m_facilityTable));
+    m_facilityTable->horizontalHeader()->setSectionResizeMode(FacilityTableModel::NameColumn, QHeaderView::Stretch);
+    for (QTableView *table : {m_surfaceTable, m_facilityTable})
+        table->setEditTriggers(QAbstractItemView::AllEditTriggers);
 
-    auto *results = new QHBoxLayout;
-    results->addWidget(result, 1);
-    results->addWidget(check, 1);
+    auto *tabs = new QTabWidget(this);
+    tabs->setObjectName(QStringLiteral("TabsVolume"));
+    tabs->addTab(createTablePage(
+                     m_surfaceTable, "ButtonAddSurface", "ButtonRemoveSurface",
+                     [this] {
+                         m_surfaces->addSurface();
+                         m_surfaceTable->setCurrentIndex(
+                             m_surfaces->index(m_surfaces->rowCount() - 1, SurfaceTableModel::AreaColumn));
+                         m_surfaceTable->setFocus();
+                     },
+                     [this] { m_surfaces->removeRow(m_surfaceTable->currentIndex().row()); }),
+                 ui::surfacesTab);
+    tabs->addTab(createTablePage(
+                     m_facilityTable, "ButtonAddFacility", "ButtonRemoveFacility",
+                     [this] {
+                         m_facilities->addFacility();
+                         m_facilityTable->setCurrentIndex(
+                             m_facilities->index(m_facilities->rowCount() - 1, FacilityTableModel::ZoneColumn));
+                         m_facilityTable->setFocus();
+                     },
+                     [this] { m_facilities->removeRow(m_facilityTable->currentIndex().row()); }),
+                 ui::facilitiesTab);
+    tabs->addTab(m_info, ui::projectTab);
+
     auto *box = new QDialogButtonBox(this);
-    box->addButton(m_saveSheet, QDialogButtonBox::ActionRole);
-    QPushButton *close = box->addButton(volumetexts::close, QDialogButtonBox::RejectRole);
+    QPushButton *close = box->addButton(ui::close, QDialogButtonBox::RejectRole);
     close->setObjectName(QStringLiteral("ButtonClose"));
     // Enter in a field finishes the entry; it never saves or closes.
-    m_saveSheet->setAutoDefault(false);
     close->setAutoDefault(false);
-    connect(m_saveSheet, &QPushButton::clicked, this, [this] { runGuarded(this, [this] { saveSheet(); }); });
-    connect(box, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(box, &QDialogButtonBox::rejected, this, &VolumeDialog::reject);
 
     auto *layout = new QVBoxLayout(this);
+    layout->addLayout(commands);
     layout->addWidget(target);
-    layout->addWidget(surfaceBox, 1);
-    layout->addLayout(results);
+    layout->addWidget(tabs, 1);
+    layout->addWidget(m_results);
+    layout->addWidget(m_warning);
     layout->addWidget(m_message);
     layout->addWidget(box);
-    resize(640, 560);
+    resize(720, 680);
 
-    connect(m_target, &QLineEdit::textChanged, this, &VolumeDialog::recalculate);
-    connect(m_storage, &QLineEdit::textChanged, this, &VolumeDialog::recalculate);
-    connect(m_surfaces, &QAbstractItemModel::dataChanged, this, &VolumeDialog::recalculate);
-    connect(m_surfaces, &QAbstractItemModel::rowsInserted, this, &VolumeDialog::recalculate);
-    connect(m_surfaces, &QAbstractItemModel::rowsRemoved, this, &VolumeDialog::recalculate);
-    connect(m_surfaces, &QAbstractItemModel::modelReset, this, &VolumeDialog::recalculate);
+    const auto changed = [this] {
+        m_files->markModified();
+        recalculate();
+    };
+    connect(m_target, &QLineEdit::textEdited, this, changed);
+    connect(m_results, &VolumeResultPanel::storageEdited, this, changed);
+    connect(m_info, &ProjectInfoForm::edited, m_files, &VolumeProjectFiles::markModified);
+    for (QAbstractItemModel *model : std::initializer_list<QAbstractItemModel *>{m_surfaces, m_facilities}) {
+        connect(model, &QAbstractItemModel::dataChanged, this, changed);
+        connect(model, &QAbstractItemModel::rowsInserted, this, changed);
+        connect(model, &QAbstractItemModel::rowsRemoved, this, changed);
+        connect(model, &QAbstractItemModel::modelReset, this, changed);
+    }
+    connect(m_files, &VolumeProjectFiles::stateChanged, this, &VolumeDialog::updateTitle);
+    updateTitle();
     recalculate();
+}
+
+VolumeDialog::~VolumeDialog() = default;
+
+QWidget *VolumeDialog::createTablePage(QTableView *table, const char *addName, const char *removeName,
+                                       const std::function<void()> &add, const std::function<void()> &remove)
+{
+    auto *page = new QWidget(this);
+    auto *buttons = new QHBoxLayout;
+    for (const auto &[text, name, slot] : {std::tuple{ui::addRow, addName, add}, {ui::removeRow, removeName, remove}}) {
+        auto *push = new QPushButton(text, page);
+        push->setObjectName(QLatin1String(name));
+        push->setAutoDefault(false);
+        buttons->addWidget(push);
+        connect(push, &QPushButton::clicked, this, [this, slot] { runGuarded(this, slot); });
+    }
+    buttons->addStretch();
+    auto *layout = new QVBoxLayout(page);
+    layout->addWidget(table);
+    layout->addLayout(buttons);
+    return page;
+}
+
+void VolumeDialog::setCurve(std::vector<RatePoint> curveMm, const RainfallBasis &basis)
+{
+    m_curve = std::move(curveMm);
+    m_basis = basis;
+    recalculate();
+}
+
+void VolumeDialog::proposeTargetRate(double rate)
+{
+    if (!m_target->text().trimmed().isEmpty())
+        return;
+    m_target->setText(formatGeneral(rate, m_separator));
+    recalculate();
+}
+
+void VolumeDialog::openLastProject()
+{
+    m_files->openLast();
+}
+
+bool VolumeDialog::isModified() const
+{
+    return m_files->isModified();
+}
+
+void VolumeDialog::updateTitle()
+{
+    setWindowTitle((m_files->isModified() ? ui::modifiedTitle : ui::namedTitle).arg(m_files->name()));
 }
 
 void VolumeDialog::recalculate()
 {
-    m_catchment.reset();
-    m_result.reset();
-    m_check.reset();
-    for (QLabel *label : {m_rainfall, m_area, m_coefficient, m_volume, m_achievedRainfall, m_achievedRate, m_verdict})
-        label->setText(volumetexts::none);
-    m_verdict->setStyleSheet(QString());
+    m_rainfall->setText(ui::none);
+    m_results->clear(m_facilities->rowCount() > 0);
+    m_warning->setText(m_surfaces->coefficientWarnings().join(QLatin1Char('\n')));
+    m_warning->setVisible(!m_warning->text().isEmpty());
     QString message;
+    QString style = volumestyles::error;
     try {
+        if (m_curve.empty())
+            throw Error(ui::noCurve);
         if (m_target->text().trimmed().isEmpty())
-            throw Error(volumetexts::emptyTarget);
+            throw Error(ui::emptyTarget);
         const double rate = readOffInput(m_target->text(), ReadOffKind::DesignRainfall, m_separator);
-        m_rainfall->setText(volumetexts::millimetres.arg(
-            formatFixed(readOff(m_curve, ReadOffKind::DesignRainfall, rate), 2, m_separator)));
+        m_rainfall->setText(
+            ui::millimetres.arg(formatFixed(roundedUp(readOff(m_curve, ReadOffKind::DesignRainfall, rate), 2), 2,
+                                            m_separator)));
         const QList<Surface> surfaces = m_surfaces->surfaces();
-        const Catchment catchment = catchmentOf(surfaces);
-        m_area->setText(volumetexts::squareMetres.arg(formatFixed(catchment.area, 2, m_separator)));
-        m_coefficient->setText(formatFixed(catchment.coefficient, 3, m_separator));
-        const StorageVolume volume = storageVolume(m_curve, rate, catchment);
-        m_volume->setText(volumetexts::cubicMetres.arg(formatFixed(volume.volume, 2, m_separator)));
-        m_catchment = catchment;
-        m_result = volume;
-        m_shownSurfaces = surfaces;
-        const QString storageText = m_storage->text().trimmed();
-        if (!storageText.isEmpty()) {
-            const PlanCheck plan =
-                planCheck(m_curve, checkedStorage(toNumber(storageText, m_separator), storageText), catchment);
-            m_achievedRainfall->setText(volumetexts::millimetres.arg(formatFixed(plan.rainfall, 2, m_separator)));
-            m_achievedRate->setText(formatRate(plan.rate, m_separator));
-            const bool meets = meetsTarget(plan.rate, rate);
-            m_verdict->setText(meets ? volumetexts::met : volumetexts::notMet);
-            m_verdict->setStyleSheet(meets ? QStringLiteral("color: #007000;") : QStringLiteral("color: #c00000;"));
-            m_check = plan;
+        if (surfaces.isEmpty()) {
+            message = ui::hint;
+            style = volumestyles::hint;
+        } else {
+            const Catchment catchment = catchmentOf(surfaces);
+            m_results->showCatchment(catchment);
+            if (!(catchment.coefficient > 0))
+                throw Error(ui::noVolumeForZeroCoefficient);
+            m_results->showChecks(
+                checkPlan(m_curve, rate, surfaces, m_facilities->facilities(), m_results->typedStorage()));
         }
     } catch (const Error &error) {
         message = error.message();
     }
     m_message->setText(message);
-    m_saveSheet->setEnabled(m_result.has_value());
+    m_message->setStyleSheet(style);
 }
 
-QString VolumeDialog::chooseFile(bool save, const QString &filter, const QString &proposedName, const QString &suffix)
+std::optional<double> VolumeDialog::typedTargetRate() const
 {
-    QFileDialog dialog(this);
-    dialog.setObjectName(save ? QStringLiteral("VolumeSaveDialog") : QStringLiteral("VolumeOpenDialog"));
-    dialog.setOption(QFileDialog::DontUseNativeDialog, !usesNativeFileDialogs());
-    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    dialog.setNameFilter(filter);
-    dialog.setDefaultSuffix(suffix);
-    dialog.setDirectory(m_folder);
-    if (save)
-        dialog.selectFile(proposedName);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return QString();
-    m_folder = dialog.directory().absolutePath();
-    return dialog.selectedFiles().constFirst();
+    if (m_target->text().trimmed().isEmpty())
+        return std::nullopt;
+    try {
+        return readOffInput(m_target->text(), ReadOffKind::DesignRainfall, m_separator);
+    } catch (const Error &) {
+        return std::nullopt;
+    }
 }
 
-void VolumeDialog::loadSurfaces()
+VolumeProject VolumeDialog::currentProject() const
 {
-    const QString path = chooseFile(false, volumetexts::csvFilter, QString(), QStringLiteral("csv"));
-    if (!path.isEmpty())
-        m_surfaces->setSurfaces(readSurfacesFile(path));
+    VolumeProject project;
+    project.info = m_info->info();
+    if (!m_target->text().trimmed().isEmpty())
+        project.targetRate = readOffInput(m_target->text(), ReadOffKind::DesignRainfall, m_separator);
+    project.surfaces = m_surfaces->surfaces();
+    project.facilities = m_facilities->facilities();
+    project.providedVolume = m_results->typedStorage();
+    return project;
 }
 
-void VolumeDialog::saveSurfaces()
+void VolumeDialog::showProject(const VolumeProject &project)
 {
-    const QList<Surface> surfaces = m_surfaces->surfaces();
-    const QString path = chooseFile(true, volumetexts::csvFilter, volumetexts::surfacesFileName, QStringLiteral("csv"));
-    if (!path.isEmpty())
-        saveFile(path, surfacesCsv(surfaces));
+    m_info->setInfo(project.info);
+    m_target->setText(project.targetRate ? formatGeneral(*project.targetRate, m_separator) : QString());
+    m_surfaces->setSurfaces(project.surfaces);
+    m_facilities->setFacilities(project.facilities);
+    m_results->setStorageText(project.providedVolume ? formatGeneral(*project.providedVolume, m_separator) : QString());
+    recalculate();
 }
 
-void VolumeDialog::saveSheet()
+void VolumeDialog::reject()
 {
-    if (!m_result || !m_catchment)
-        return;
-    const VolumeSheetData data{m_dataName, m_shownSurfaces, *m_catchment, *m_result, m_check};
-    const QByteArray package = volumeSheet(data).package(ReportDocument::Kind::Document);
-    const QString path = chooseFile(true, volumetexts::sheetFilter, volumetexts::sheetFileName, QStringLiteral("docx"));
-    if (!path.isEmpty())
-        saveFile(path, package);
+    if (m_files->close())
+        QDialog::reject();
+}
+
+void VolumeDialog::closeEvent(QCloseEvent *event)
+{
+    event->ignore();
+    reject();
 }
 
 } // namespace pluvex

@@ -1,70 +1,90 @@
 #pragma once
 
 #include "core/ratecurve.h"
-#include "core/volumemethod.h"
+#include "report/volumesheet.h"
 
 #include <QDialog>
 
+#include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
 class QLabel;
 class QLineEdit;
-class QPushButton;
 class QTableView;
 
 namespace pluvex {
 
+class FacilityTableModel;
+class ProjectInfoForm;
 class SurfaceTableModel;
+class VolumeFileChooser;
+class VolumeProjectFiles;
+class VolumeResultPanel;
+struct VolumeProject;
 
-// 调蓄容积计算: the storage a target control rate needs by the volume method (V = 10·H·φ·F),
-// from the design rainfall H of the current curve and the catchment's surfaces, and the plan
-// check of the facilities' storage against the target. The numbers follow every keystroke; a
-// wrong entry is named in the dialog instead of a result. The surfaces are saved and loaded as
-// CSV, the whole calculation as a one-page calculation sheet.
+// 调蓄容积计算: a volume-method project on the current curve. The storage its target rate needs
+// (V = 10·H·φ·F) from the surfaces, zone by zone and for the site, and the check of the
+// facilities' storage against it. The numbers follow every keystroke; a wrong entry is named
+// instead of a result, a coefficient outside its kind's range is warned of. The project is kept
+// in a project file, remembered between runs; closing or replacing it with unsaved changes
+// asks first. The calculation sheet is saved as a document or as PDF. The dialog is not modal:
+// the window stays usable beside it, and it follows each new calculation.
 class VolumeDialog : public QDialog
 {
     Q_OBJECT
 
 public:
-    // `curveMm`: the current curve with its rainfall in mm; `dataName`: where its data came from,
-    // for the sheet; `folder`: where the file dialogs start; `separator`: the decimal separator
-    // of the numbers typed and shown.
-    VolumeDialog(QWidget *parent, std::vector<RatePoint> curveMm, const QString &dataName, double presetRate,
-                 const QString &folder, QChar separator);
+    // `folder`: where the file dialogs start; `separator`: the decimal separator of the numbers
+    // typed and shown.
+    VolumeDialog(QWidget *parent, const QString &folder, QChar separator);
+    ~VolumeDialog() override;
+
+    // The curve to read, rainfall in mm, and where its rainfall comes from.
+    void setCurve(std::vector<RatePoint> curveMm, const RainfallBasis &basis);
+    // The target rate of a project that has none yet.
+    void proposeTargetRate(double rate);
+    // Opens the project last opened or saved, when there is one and it still reads.
+    void openLastProject();
 
     SurfaceTableModel *surfaces() const { return m_surfaces; }
+    FacilityTableModel *facilities() const { return m_facilities; }
+    bool isModified() const;
+
+public Q_SLOTS:
+    void reject() override;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
 
 private:
+    QWidget *createTablePage(QTableView *table, const char *addName, const char *removeName,
+                             const std::function<void()> &add, const std::function<void()> &remove);
+
     void recalculate();
-    void loadSurfaces();
-    void saveSurfaces();
-    void saveSheet();
-    // A path chosen in a save or open dialog of this dialog, or an empty text.
-    QString chooseFile(bool save, const QString &filter, const QString &proposedName, const QString &suffix);
+    void updateTitle();
+    // The target rate as typed, none when it is empty or does not read.
+    std::optional<double> typedTargetRate() const;
+    // The project as typed. Throws Error for an entry that does not read.
+    VolumeProject currentProject() const;
+    void showProject(const VolumeProject &project);
 
     std::vector<RatePoint> m_curve;
-    QString m_dataName;
-    QString m_folder;
+    RainfallBasis m_basis;
     QChar m_separator;
+    std::unique_ptr<VolumeFileChooser> m_chooser;
+    VolumeProjectFiles *m_files;
     SurfaceTableModel *m_surfaces;
+    FacilityTableModel *m_facilities;
+    ProjectInfoForm *m_info;
     QLineEdit *m_target;
     QLabel *m_rainfall;
-    QTableView *m_table;
-    QLabel *m_area;
-    QLabel *m_coefficient;
-    QLabel *m_volume;
-    QLineEdit *m_storage;
-    QLabel *m_achievedRainfall;
-    QLabel *m_achievedRate;
-    QLabel *m_verdict;
+    QTableView *m_surfaceTable;
+    QTableView *m_facilityTable;
+    VolumeResultPanel *m_results;
     QLabel *m_message;
-    QPushButton *m_saveSheet;
-    // The last complete calculation, which the sheet writes; nothing while an entry is wrong.
-    std::optional<Catchment> m_catchment;
-    std::optional<StorageVolume> m_result;
-    std::optional<PlanCheck> m_check;
-    QList<Surface> m_shownSurfaces;
+    QLabel *m_warning;
 };
 
 } // namespace pluvex

@@ -22,7 +22,7 @@ namespace {
 StationSeries readSeries(const QStringList &paths, const QString &station,
                          const std::optional<YearRange> &years = std::nullopt)
 {
-    return loadStationSeries(stationDataFiles(paths), DataFormat::Auto, station, years, QLatin1Char('.'));
+    return loadStationSeries(stationDataFiles(paths), DataFormat::Auto, station, years);
 }
 
 QString errorOf(const std::function<void()> &action)
@@ -119,7 +119,7 @@ private Q_SLOTS:
         QTemporaryDir dir;
         writeStationFolder(dir.path());
         const StationSeries series = readSeries({dir.path()}, "54511");
-        QCOMPARE(series.values, (QStringList{"16.4", "0", "2.5", "0", "0", "30", "5.5"}));
+        QCOMPARE(series.values(QLatin1Char('.')), (QStringList{"16.4", "0", "2.5", "0", "0", "30", "5.5"}));
         const SeriesQuality &quality = series.quality;
         QCOMPARE(quality.years, (YearRange{1991, 1992}));
         QCOMPARE(quality.yearCount, 2);
@@ -138,10 +138,10 @@ private Q_SLOTS:
                                             "警告：区站号54511只有2年数据，规范要求至少30年",
                                         }));
 
-        QCOMPARE(readSeries({dir.path()}, "54511", YearRange{1992, 2000}).values, (QStringList{"30", "5.5"}));
+        QCOMPARE(readSeries({dir.path()}, "54511", YearRange{1992, 2000}).values(QLatin1Char('.')), (QStringList{"30", "5.5"}));
         // A folder named twice, and one of its files besides, are read once.
         const QString file = QDir(dir.path()).filePath("surf_cli_chn_mul_day-pre-13011-199201.txt");
-        QCOMPARE(readSeries({dir.path(), file, dir.path() + "/"}, "57494").values,
+        QCOMPARE(readSeries({dir.path(), file, dir.path() + "/"}, "57494").values(QLatin1Char('.')),
                  (QStringList{"3.5", "123.4", "7.7"}));
     }
 
@@ -152,7 +152,7 @@ private Q_SLOTS:
         writeBytes(path, "\xEF\xBB\xBF" + portalCsv());
         QCOMPARE(detectFileFormat(path), DataFormat::Portal);
         const StationSeries series = readSeries({path}, "54511");
-        QCOMPARE(series.values, (QStringList{"16.4", "0", "2.5", "0", "30", "5.5"}));
+        QCOMPARE(series.values(QLatin1Char('.')), (QStringList{"16.4", "0", "2.5", "0", "30", "5.5"}));
         QCOMPARE(series.quality.trace, 1);
         QCOMPARE(series.quality.missing, 2);
         QCOMPARE(series.quality.otherCodes, 1);
@@ -208,7 +208,7 @@ private Q_SLOTS:
     void yearChoice()
     {
         // 32 years with data: the latest 30 are taken.
-        SeriesQuality quality = makeStationSeries("1", daysOfYears(1989, 2020), std::nullopt, QLatin1Char('.')).quality;
+        SeriesQuality quality = makeStationSeries("1", daysOfYears(1989, 2020), std::nullopt).quality;
         QCOMPARE(quality.years, (YearRange{1991, 2020}));
         QCOMPARE(quality.yearCount, 30);
         QVERIFY(!qualityLines(quality).constLast().startsWith("警告"));
@@ -218,29 +218,29 @@ private Q_SLOTS:
         for (StationDay day : daysOfYears(2001, 2010))
             days.push_back(day);
         days.push_back({2011, 1, 1, DayKind::Missing, 0});
-        quality = makeStationSeries("1", days, std::nullopt, QLatin1Char('.')).quality;
+        quality = makeStationSeries("1", days, std::nullopt).quality;
         QCOMPARE(quality.years, (YearRange{1980, 2010}));
         QCOMPARE(quality.yearCount, 30);
         QVERIFY(quality.sparseYears.contains(2000));
 
-        QCOMPARE(errorOf([] { makeStationSeries("7", daysOfYears(1991, 1995), YearRange{2001, 2010}, QLatin1Char('.')); }),
+        QCOMPARE(errorOf([] { makeStationSeries("7", daysOfYears(1991, 1995), YearRange{2001, 2010}); }),
                  "区站号7在2001–2010年没有降水数据");
         QCOMPARE(errorOf([] {
-                     makeStationSeries("7", {{1991, 1, 1, DayKind::Missing, 0}}, std::nullopt, QLatin1Char('.'));
+                     makeStationSeries("7", {{1991, 1, 1, DayKind::Missing, 0}}, std::nullopt);
                  }),
                  "区站号7没有可用的降水数据");
         // A copy of a day counts once; a day whose lines disagree stops the series in the years
         // chosen and is only counted outside them.
         std::vector<StationDay> twice = daysOfYears(1991, 1992);
         twice.push_back(twice.front());
-        quality = makeStationSeries("7", twice, std::nullopt, QLatin1Char('.')).quality;
+        quality = makeStationSeries("7", twice, std::nullopt).quality;
         QCOMPARE(quality.daysUsed, 2);
         QCOMPARE(quality.duplicates, 1);
         QVERIFY(qualityLines(quality).contains("重复记录1日，已按一日计"));
         twice.push_back({1991, 7, 1, DayKind::Rain, 20000});
-        QCOMPARE(errorOf([&] { makeStationSeries("7", twice, std::nullopt, QLatin1Char('.')); }),
+        QCOMPARE(errorOf([&] { makeStationSeries("7", twice, std::nullopt); }),
                  "区站号7的1991-07-01在数据中出现了不止一次，且数值不同");
-        quality = makeStationSeries("7", twice, YearRange{1992, 1992}, QLatin1Char('.')).quality;
+        quality = makeStationSeries("7", twice, YearRange{1992, 1992}).quality;
         QCOMPARE(quality.conflictsOutside, 1);
         QCOMPARE(quality.duplicates, 0);
         QVERIFY(qualityLines(quality).contains("警告：区站号7在所选年份之外有1日的数据行互相矛盾，这些日子未采用"));

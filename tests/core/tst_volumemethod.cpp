@@ -1,5 +1,6 @@
 #include "core/calculation.h"
 #include "core/error.h"
+#include "core/numbers.h"
 #include "core/platform.h"
 #include "core/randomrainfall.h"
 #include "core/ratecurve.h"
@@ -73,7 +74,51 @@ private Q_SLOTS:
         QFETCH(double, storage);
         const PlanCheck check = planCheck(fourPoints(), storage, catchment);
         QTEST(planCheckLine(check), "checkLine");
-        QTEST(meetsTarget(check.rate, rate), "meets");
+        QTEST(meetsVolume(check.storage, volume.volume), "meets");
+    }
+
+    // Every whole target rate on curves of wet and dry climates, for small and large sites: the
+    // volume the rate needs, provided exactly, meets the target, its achieved rate is printed at
+    // or above the target, and V multiplies out from H, φ and F as printed (rounded up, under a
+    // hundredth above).
+    void requiredVolumeAlwaysMeetsItsTarget()
+    {
+        std::vector<std::vector<RatePoint>> curves{fourPoints()};
+        struct Climate
+        {
+            quint32 seed;
+            int days;
+            quint32 maximum; // 0.1 mm
+        };
+        for (const Climate &climate : {Climate{20261215, 10957, 1500}, {7, 3650, 600}, {99, 1461, 3000}}) {
+            RandomSource random(climate.seed);
+            const RainfallSeries raw = makeRandomRainfall(climate.maximum, climate.days, random);
+            CalculationResult data;
+            SilentListener listener;
+            calculateRates(raw, data, 1, QLatin1Char('.'), listener);
+            curves.push_back(millimetreCurve(rateCurve(data), 1));
+        }
+        const Catchment catchments[] = {{15000, 0.6}, {60000, 0.513}, {150, 0.15}, {987654, 0.873}, {37, 1}};
+        int failures = 0;
+        QStringList first;
+        for (std::size_t c = 0; c < curves.size(); ++c) {
+            for (const Catchment &catchment : catchments) {
+                for (int rate = 50; rate <= 95; ++rate) {
+                    const StorageVolume volume = storageVolume(curves[c], rate, catchment);
+                    const PlanCheck check = planCheck(curves[c], volume.volume, catchment);
+                    const double product = volume.rainfall * catchment.coefficient * catchment.area / 1000;
+                    const bool good = meetsVolume(check.storage, volume.volume) &&
+                                      *rateHundredths(check.rate) >= rate * 100 && check.rainfall >= volume.rainfall &&
+                                      volume.volume >= product - 1e-9 && volume.volume < product + 0.01;
+                    if (!good && first.size() < 5)
+                        first << QStringLiteral("curve %1, F %2, φ %3, %4%: %5 → %6")
+                                     .arg(c).arg(catchment.area).arg(catchment.coefficient).arg(rate)
+                                     .arg(storageVolumeLine(volume), planCheckLine(check));
+                    failures += good ? 0 : 1;
+                }
+            }
+        }
+        QVERIFY2(failures == 0, qPrintable(QString::number(failures) + QLatin1Char(' ') + first.join(QLatin1String("; "))));
     }
 
     // The storage a rate needs, checked back, gives the rate again within the curve's rounding:
@@ -143,7 +188,7 @@ private Q_SLOTS:
             QVERIFY2(kind.low >= 0 && kind.low <= kind.high && kind.high <= 1, qPrintable(kind.name));
             QCOMPARE(surfaceKindNamed(kind.name), &kind);
         }
-        QCOMPARE(surfaceKindNamed(QStringLiteral("透水铺装地面"))->preset(), 0.265);
+        QCOMPARE(surfaceKindNamed(QStringLiteral("透水铺装地面"))->preset(), 0.27);
         QCOMPARE(surfaceKindNamed(QStringLiteral("水面"))->preset(), 1.0);
         QVERIFY(!surfaceKindNamed(QStringLiteral("屋面")));
     }
@@ -165,7 +210,7 @@ private Q_SLOTS:
         const QByteArray bom("\xEF\xBB\xBF");
         QTest::newRow("UTF-8, columns in another order, an extra column, presets")
             << bom + QStringLiteral("备注,雨量径流系数,下垫面,面积(平方米)\n东,,绿地,800\n西,,透水铺装地面,200\n\n北,0.5,自定义,100\n").toUtf8()
-            << "绿地 800 0.15|透水铺装地面 200 0.265|自定义 100 0.5";
+            << "绿地 800 0.15|透水铺装地面 200 0.27|自定义 100 0.5";
         QTest::newRow("GBK")
             << encodeGbk(QStringLiteral("下垫面,面积(平方米),雨量径流系数\r\n水面,50,\r\n"))
             << "水面 50 1";

@@ -99,15 +99,59 @@ class TestReportLibreOffice : public QObject
         saveFile(m_dir.filePath("markup.docx"), document.package(ReportDocument::Kind::Document));
     }
 
-    // The calculation sheet of a site of three surfaces.
-    void writeVolumeSheet()
+    // The calculation sheet of a site of two drainage zones, as .docx and as PDF, by pluvex-cli;
+    // the PDF is named apart from the one LibreOffice makes of the document.
+    void writeVolumeSheets(const QString &input)
     {
-        const QList<Surface> surfaces{{"硬屋面、未铺石子的平屋面、沥青屋面", 5000, 0.85},
-                                      {"绿地", 8000, 0.15},
-                                      {"广场 <东>", 2000, 0.8}};
-        const Catchment catchment = catchmentOf(surfaces);
-        const VolumeSheetData data{"rain.txt", surfaces, catchment, {85, 16.53, 116.54}, PlanCheck{120, 17.02, 86.8}};
-        saveFile(m_dir.filePath("sheet.docx"), volumeSheet(data).package(ReportDocument::Kind::Document));
+        const QString project = writeInput("zones.json", R"({"format":"pluvex-volume-project","version":1,
+            "project":{"name":"东区地块","location":"某市某路","landArea":"1.5 hm²","organisation":"某设计院",
+                       "designer":"张三","checker":"李四","reviewer":"王五","date":"2026年12月","targetSource":"规划条件第3条"},
+            "targetRate":85,
+            "surfaces":[{"name":"硬屋面、未铺石子的平屋面、沥青屋面","zone":"A","area":6000,"coefficient":0.85},
+                        {"name":"绿地","zone":"A","area":4000,"coefficient":0.15},
+                        {"name":"混凝土或沥青路面及广场","zone":"B","area":5000,"coefficient":0.85}],
+            "facilities":[{"name":"下沉式绿地","zone":"A","area":1000,"depth":0.15},
+                          {"name":"蓄水池","zone":"B","volume":60}]})");
+        for (const QString &name : {QString("sheet.docx"), QString("ownsheet.pdf")})
+            m_tables[name] = cliLines({"--decimal-separator", ".", "--volume-project", project, "--volume-sheet",
+                                       m_dir.filePath(name), input});
+    }
+
+    // The lines of a PDF as pdftotext reads them, trimmed, without empty ones.
+    QStringList pdfLines(const QString &path)
+    {
+        QProcess pdftotext;
+        pdftotext.start("pdftotext", {path, "-"});
+        pdftotext.waitForFinished(60000);
+        QStringList lines;
+        for (const QString &line : QString::fromUtf8(pdftotext.readAllStandardOutput()).split('\n')) {
+            if (!line.trimmed().isEmpty())
+                lines.append(line.trimmed());
+        }
+        return lines;
+    }
+
+    // The headings that end a page of a PDF as pdftotext reads it, page by page: a section's
+    // heading or a zone's, left alone below the last line of its page.
+    static QStringList headingsEndingPages(const QString &path)
+    {
+        QProcess pdftotext;
+        pdftotext.start("pdftotext", {path, "-"});
+        pdftotext.waitForFinished(60000);
+        const QStringList pages = QString::fromUtf8(pdftotext.readAllStandardOutput()).split('\f');
+        const QRegularExpression heading("^([一二三四五六七八]、|汇水分区：)");
+        QStringList orphans;
+        for (qsizetype page = 0; page + 1 < pages.size(); ++page) {
+            const QString last = pages.at(page).trimmed().section('\n', -1).trimmed();
+            if (heading.match(last).hasMatch())
+                orphans.append(last);
+        }
+        return orphans;
+    }
+
+    static int pageCount(const QByteArray &pdf)
+    {
+        return int(QString::fromLatin1(pdf).count(QRegularExpression("/Type\\s*/Page[^s]")));
     }
 
     static QStringList markupNames() { return {"<1>", "a&b", "\"q\"", "'s'", "[*标准数据表*]"}; }
@@ -122,7 +166,7 @@ private Q_SLOTS:
         for (const QString &name : {QString("document.docx"), QString("template.dotx")})
             m_tables[name] = cliLines({"--decimal-separator", ".", "--report", m_dir.filePath(name), input});
         writeMarkupReport();
-        writeVolumeSheet();
+        writeVolumeSheets(input);
         RandomSource random(20261215);
         const RainfallSeries data = makeRandomRainfall(2000, 10957, random);
         const QString thirty = writeInput("thirty.txt", data.names().join('\n').toUtf8());
@@ -206,33 +250,45 @@ private Q_SLOTS:
         QCOMPARE(lines.count("[*标准数据表*]"), 2); // the input line and the template's own
     }
 
-    // The calculation sheet: every line as a designer checks it by hand, on one page.
+    // The sheet of two zones as LibreOffice reads the document: every section, the tables with
+    // their 合计 rows, the comparison lines, the picture, on a few pages that keep each heading
+    // with what follows it. The curve reads 16.34 mm at 85 %: A needs 16.34 × 0.570 × 1 × 10 =
+    // 93.138, up 93.14; B 16.34 × 0.85 × 5 = 69.445, up 69.45.
     void volumeSheetReadsBack()
     {
+        // The plan falls short in zone B: the run says so by its exit code.
+        QVERIFY2(m_tables.value("sheet.docx").constFirst().startsWith("exit 1"), qPrintable(m_tables.value("sheet.docx").join('|')));
         const QStringList lines = textLines("sheet.docx");
         QCOMPARE(lines.first(), "调蓄容积计算书");
-        const qsizetype surfacesAt = lines.indexOf("二、汇水面积及综合雨量径流系数");
-        QVERIFY(surfacesAt > 0);
-        QCOMPARE(lines.mid(surfacesAt - 1),
-                 QStringList({"降雨数据：rain.txt，年径流总量控制率曲线由日降雨量统计得出。",
-                              "二、汇水面积及综合雨量径流系数",
-                              "1、硬屋面、未铺石子的平屋面、沥青屋面：面积Fᵢ = 5000.00 m²，雨量径流系数φᵢ = 0.85",
-                              "2、绿地：面积Fᵢ = 8000.00 m²，雨量径流系数φᵢ = 0.15",
-                              "3、广场 <东>：面积Fᵢ = 2000.00 m²，雨量径流系数φᵢ = 0.8",
-                              "汇水面积 F = ΣFᵢ = 15000.00 m² = 1.5 hm²",
-                              "综合雨量径流系数 φ = Σφᵢ·Fᵢ / ΣFᵢ = 7050.00 / 15000.00 = 0.470",
-                              "三、设计调蓄容积",
-                              "目标年径流总量控制率 85.00%，由曲线读取设计降雨量 H = 16.53 mm",
-                              "设计调蓄容积 V = 10·H·φ·F = 10 × 16.53 × 0.470 × 1.5 = 116.54 m³",
-                              "四、达标校核",
-                              "设施总有效调蓄容积 V = 120.00 m³",
-                              "实现的设计降雨量 H = V / (10·φ·F) = 120.00 / (10 × 0.470 × 1.5) = 17.02 mm",
-                              "由曲线读取对应的年径流总量控制率 86.80%",
-                              "结论：86.80% ≥ 85.00%，达标。"}));
+        for (const char *line :
+             {"项目名称：东区地块", "设计：张三　　校对：李四　　审核：王五", "二、设计依据", "2. 《室外排水设计标准》GB 50014-2021",
+              "资料来源：rain.txt", "资料长度：日降雨量12日，其中大于2mm的降雨日11日参与统计。", "目标来源（规划条件）：规划条件第3条",
+              "汇水分区：A", "汇水分区：B", "注：按建设后下垫面计算，雨量径流系数按《指南》表4-3取值。", "综合雨量径流系数 φ = Σφ·F / ΣF = 5700 / 10000.00 = 0.570",
+              "A：Vs = 150.00 m³ ≥ V = 93.14 m³，达标", "B：Vs = 60.00 m³ < V = 69.45 m³，未达标",
+              "八、校核"})
+            QVERIFY2(lines.contains(line), qPrintable(line));
+        QCOMPARE(lines.count("合计"), 3);
+        QVERIFY(lines.count("全场地") >= 2);
 
         const QByteArray pdf = readFile(converted("sheet.docx", "pdf"));
         QVERIFY(pdf.startsWith("%PDF"));
-        QCOMPARE(QString::fromLatin1(pdf).count(QRegularExpression("/Type\\s*/Page[^s]")), 1);
+        QVERIFY(pdf.contains("/Subtype/Image") || pdf.contains("/Subtype /Image"));
+        QVERIFY2(pageCount(pdf) >= 2 && pageCount(pdf) <= 5, qPrintable(QString::number(pageCount(pdf))));
+        QCOMPARE(headingsEndingPages(converted("sheet.docx", "pdf")), QStringList());
+    }
+
+    // The sheet written as PDF by the program itself: the same text, the picture, a few pages,
+    // no heading left at the foot of a page.
+    void volumeSheetPdf()
+    {
+        const QByteArray pdf = readFile(m_dir.filePath("ownsheet.pdf"));
+        QVERIFY(pdf.startsWith("%PDF"));
+        QVERIFY(pdf.contains("/Subtype /Image") || pdf.contains("/Subtype/Image"));
+        QVERIFY2(pageCount(pdf) >= 2 && pageCount(pdf) <= 5, qPrintable(QString::number(pageCount(pdf))));
+        const QString text = pdfLines(m_dir.filePath("ownsheet.pdf")).join('\n');
+        for (const char *line : {"调蓄容积计算书", "项目名称：东区地块", "汇水分区：A", "合计", "B：Vs = 60.00 m³ < V = 69.45 m³，未达标"})
+            QVERIFY2(text.contains(line), qPrintable(line));
+        QCOMPARE(headingsEndingPages(m_dir.filePath("ownsheet.pdf")), QStringList());
     }
 
     void thirtyYearsConvertToPdf()

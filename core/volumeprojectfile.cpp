@@ -1,0 +1,206 @@
+#include "volumeprojectfile.h"
+
+#include "error.h"
+#include "surfacesfile.h"
+#include "volumetexts.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace pluvex {
+
+namespace {
+
+constexpr int projectVersion = 1;
+
+// The project's text fields and their keys, in the order they are written.
+const std::pair<const char *, QString ProjectInfo::*> infoFields[] = {
+    {"name", &ProjectInfo::name},         {"location", &ProjectInfo::location},
+    {"landArea", &ProjectInfo::landArea}, {"organisation", &ProjectInfo::organisation},
+    {"designer", &ProjectInfo::designer}, {"checker", &ProjectInfo::checker},
+    {"reviewer", &ProjectInfo::reviewer}, {"date", &ProjectInfo::date},
+    {"targetSource", &ProjectInfo::targetSource},
+};
+
+QString key(const char *name)
+{
+    return QString::fromLatin1(name);
+}
+
+QString textAt(const QJsonObject &object, const char *name)
+{
+    const QJsonValue value = object.value(key(name));
+    if (value.isUndefined() || value.isNull())
+        return QString();
+    if (!value.isString())
+        throw Error(volumetexts::projectFieldNotText.arg(key(name)));
+    return value.toString().trimmed();
+}
+
+std::optional<double> numberAt(const QJsonObject &object, const char *name)
+{
+    const QJsonValue value = object.value(key(name));
+    if (value.isUndefined() || value.isNull())
+        return std::nullopt;
+    if (!value.isDouble())
+        throw Error(volumetexts::projectFieldNotNumber.arg(key(name)));
+    return value.toDouble();
+}
+
+double requiredNumberAt(const QJsonObject &object, const char *name)
+{
+    const std::optional<double> value = numberAt(object, name);
+    if (!value)
+        throw Error(volumetexts::projectFieldNotNumber.arg(key(name)));
+    return *value;
+}
+
+QJsonArray arrayAt(const QJsonObject &object, const char *name)
+{
+    const QJsonValue value = object.value(key(name));
+    if (value.isUndefined() || value.isNull())
+        return {};
+    if (!value.isArray())
+        throw Error(volumetexts::projectFieldNotList.arg(key(name)));
+    return value.toArray();
+}
+
+Surface surfaceOf(const QJsonObject &object)
+{
+    Surface surface{textAt(object, "name"), requiredNumberAt(object, "area"), requiredNumberAt(object, "coefficient"),
+                    textAt(object, "zone")};
+    catchmentOf({surface});
+    return surface;
+}
+
+Facility facilityOf(const QJsonObject &object)
+{
+    Facility facility{textAt(object, "name"), textAt(object, "zone"), 0, 0, std::nullopt};
+    facility.volume = numberAt(object, "volume");
+    if (!facility.volume) {
+        const std::optional<double> area = numberAt(object, "area");
+        const std::optional<double> depth = numberAt(object, "depth");
+        if (!area || !depth)
+            throw Error(volumetexts::facilityWithoutQuantity.arg(facility.name));
+        facility.area = *area;
+        facility.depth = *depth;
+    }
+    checkFacility(facility);
+    return facility;
+}
+
+VolumeProject projectOf(const QJsonObject &root)
+{
+    VolumeProject project;
+    const QJsonObject info = root.value(QStringLiteral("project")).toObject();
+    for (const auto &[name, field] : infoFields)
+        project.info.*field = textAt(info, name);
+    project.targetRate = numberAt(root, "targetRate");
+    if (project.targetRate && !(*project.targetRate >= 0 && *project.targetRate <= 100))
+        throw Error(volumetexts::projectTargetOutOfRange.arg(*project.targetRate));
+    project.providedVolume = numberAt(root, "providedVolume");
+    if (project.providedVolume)
+        checkedStorage(*project.providedVolume, QString::number(*project.providedVolume));
+    const QJsonArray surfaces = arrayAt(root, "surfaces");
+    for (qsizetype i = 0; i < surfaces.size(); ++i) {
+        try {
+            project.surfaces.append(surfaceOf(surfaces.at(i).toObject()));
+        } catch (const Error &error) {
+            throw Error(volumetexts::projectSurfaceEntry.arg(i + 1).arg(error.message()));
+        }
+    }
+    const QJsonArray facilities = arrayAt(root, "facilities");
+    for (qsizetype i = 0; i < facilities.size(); ++i) {
+        try {
+            project.facilities.append(facilityOf(facilities.at(i).toObject()));
+        } catch (const Error &error) {
+            throw Error(volumetexts::projectFacilityEntry.arg(i + 1).arg(error.message()));
+        }
+    }
+    return project;
+}
+
+} // namespace
+
+QByteArray volumeProjectJson(const VolumeProject &project)
+{
+    QJsonObject info;
+    for (const auto &[name, field] : infoFields)
+        info.insert(key(name), project.info.*field);
+    QJsonArray surfaces;
+    for (const Surface &surface : project.surfaces) {
+        QJsonObject object{{QStringLiteral("name"), surface.name},
+                           {QStringLiteral("area"), surface.area},
+                           {QStringLiteral("coefficient"), surface.coefficient}};
+        if (!surface.zone.isEmpty())
+            object.insert(QStringLiteral("zone"), surface.zone);
+        surfaces.append(object);
+    }
+    QJsonArray facilities;
+    for (const Facility &facility : project.facilities) {
+        QJsonObject object{{QStringLiteral("name"), facility.name}};
+        if (!facility.zone.isEmpty())
+            object.insert(QStringLiteral("zone"), facility.zone);
+        if (facility.volume) {
+            object.insert(QStringLiteral("volume"), *facility.volume);
+        } else {
+            object.insert(QStringLiteral("area"), facility.area);
+            object.insert(QStringLiteral("depth"), facility.depth);
+        }
+        facilities.append(object);
+    }
+    QJsonObject root{{QStringLiteral("format"), volumetexts::projectFormat},
+                     {QStringLiteral("version"), projectVersion},
+                     {QStringLiteral("project"), info},
+                     {QStringLiteral("surfaces"), surfaces},
+                     {QStringLiteral("facilities"), facilities}};
+    if (project.targetRate)
+        root.insert(QStringLiteral("targetRate"), *project.targetRate);
+    if (project.providedVolume)
+        root.insert(QStringLiteral("providedVolume"), *project.providedVolume);
+    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+}
+
+VolumeProject readVolumeProject(QByteArrayView bytes, const QString &fileName)
+{
+    QByteArrayView text = bytes;
+    if (text.startsWith("\xEF\xBB\xBF"))
+        text = text.sliced(3);
+    text = text.trimmed();
+    if (!text.startsWith('{')) {
+        VolumeProject project;
+        project.surfaces = readSurfaces(bytes, fileName);
+        return project;
+    }
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(text.toByteArray(), &parseError);
+    if (parseError.error != QJsonParseError::NoError)
+        throw Error(volumetexts::projectSyntax.arg(fileName).arg(parseError.offset + 1));
+    const QJsonObject root = document.object();
+    if (root.value(QStringLiteral("format")).toString() != volumetexts::projectFormat)
+        throw Error(volumetexts::notAProject.arg(fileName));
+    const int version = root.value(QStringLiteral("version")).toInt(0);
+    if (version > projectVersion)
+        throw Error(volumetexts::projectNewerVersion.arg(fileName).arg(version));
+    try {
+        return projectOf(root);
+    } catch (const Error &error) {
+        throw Error(volumetexts::projectEntry.arg(fileName, error.message()));
+    }
+}
+
+VolumeProject readVolumeProjectFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw Error(volumetexts::cannotRead.arg(QDir::toNativeSeparators(path), file.errorString()));
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw Error(volumetexts::cannotRead.arg(QDir::toNativeSeparators(path), file.errorString()));
+    return readVolumeProject(bytes, QDir::toNativeSeparators(path));
+}
+
+} // namespace pluvex

@@ -1,0 +1,184 @@
+// Drainage zones and facilities checked per zone and for the site, and the project file.
+#include "core/error.h"
+#include "core/numbers.h"
+#include "core/runofftable.h"
+#include "core/volumeplan.h"
+#include "core/volumeprojectfile.h"
+
+#include <QTest>
+
+using namespace pluvex;
+
+namespace {
+
+// 10 mm at 50 %, 20 mm at 80 %, 30 mm at 90 %, 40 mm at 100 %.
+std::vector<RatePoint> fourPoints()
+{
+    return {{10, 50}, {20, 80}, {30, 90}, {40, 100}};
+}
+
+// Two zones: A of 6000 m² roof at 0.85 and 4000 m² green at 0.15 (φ = (5100 + 600) / 10000 = 0.57),
+// B of 5000 m² road at 0.85.
+VolumeProject twoZones()
+{
+    VolumeProject project;
+    project.info = {"东区地块", "某市", "1.5 hm²", "某设计院", "张", "李", "王", "2026-12-16", "规划条件 85%"};
+    project.targetRate = 85;
+    project.surfaces = {{"硬屋面、未铺石子的平屋面、沥青屋面", 6000, 0.85, "A"},
+                        {"绿地", 4000, 0.15, "A"},
+                        {"混凝土或沥青路面及广场", 5000, 0.85, "B"}};
+    project.facilities = {{"下沉式绿地", "A", 1000, 0.15, std::nullopt},
+                          {"蓄水池", "B", 0, 0, 100.0},
+                          {"透水铺装", "A", 500, 0.05, std::nullopt}};
+    return project;
+}
+
+QString checkText(const ZoneCheck &check)
+{
+    QString text = QStringLiteral("%1 F %2 φ %3 V %4").arg(check.zone).arg(check.catchment.area)
+                       .arg(formatFixed(check.catchment.coefficient, 3, '.'), formatFixed(check.required.volume, 2, '.'));
+    if (check.provided)
+        text += QStringLiteral(" Vs %1").arg(formatFixed(*check.provided, 2, '.'));
+    if (check.achieved)
+        text += QStringLiteral(" Hs %1 %2").arg(formatFixed(check.achieved->rainfall, 2, '.'),
+                                                formatRate(check.achieved->rate, '.'));
+    return text + (check.meets() ? QStringLiteral(" 达标") : QStringLiteral(" 未达标"));
+}
+
+} // namespace
+
+class TestVolumeProject : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    // 85 % reads H = 25 mm. A: V = 25 × 0.57 × 10 = 142.50, Vs = 150 + 25 = 175, Hs = 175000 / 5700
+    // = 30.70, 90.70 %. B: V = 25 × 0.85 × 5 = 106.25, Vs = 100 short (Hs = 23.53, 83.53 %). Site: F = 15000,
+    // φ = 9950 / 15000 = 0.663, V = 25 × 0.663 × 15 = 248.63 (248.625 up), Vs = 275.
+    void zonesAndSite()
+    {
+        const VolumeProject project = twoZones();
+        const PlanChecks checks = checkPlan(fourPoints(), 85, project.surfaces, project.facilities, std::nullopt);
+        QCOMPARE(checks.zones.size(), std::size_t(2));
+        QCOMPARE(checkText(checks.zones[0]), QString("A F 10000 φ 0.570 V 142.50 Vs 175.00 Hs 30.70 90.70% 达标"));
+        QCOMPARE(checkText(checks.zones[1]), QString("B F 5000 φ 0.850 V 106.25 Vs 100.00 Hs 23.53 83.53% 未达标"));
+        QCOMPARE(checkText(checks.site), QString(" F 15000 φ 0.663 V 248.63 Vs 275.00 Hs 27.65 87.65% 达标"));
+        QVERIFY(!checks.meets());
+
+        // Without zones the site is one zone; a typed total stands in for missing facilities.
+        QList<Surface> flat = project.surfaces;
+        for (Surface &surface : flat)
+            surface.zone.clear();
+        const PlanChecks site = checkPlan(fourPoints(), 85, flat, {}, 248.63);
+        QVERIFY(site.zones.empty());
+        QVERIFY(site.meets());
+        QVERIFY(!checkPlan(fourPoints(), 85, flat, {}, 248.62).meets());
+        QVERIFY(!checkPlan(fourPoints(), 85, flat, {}, std::nullopt).checked());
+    }
+
+    void planRefusals_data()
+    {
+        QTest::addColumn<int>("step");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("surface without a zone") << 0 << "已划分汇水分区，下垫面“绿地”须填写所属汇水分区";
+        QTest::newRow("facility without a zone") << 1 << "已划分汇水分区，设施“下沉式绿地”须填写所属汇水分区";
+        QTest::newRow("facility in a zone without surfaces") << 2 << "设施“蓄水池”所属的汇水分区“C”没有下垫面";
+        QTest::newRow("depth 0") << 3 << "设施“透水铺装”的有效深度须大于0：0";
+        QTest::newRow("negative volume") << 4 << "设施“蓄水池”的调蓄容积须大于0：-5";
+    }
+
+    void planRefusals()
+    {
+        QFETCH(int, step);
+        VolumeProject project = twoZones();
+        switch (step) {
+        case 0: project.surfaces[1].zone.clear(); break;
+        case 1: project.facilities[0].zone.clear(); break;
+        case 2: project.facilities[1].zone = "C"; break;
+        case 3: project.facilities[2].depth = 0; break;
+        case 4: project.facilities[1].volume = -5; break;
+        }
+        try {
+            checkPlan(fourPoints(), 85, project.surfaces, project.facilities, std::nullopt);
+            QFAIL("no refusal");
+        } catch (const Error &error) {
+            QTEST(error.message(), "message");
+        }
+    }
+
+    void projectFileRoundTrip_data()
+    {
+        QTest::addColumn<bool>("empty");
+        QTest::newRow("two zones") << false;
+        QTest::newRow("empty project") << true;
+    }
+
+    void projectFileRoundTrip()
+    {
+        QFETCH(bool, empty);
+        const VolumeProject project = empty ? VolumeProject() : twoZones();
+        const QByteArray json = volumeProjectJson(project);
+        QVERIFY(json.contains("\"format\": \"pluvex-volume-project\""));
+        QCOMPARE(readVolumeProject(json, "p.json"), project);
+    }
+
+    void projectFileReading_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("surfaces file") << QStringLiteral("下垫面,面积(平方米),雨量径流系数\n绿地,800,\n").toUtf8()
+                                       << "surfaces 1 facilities 0";
+        QTest::newRow("facility by volume and by area")
+            << QByteArray(R"({"format":"pluvex-volume-project","version":1,"surfaces":[],"facilities":[)"
+                          R"({"name":"蓄水池","volume":50},{"name":"植草沟","area":100,"depth":0.2}]})")
+            << "surfaces 0 facilities 2";
+        QTest::newRow("another JSON file") << QByteArray(R"({"name":"x"})") << "p.json：不是调蓄容积项目文件";
+        QTest::newRow("broken JSON") << QByteArray(R"({"format":"pluvex-volume-project",)")
+                                     << "p.json：第35个字符处的格式有误，无法读取";
+        QTest::newRow("newer version") << QByteArray(R"({"format":"pluvex-volume-project","version":2})")
+                                       << "p.json：项目文件的版本2比本程序新，请升级本程序";
+        QTest::newRow("area as text")
+            << QByteArray(R"({"format":"pluvex-volume-project","surfaces":[{"name":"绿地","area":"lots","coefficient":0.15}]})")
+            << "p.json：第1个下垫面：“area”须为数字";
+        QTest::newRow("facility without quantity")
+            << QByteArray(R"({"format":"pluvex-volume-project","facilities":[{"name":"蓄水池"}]})")
+            << "p.json：第1个设施：设施“蓄水池”须给出面积和有效深度，或调蓄容积";
+        QTest::newRow("target beyond 100")
+            << QByteArray(R"({"format":"pluvex-volume-project","targetRate":120})")
+            << "p.json：年径流总量控制率须在0到100之间：120";
+    }
+
+    void projectFileReading()
+    {
+        QFETCH(QByteArray, bytes);
+        QString read;
+        try {
+            const VolumeProject project = readVolumeProject(bytes, "p.json");
+            read = QStringLiteral("surfaces %1 facilities %2").arg(project.surfaces.size()).arg(project.facilities.size());
+        } catch (const Error &error) {
+            read = error.message();
+        }
+        QTEST(read, "expected");
+    }
+
+    // The guideline's full names and the ways they are typed read as the table's kinds; presets
+    // have two decimals; a bound typed exactly is within the range.
+    void coefficientKinds()
+    {
+        const SurfaceKind *greenRoof = surfaceKindNamed(QStringLiteral("绿化屋面（基质层厚度≥300mm）"));
+        QVERIFY(greenRoof);
+        QCOMPARE(surfaceKindNamed(QStringLiteral("绿化屋面（绿色屋顶，基质层厚度≥300mm）")), greenRoof);
+        QCOMPARE(surfaceKindNamed(QStringLiteral("绿化屋面(基质层厚度>=300mm)")), greenRoof);
+        QCOMPARE(surfaceKindNamed(QStringLiteral("混凝土或沥青路面")), surfaceKindNamed(QStringLiteral("混凝土或沥青路面及广场")));
+        for (const SurfaceKind &kind : surfaceKinds()) {
+            QCOMPARE(shownValue(kind.preset(), 2), kind.preset());
+            QVERIFY(kind.holds(kind.low) && kind.holds(kind.high) && kind.holds(kind.preset()));
+        }
+        const SurfaceKind *road = surfaceKindNamed(QStringLiteral("混凝土或沥青路面及广场"));
+        QVERIFY(!road->holds(0.95));
+        QVERIFY(road->holds(0.1 * 8));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestVolumeProject)
+#include "tst_volumeproject.moc"

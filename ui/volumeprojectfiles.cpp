@@ -1,0 +1,163 @@
+#include "volumeprojectfiles.h"
+
+#include "errorbox.h"
+#include "uitexts.h"
+#include "usersettings.h"
+#include "volumefilechooser.h"
+
+#include "core/error.h"
+#include "core/savefile.h"
+#include "core/volumeprojectfile.h"
+
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QWidget>
+
+namespace pluvex {
+
+namespace ui = volumeuitexts;
+
+VolumeProjectFiles::VolumeProjectFiles(QWidget *dialog, VolumeFileChooser &chooser, Editor editor)
+    : QObject(dialog)
+    , m_dialog(dialog)
+    , m_chooser(chooser)
+    , m_editor(std::move(editor))
+{
+}
+
+QString VolumeProjectFiles::name() const
+{
+    return m_path.isEmpty() ? ui::untitled : QFileInfo(m_path).fileName();
+}
+
+void VolumeProjectFiles::markModified()
+{
+    if (m_showing || m_modified)
+        return;
+    m_modified = true;
+    Q_EMIT stateChanged();
+}
+
+void VolumeProjectFiles::openLast()
+{
+    const QString path = usersettings::lastVolumeProject();
+    if (path.isEmpty() || !QFileInfo::exists(path))
+        return;
+    try {
+        show(readVolumeProjectFile(path), path);
+    } catch (const Error &) {
+        // A remembered file that no longer reads is forgotten: the dialog starts empty.
+        usersettings::setLastVolumeProject(QString());
+    }
+}
+
+void VolumeProjectFiles::show(const VolumeProject &project, const QString &path)
+{
+    m_showing = true;
+    m_editor.show(project);
+    m_showing = false;
+    m_path = path;
+    m_modified = false;
+    if (!path.isEmpty())
+        usersettings::setLastVolumeProject(path);
+    Q_EMIT stateChanged();
+}
+
+bool VolumeProjectFiles::settleChanges(const QString &question)
+{
+    if (!m_modified)
+        return true;
+    QMessageBox box(QMessageBox::Question, m_dialog->windowTitle(), question.arg(name()), QMessageBox::NoButton,
+                    m_dialog);
+    QPushButton *save = box.addButton(ui::save, QMessageBox::AcceptRole);
+    QPushButton *discard = box.addButton(ui::discard, QMessageBox::DestructiveRole);
+    QPushButton *cancel = box.addButton(ui::cancel, QMessageBox::RejectRole);
+    save->setObjectName(QStringLiteral("ButtonSaveChanges"));
+    discard->setObjectName(QStringLiteral("ButtonDiscardChanges"));
+    cancel->setObjectName(QStringLiteral("ButtonCancelClose"));
+    box.setDefaultButton(save);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == discard)
+        return true;
+    if (box.clickedButton() != save)
+        return false;
+    try {
+        return this->save();
+    } catch (const Error &error) {
+        showErrorBox(m_dialog, error.message());
+        return false;
+    }
+}
+
+bool VolumeProjectFiles::close()
+{
+    if (!settleChanges(ui::unsavedQuestion))
+        return false;
+    if (m_modified) {
+        VolumeProject saved;
+        try {
+            if (!m_path.isEmpty())
+                saved = readVolumeProjectFile(m_path);
+        } catch (const Error &) {
+            // The file changed or went away since: the dialog starts empty, as on a first run.
+        }
+        show(saved, m_path);
+    }
+    return true;
+}
+
+bool VolumeProjectFiles::save()
+{
+    if (m_path.isEmpty())
+        return saveAs();
+    const VolumeProject project = m_editor.project();
+    saveFile(m_path, volumeProjectJson(project));
+    show(project, m_path);
+    return true;
+}
+
+bool VolumeProjectFiles::saveAs()
+{
+    const VolumeProject project = m_editor.project();
+    const QString path = m_chooser.saveName(ui::projectSaveFilter, m_path.isEmpty() ? ui::projectFileName : name(),
+                                            QStringLiteral("json"));
+    if (path.isEmpty())
+        return false;
+    saveFile(path, volumeProjectJson(project));
+    show(project, path);
+    return true;
+}
+
+void VolumeProjectFiles::open()
+{
+    if (!settleChanges(ui::replaceQuestion))
+        return;
+    const QString path = m_chooser.openName(ui::projectFilter, QStringLiteral("json"));
+    if (path.isEmpty())
+        return;
+    VolumeProject project = readVolumeProjectFile(path);
+    // A surfaces file holds surfaces alone: it becomes a new, unsaved project of them, at the
+    // target typed.
+    const bool surfacesOnly = !path.endsWith(QLatin1String(".json"), Qt::CaseInsensitive);
+    if (!surfacesOnly) {
+        show(project, path);
+        return;
+    }
+    if (!project.targetRate)
+        project.targetRate = m_editor.targetRate();
+    show(project, QString());
+    markModified();
+}
+
+void VolumeProjectFiles::newProject()
+{
+    if (!settleChanges(ui::replaceQuestion))
+        return;
+    VolumeProject project;
+    project.targetRate = m_editor.targetRate();
+    show(project, QString());
+}
+
+} // namespace pluvex

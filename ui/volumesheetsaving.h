@@ -1,0 +1,23 @@
+#pragma once
+
+#include "core/ratecurve.h"
+#include "core/volumeproject.h"
+#include "report/volumesheet.h"
+
+#include <QString>
+
+#include <vector>
+
+namespace pluvex {
+
+class VolumeFileChooser;
+
+// 保存计算书…: the calculation sheet of `project` on the curve (rainfall in mm), saved where the
+// user chooses, as a document or as PDF by the type chosen. The sheet is named after the project
+// file at `projectPath`, if any. Throws Error, before asking, for a project that makes no sheet
+// (an entry that does not read, no target), and when the file cannot be written.
+void saveVolumeSheetAs(VolumeFileChooser &chooser, const VolumeProject &project,
+                       const std::vector<RatePoint> &curveMm, const RainfallBasis &basis,
+                       const QString &projectPath);
+
+} // namespace pluvex
