@@ -18,7 +18,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTableView>
+#include <QAbstractItemView>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -34,7 +34,7 @@ private:
 
     static void clickRow(MainWindow &window, int row)
     {
-        auto *grid = child<QTableView>(window, "StringGrid1");
+        auto *grid = child<QAbstractItemView>(window, "StringGrid1");
         const QModelIndex index = grid->model()->index(row, 0);
         grid->scrollTo(index);
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(index).center());
