@@ -53,6 +53,7 @@ std::optional<ResamplingBand> resamplingBand(const StationSeries &series, int ru
 {
     ResamplingBand band;
     band.runs = runs;
+    band.seed = seed;
     band.years = int(series.yearEnds.size());
     band.chosenRate = chosenRate;
 

@@ -28,6 +28,7 @@ struct ResamplingBand
     std::optional<double> chosenRate;
     BandRow chosen;
     int runs = 0;
+    quint64 seed = 0;
     int years = 0;
 };
 

@@ -23,7 +23,8 @@ struct RainfallBasis
     qint64 days = 0;     // daily values read
     qint64 usedDays = 0; // days above 2 mm, which make the curve
     QStringList quality; // the station's quality summary; empty for a plain file
-    // The resampling band computed for the data, if any: its line at the target rate is printed.
+    // The resampling band of the data with the target rate among its rates, if one was computed:
+    // its line at the target rate is printed.
     std::optional<ResamplingBand> band = std::nullopt;
 };
 

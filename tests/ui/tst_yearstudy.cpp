@@ -153,6 +153,20 @@ private Q_SLOTS:
         QCOMPARE(runCli({"--station", "54511", "--windows", cliWindows, stations}).exitCode, 0);
         QCOMPARE(readAll(windowsCsv), readAll(cliWindows));
 
+        // The volume method's dialog, open before any band, takes the read-off's rate as target.
+        child<QAction>(window, "MenuVolume")->trigger();
+        auto *volume = child<VolumeDialog>(window, "FormVolume");
+        auto *target = child<QLineEdit>(*volume, "EditTargetRate");
+        QCOMPARE(target->text(), QString("83"));
+        child<QPushButton>(*volume, "ButtonAddSurface")->click();
+        QVERIFY(volume->surfaces()->setData(volume->surfaces()->index(0, 1), "1000"));
+        const auto sheetText = [&](const QString &name) {
+            const QString sheet = dir.filePath(name);
+            saveFrom(*volume, "ButtonSaveSheet", sheet);
+            return QString::fromUtf8(readPackagePart(readAll(sheet), "word/document.xml"));
+        };
+        QVERIFY(!sheetText("no-band.docx").contains("次重抽样"));
+
         // The band of the years loaded, at the read-off's rate.
         QCOMPARE(child<QLineEdit>(*dialog, "EditBandRate")->text(), QString("83"));
         child<QPushButton>(*dialog, "ButtonBand")->click();
@@ -168,15 +182,18 @@ private Q_SLOTS:
         QVERIFY(window.document().band());
         QCOMPARE(window.document().band()->chosen.upper, band.chosen.upper);
 
-        // The volume method's sheet prints the band line of its target rate, the read-off's.
-        child<QAction>(window, "MenuVolume")->trigger();
-        auto *volume = child<VolumeDialog>(window, "FormVolume");
-        QCOMPARE(child<QLineEdit>(*volume, "EditTargetRate")->text(), QString("83"));
-        child<QPushButton>(*volume, "ButtonAddSurface")->click();
-        QVERIFY(volume->surfaces()->setData(volume->surfaces()->index(0, 1), "1000"));
-        const QString sheet = dir.filePath("sheet.docx");
-        saveFrom(*volume, "ButtonSaveSheet", sheet);
-        QVERIFY(QString::fromUtf8(readPackagePart(readAll(sheet), "word/document.xml")).contains(line));
+        // The open volume dialog follows the band: its sheet prints the line of its target rate,
+        // also for a rate the band was not asked for, as the band dialog gives it for that rate.
+        QVERIFY(sheetText("sheet-83.docx").contains(line));
+        target->setText("77");
+        const QString sheet77 = sheetText("sheet-77.docx");
+        child<QLineEdit>(*dialog, "EditBandRate")->setText("77");
+        child<QPushButton>(*dialog, "ButtonBand")->click();
+        QTRY_COMPARE(dialog->band()->chosenRate, std::optional<double>(77));
+        const QString line77 = child<QLabel>(*dialog, "LabelBand")->text();
+        QVERIFY2(line77.startsWith("77%："), qPrintable(line77));
+        QVERIFY2(sheet77.contains(line77), qPrintable(line77));
+        QVERIFY(!sheet77.contains(line));
 
         const QString bandCsv = dir.filePath("band.csv");
         const QString cliBand = dir.filePath("cli-band.csv");
