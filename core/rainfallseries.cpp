@@ -4,6 +4,7 @@
 #include "numbers.h"
 
 #include <QHashFunctions>
+#include <QtEndian>
 
 #include <algorithm>
 #include <cstring>
@@ -24,11 +25,23 @@ void checkTextSize(qsizetype size)
 // is keyed by its hash.
 quint64 textKey(QByteArrayView text)
 {
-    if (text.size() > 8)
+    const char *bytes = text.data();
+    const qsizetype size = text.size();
+    if (size > 8)
         return quint64(qHash(text));
-    quint64 packed = 0;
-    std::memcpy(&packed, text.data(), std::size_t(text.size()));
-    return packed;
+    // The bytes are packed from loads that may overlap, each byte at its place: copying them
+    // into a word byte by byte would make the word's load wait for the copies.
+    if (size >= 4) {
+        quint32 first;
+        quint32 last;
+        std::memcpy(&first, bytes, sizeof first);
+        std::memcpy(&last, bytes + size - 4, sizeof last);
+        return quint64(qFromLittleEndian(first)) | quint64(qFromLittleEndian(last)) << (8 * (size - 4));
+    }
+    if (size == 0)
+        return 0;
+    return quint64(uchar(bytes[0])) | quint64(uchar(bytes[size / 2])) << (8 * (size / 2)) |
+           quint64(uchar(bytes[size - 1])) << (8 * (size - 1));
 }
 
 std::size_t slotOf(quint64 key, quint32 length, std::size_t mask)
