@@ -49,6 +49,18 @@ std::size_t slotOf(quint64 key, quint32 length, std::size_t mask)
     return std::size_t(((key ^ length) * 0x9E3779B97F4A7C15ull) >> 32) & mask;
 }
 
+// The lists of each day's text grow this many days at a time: growing day by day costs a
+// call per day.
+constexpr qsizetype dayBlock = 1 << 14;
+
+template<typename T>
+void setDayText(QList<T> &days, qsizetype d, T t)
+{
+    if (d >= days.size())
+        days.resize(d + dayBlock);
+    days[d] = t;
+}
+
 bool isTrimmed(char c)
 {
     return uchar(c) <= ' ';
@@ -128,14 +140,14 @@ void RainfallSeries::addDay(qsizetype t, qsizetype sourceLine)
 {
     if (m_wide.isEmpty() && t > 0xFFFF) {
         m_wide.reserve(std::max(m_narrow.capacity(), m_count + 1));
-        for (quint16 narrow : std::as_const(m_narrow))
-            m_wide.append(narrow);
+        for (qsizetype d = 0; d < m_count; ++d)
+            m_wide.append(m_narrow.at(d));
         m_narrow = QList<quint16>();
     }
     if (m_wide.isEmpty())
-        m_narrow.append(quint16(t));
+        setDayText(m_narrow, m_count, quint16(t));
     else
-        m_wide.append(quint32(t));
+        setDayText(m_wide, m_count, quint32(t));
     ++m_textDays[t];
     // A new run starts only where the line does not follow.
     const quint32 line = quint32(std::clamp<qsizetype>(sourceLine, 0, std::numeric_limits<quint32>::max()));
