@@ -10,12 +10,15 @@
 #include <QApplication>
 #include <QListWidget>
 #include <QPushButton>
-#include <QTableView>
+#include <QRegularExpression>
+#include <QAbstractItemView>
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <time.h>
 
 namespace pluvex::bench {
 
@@ -42,41 +45,95 @@ private:
     bool m_seen = false;
 };
 
+// The processor time of the calling thread, in milliseconds.
+double threadMilliseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
 // A timer that the event loop serves whenever it can: the longest gap between two of its ticks
-// is the longest the window went without handling its events, the delay a click can meet.
+// is the longest the window went without handling its events, the delay a click can meet. Each
+// gap is also taken in the window thread's processor time: on a busy machine a gap can be
+// mostly waiting for a core, which the program does not decide. Both are kept per phase: the
+// progress line in view when the gap ended.
 class EventGaps
 {
 public:
-    // `lineInView` names where a gap ended: the progress line in view then.
+    struct Gap
+    {
+        double wall = 0;
+        double busy = 0;
+    };
+
     explicit EventGaps(std::function<QString()> lineInView) : m_lineInView(std::move(lineInView))
     {
         QObject::connect(&m_ticker, &QTimer::timeout, &m_ticker, [this] {
-            const double gap = millisecondsSince(m_lastTick);
-            if (gap > m_longest) {
-                m_longest = gap;
-                m_longestEnd = m_lineInView();
-            }
-            m_lastTick = Clock::now();
+            const Gap gap{millisecondsSince(m_lastTick), threadMilliseconds() - m_lastBusy};
+            const QString line = m_lineInView();
+            const QString phase = phaseOf(line);
+            auto known =
+                std::find_if(m_phases.begin(), m_phases.end(), [&phase](const Phase &p) { return p.phase == phase; });
+            if (known == m_phases.end())
+                known = m_phases.insert(m_phases.end(), {phase, line, {}});
+            known->longest.wall = std::max(known->longest.wall, gap.wall);
+            known->longest.busy = std::max(known->longest.busy, gap.busy);
+            mark();
         });
     }
 
     // Measures anew from now.
     void start()
     {
-        m_longest = 0;
-        m_longestEnd.clear();
-        m_lastTick = Clock::now();
+        m_phases.clear();
+        mark();
         m_ticker.start(1);
     }
-    double longest() const { return m_longest; }
-    const QString &longestEnd() const { return m_longestEnd; }
+    // The longest gap in wall time and the longest in processor time.
+    Gap longest() const
+    {
+        Gap longest;
+        for (const Phase &phase : m_phases) {
+            longest.wall = std::max(longest.wall, phase.longest.wall);
+            longest.busy = std::max(longest.busy, phase.longest.busy);
+        }
+        return longest;
+    }
+    // One line per phase, in the order they came.
+    void print() const
+    {
+        for (const Phase &phase : m_phases)
+            std::printf("    longest without events %7.2f ms, on the processor %7.2f ms, before \"%s\"\n",
+                        phase.longest.wall, phase.longest.busy,
+                        qPrintable(phase.line.isEmpty() ? QStringLiteral("(none)") : phase.line));
+    }
 
 private:
+    void mark()
+    {
+        m_lastTick = Clock::now();
+        m_lastBusy = threadMilliseconds();
+    }
+
+    // A counting line ("…12.64%") is one phase whatever its figures.
+    static QString phaseOf(QString line)
+    {
+        static const QRegularExpression figures(QStringLiteral("[0-9.]+%"));
+        return line.remove(figures);
+    }
+
+    struct Phase
+    {
+        QString phase;
+        QString line;
+        Gap longest;
+    };
     std::function<QString()> m_lineInView;
     QTimer m_ticker;
     Clock::time_point m_lastTick;
-    double m_longest = 0;
-    QString m_longestEnd;
+    double m_lastBusy = 0;
+    QList<Phase> m_phases;
 };
 
 } // namespace
@@ -108,7 +165,7 @@ void runLoadAndCalculateBench(int days)
     ProgressWindow progress;
     MainWindow window(progress);
     window.show();
-    auto *grid = window.findChild<QTableView *>(QStringLiteral("StringGrid1"));
+    auto *grid = window.findChild<QAbstractItemView *>(QStringLiteral("StringGrid1"));
     auto *log = progress.findChild<QListWidget *>();
     EventGaps gaps([log] { return log && log->count() > 0 ? log->item(log->count() - 1)->text() : QString(); });
 
@@ -119,7 +176,7 @@ void runLoadAndCalculateBench(int days)
     });
     grid->viewport()->repaint();
     const double loadTime = millisecondsSince(chosen);
-    const double loadGap = gaps.longest();
+    const EventGaps::Gap loadGap = gaps.longest();
 
     // The grid's last fill of the run is the one with the rates; the closing pause follows it.
     Clock::time_point lastFilled;
@@ -132,12 +189,15 @@ void runLoadAndCalculateBench(int days)
     calculateAndWait(window);
     const double calculateTime = std::chrono::duration<double, std::milli>(lastFilled - clicked).count();
 
-    std::printf("gui load of %lld values to painted grid %9.2f ms, longest without events %7.2f ms\n",
-                static_cast<long long>(window.rawData().count()), loadTime, loadGap);
-    std::printf("gui calculation click to painted grid of rates %9.2f ms (%lld rated), longest without events %7.2f ms "
-                "(ending at \"%s\")\n",
-                calculateTime, static_cast<long long>(window.resultData().count()), gaps.longest(),
-                qPrintable(gaps.longestEnd()));
+    std::printf("gui load of %lld values to painted grid %9.2f ms, longest without events %7.2f ms, on the "
+                "processor %7.2f ms\n",
+                static_cast<long long>(window.rawData().count()), loadTime, loadGap.wall, loadGap.busy);
+    const EventGaps::Gap calculateGap = gaps.longest();
+    std::printf(
+        "gui calculation click to painted grid of rates %9.2f ms (%lld rated), longest without events %7.2f ms, "
+        "on the processor %7.2f ms\n",
+        calculateTime, static_cast<long long>(window.resultData().count()), calculateGap.wall, calculateGap.busy);
+    gaps.print();
     std::printf("gui load and calculation together %9.2f ms\n", loadTime + calculateTime);
 }
 

@@ -46,17 +46,22 @@ CalculationResult CalculationResult::sorted(const RainfallSeries &series, quint8
     return result;
 }
 
+void CalculationResult::indexRows() const
+{
+    if (m_stage != Stage::Filtered || !m_blockRows.empty())
+        return;
+    m_blockRows.reserve(std::size_t(m_series.count() / blockDays + 1));
+    qsizetype rows = 0;
+    for (qsizetype d = 0; d < m_series.count(); ++d) {
+        if (d % blockDays == 0)
+            m_blockRows.push_back(rows);
+        rows += isKept(d) ? 1 : 0;
+    }
+}
+
 qsizetype CalculationResult::filteredDay(qsizetype row) const
 {
-    if (m_blockRows.empty()) {
-        m_blockRows.reserve(std::size_t(m_series.count() / blockDays + 1));
-        qsizetype rows = 0;
-        for (qsizetype d = 0; d < m_series.count(); ++d) {
-            if (d % blockDays == 0)
-                m_blockRows.push_back(rows);
-            rows += isKept(d) ? 1 : 0;
-        }
-    }
+    indexRows();
     const auto block = std::upper_bound(m_blockRows.cbegin(), m_blockRows.cend(), row) - 1;
     qsizetype rows = *block;
     for (qsizetype d = qsizetype(block - m_blockRows.cbegin()) * blockDays;; ++d) {

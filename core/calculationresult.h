@@ -66,6 +66,10 @@ public:
     // True when the result is sorted and every group has its rate.
     bool isRated() const { return m_stage == Stage::Sorted && (m_groups.empty() || m_groups.back().rate >= 0); }
 
+    // Makes the index by which a filtered row finds its day, which the first row asked for
+    // would otherwise make: a walk over every day, better done before the rows are shown.
+    void indexRows() const;
+
     // Every row as its rainfall text: for small results and tests.
     QStringList names() const;
 
@@ -81,7 +85,7 @@ private:
     // block of days.
     std::vector<bool> m_keptTexts;
     qsizetype m_allKeptUpTo = -1;
-    mutable std::vector<qsizetype> m_blockRows; // made when a row is first asked for
+    mutable std::vector<qsizetype> m_blockRows; // made by indexRows()
     // Sorted.
     std::vector<RainfallGroup> m_groups;
     QList<quint32> m_mixedTexts;

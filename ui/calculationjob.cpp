@@ -76,6 +76,8 @@ void CalculationJob::start(const Input &input)
 void CalculationJob::showStage(void (CalculationJob::*stage)(const CalculationResult &))
 {
     m_listener->flush();
+    // The window finds the rows it shows at once.
+    m_data.indexRows();
     emit(this->*stage)(m_data);
     if (!m_ending)
         m_stageShown.acquire();

@@ -8,7 +8,6 @@
 #include "uitexts.h"
 
 #include <QCheckBox>
-#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 
@@ -85,14 +84,9 @@ void CommandPanel::createGrid()
     m_grid->setObjectName(QStringLiteral("StringGrid1"));
     m_gridModel = new RainfallTableModel(m_grid);
     m_grid->setModel(m_gridModel);
-    m_grid->horizontalHeader()->hide();
-    m_grid->verticalHeader()->hide();
-    m_grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    m_grid->verticalHeader()->setMinimumSectionSize(rowHeight);
-    m_grid->verticalHeader()->setDefaultSectionSize(rowHeight);
+    m_grid->setRowHeight(rowHeight);
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grid->setSelectionMode(QAbstractItemView::ContiguousSelection);
-    m_grid->setWordWrap(false);
     m_grid->setTextElideMode(Qt::ElideNone);
     place(m_grid, {1, 1, 256, 364}, Anchor::TopStretch);
 }

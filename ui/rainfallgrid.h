@@ -1,18 +1,37 @@
 #pragma once
 
-#include <QTableView>
+#include <QAbstractItemView>
+#include <QList>
 
 namespace pluvex {
 
-// The results grid: a table view that says when a key (arrows, Page Up/Down, Home/End) has
-// moved its current row, so the window reads that row out as it does on a click. Home and End
-// go to the first and the last row, as in a list: the grid has only two columns.
-class RainfallGrid : public QTableView
+// The results grid: a table of rows of one fixed height, with lines between the cells and no
+// headers. It keeps nothing per row, so showing millions of days costs no more than showing a
+// few: a table view's row header would hold and walk a size for every row on each fill.
+//
+// The vertical scroll bar counts rows, the horizontal one pixels. A key that moves the current
+// row (arrows, Page Up/Down, Home/End) is reported, so the window reads that row out as it does
+// on a click; Home and End go to the first and the last row, as in a list.
+class RainfallGrid : public QAbstractItemView
 {
     Q_OBJECT
 
 public:
     explicit RainfallGrid(QWidget *parent);
+
+    void setModel(QAbstractItemModel *model) override;
+
+    int rowHeight(int row) const;
+    void setRowHeight(int height);
+    int columnWidth(int column) const;
+    void setColumnWidth(int column, int width);
+    // The row or column at a viewport position, or -1 where there is none.
+    int rowAt(int y) const;
+    int columnAt(int x) const;
+
+    QRect visualRect(const QModelIndex &index) const override;
+    void scrollTo(const QModelIndex &index, ScrollHint hint = EnsureVisible) override;
+    QModelIndex indexAt(const QPoint &point) const override;
 
 Q_SIGNALS:
     void currentRowMovedByKey();
@@ -20,10 +39,37 @@ Q_SIGNALS:
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+    int horizontalOffset() const override;
+    int verticalOffset() const override;
+    bool isIndexHidden(const QModelIndex &index) const override;
+    void setSelection(const QRect &rect, QItemSelectionModel::SelectionFlags command) override;
+    QRegion visualRegionForSelection(const QItemSelection &selection) const override;
+    void paintEvent(QPaintEvent *event) override;
+    void updateGeometries() override;
+    void scrollContentsBy(int dx, int dy) override;
+
+protected Q_SLOTS:
+    void rowsInserted(const QModelIndex &parent, int start, int end) override;
+
+private:
+    int rowCount() const;
+    int columnCount() const;
+    // The left edge of a column in the content, before the horizontal scroll.
+    int columnStart(int column) const;
+    int contentWidth() const;
+    // Rows that fit wholly in the viewport, at least one.
+    int rowsPerPage() const;
+    // A viewport point's row and column, clamped into the grid.
+    int clampedRowAt(int y) const;
+    int clampedColumnAt(int x) const;
+
+    int m_rowHeight = 30;
+    QList<int> m_columnWidths;
+    QList<QMetaObject::Connection> m_modelConnections;
 };
 
 // Fits each column of the grid to its widest text (trimmed of blanks and control
 // characters) plus a margin of 16 pixels, at least 42 pixels.
-void fitGridColumns(QTableView *grid);
+void fitGridColumns(RainfallGrid *grid);
 
 } // namespace pluvex

@@ -19,10 +19,12 @@ VolumeCommand::VolumeCommand(QWidget *window, const RainfallDocument &document, 
     , m_document(document)
     , m_origin(origin)
 {
-    connect(&m_document, &RainfallDocument::resultCompleted, this, [this] {
-        if (m_dialog)
+    const auto update = [this] {
+        if (m_dialog && m_document.isComplete())
             m_dialog->setCurve(curve(), basis());
-    });
+    };
+    connect(&m_document, &RainfallDocument::resultCompleted, this, update);
+    connect(&m_document, &RainfallDocument::bandChanged, this, update);
 }
 
 void VolumeCommand::open(std::optional<double> proposedRate)
@@ -49,7 +51,8 @@ std::vector<RatePoint> VolumeCommand::curve() const
 
 RainfallBasis VolumeCommand::basis() const
 {
-    return {m_origin.text(), m_document.series().count(), m_document.result().count(), m_origin.qualitySummary()};
+    return {m_origin.text(), m_document.series().count(), m_document.result().count(), m_origin.qualitySummary(),
+            m_document.band()};
 }
 
 } // namespace pluvex

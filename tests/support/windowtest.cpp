@@ -8,7 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QTableView>
+#include <QAbstractItemView>
 #include <QTest>
 
 using namespace std::chrono_literals;
@@ -29,12 +29,12 @@ TestWindow::TestWindow(pluvex::ProgressWindow &progress) : MainWindow(progress)
 
 QString cell(QWidget &window, int row, int column)
 {
-    return child<QTableView>(window, "StringGrid1")->model()->index(row, column).data().toString();
+    return child<QAbstractItemView>(window, "StringGrid1")->model()->index(row, column).data().toString();
 }
 
 int gridRows(QWidget &window)
 {
-    return child<QTableView>(window, "StringGrid1")->model()->rowCount();
+    return child<QAbstractItemView>(window, "StringGrid1")->model()->rowCount();
 }
 
 void calculate(pluvex::MainWindow &window)

@@ -10,6 +10,7 @@
 #include "chart/readoutpanel.h"
 #include "ui/uitexts.h"
 #include "ui/mainwindow.h"
+#include "ui/rainfallgrid.h"
 
 #include <QCheckBox>
 #include <QElapsedTimer>
@@ -24,7 +25,6 @@
 #include <QSignalSpy>
 #include <QSplitter>
 #include <QStringEncoder>
-#include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -114,7 +114,7 @@ private slots:
         QVERIFY(!chart->chart()->legend()->isVisible());
 
         // The first idle moment fits the columns to the header texts.
-        auto *grid = child<QTableView>(window, "StringGrid1");
+        auto *grid = child<RainfallGrid>(window, "StringGrid1");
         QTRY_COMPARE(grid->columnWidth(0), grid->fontMetrics().horizontalAdvance("日降雨量(mm)") + 16);
         QCOMPARE(grid->columnWidth(1), grid->fontMetrics().horizontalAdvance("年径流总量控制率(%)") + 16);
         QCOMPARE(grid->rowHeight(0), 24);
@@ -163,7 +163,7 @@ private slots:
         QCoreApplication::processEvents();
         auto *panel = child<QWidget>(window, "PanelRight");
         QCOMPARE(panel->size(), QSize(358, 572));
-        QCOMPARE(child<QTableView>(window, "StringGrid1")->geometry(), QRect(1, 1, 356, 464));
+        QCOMPARE(child<RainfallGrid>(window, "StringGrid1")->geometry(), QRect(1, 1, 356, 464));
         QCOMPARE(child<QPushButton>(window, "ButtonMakeRandomData")->geometry(), QRect(6, 471, 83, 25));
         QCOMPARE(child<QPushButton>(window, "ButtonDemo")->geometry().right(), panel->width() - 3 - 1);
         for (const char *centred : {"buttonLoadData", "ButtonOutputStandData"}) {
@@ -238,7 +238,7 @@ private slots:
         QCOMPARE(cell(window, 0, 0), unitItem == 0 ? QString("日降雨量(mm)") : QString("日降雨量(0.1mm)"));
         QCOMPARE(child<CurveChart>(window, "Chart1")->bottomAxisTitle(),
                  unitItem == 0 ? QString("设计降雨量(mm)") : QString("设计降雨量(0.1mm)"));
-        auto *grid = child<QTableView>(window, "StringGrid1");
+        auto *grid = child<RainfallGrid>(window, "StringGrid1");
         QCOMPARE(grid->columnWidth(0), std::max(100, grid->fontMetrics().horizontalAdvance(cell(window, 0, 0)) + 8));
         CHECKED(verifyState(window, raw.isEmpty() ? RunState::NoData : RunState::DataPresent));
         if (QTest::currentDataTag() == QByteArray("12=5 line")) {
@@ -340,7 +340,7 @@ private slots:
         TestWindow window(progress);
         QVERIFY(showAndWait(window));
         loadRainfallFile(window, writeTestFile(dir, "rain.txt", "5\n1\n8\n2\n3\n5\n"));
-        auto *grid = child<QTableView>(window, "StringGrid1");
+        auto *grid = child<RainfallGrid>(window, "StringGrid1");
         QSignalSpy fills(grid->model(), &QAbstractItemModel::modelReset);
         calculate(window);
 
@@ -596,7 +596,7 @@ private slots:
             rain += QString::number(day) + '\n';
         loadRainfallFile(window, writeTestFile(dir, "rain.txt", rain.toUtf8()));
         calculate(window);
-        auto *grid = child<QTableView>(window, "StringGrid1");
+        auto *grid = child<RainfallGrid>(window, "StringGrid1");
         auto *chart = child<CurveChart>(window, "Chart1");
         // The progress window had the focus while it was shown.
         window.activateWindow();
@@ -686,7 +686,7 @@ private slots:
             rain += QString::number(day) + '\n';
         loadRainfallFile(window, writeTestFile(dir, "rain.txt", rain.toUtf8()));
         calculate(window);
-        auto *grid = child<QTableView>(window, "StringGrid1");
+        auto *grid = child<RainfallGrid>(window, "StringGrid1");
         auto *chart = child<CurveChart>(window, "Chart1");
         QVERIFY(chart->readoutPanel()->isVisible());
         for (const bool load : {true, false}) {

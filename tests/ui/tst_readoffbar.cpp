@@ -12,7 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableView>
+#include <QAbstractItemView>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -65,7 +65,7 @@ private:
 
     void clickRow(int row)
     {
-        auto *grid = child<QTableView>(*window, "StringGrid1");
+        auto *grid = child<QAbstractItemView>(*window, "StringGrid1");
         const QModelIndex index = grid->model()->index(row, 0);
         grid->scrollTo(index);
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(index).center());
