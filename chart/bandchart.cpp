@@ -18,11 +18,8 @@ const QColor bandAreaColour(68, 102, 163, 60);
 } // namespace
 
 BandChart::BandChart(const QString &bottomTitle, const QString &leftTitle, QWidget *parent)
-    : StudyChart(bottomTitle, leftTitle, parent)
-    , m_design(new QLineSeries(chart()))
-    , m_lower(new QLineSeries(chart()))
-    , m_upper(new QLineSeries(chart()))
-    , m_area(new QAreaSeries(m_upper, m_lower))
+    : StudyChart(bottomTitle, leftTitle, parent), m_design(new QLineSeries(chart())), m_lower(new QLineSeries(chart())),
+      m_upper(new QLineSeries(chart())), m_area(new QAreaSeries(m_upper, m_lower))
 {
     setObjectName(QStringLiteral("ChartBand"));
     m_area->setPen(QPen(bandAreaColour, 1));
@@ -39,7 +36,8 @@ BandChart::BandChart(const QString &bottomTitle, const QString &leftTitle, QWidg
     m_bottomAxis->setLabelFormat(QStringLiteral("%.0f"));
 }
 
-void BandChart::setBand(const ChartLine &design, const ChartLine &lower, const ChartLine &upper, const QString &bandName)
+void BandChart::setBand(const ChartLine &design, const ChartLine &lower, const ChartLine &upper,
+                        const QString &bandName)
 {
     m_design->setName(design.name);
     m_design->replace(design.points);

@@ -164,8 +164,9 @@ QString bandLine(double rate, const BandRow &row, int runs, QChar separator)
 {
     if (!row.design || !row.lower || !row.upper)
         return QString();
-    return stationtexts::bandLine.arg(formatGeneral(rate, separator), formatFixed(*row.design, 2, separator),
-                                      formatFixed(*row.lower, 2, separator), formatFixed(*row.upper, 2, separator))
+    return stationtexts::bandLine
+        .arg(formatGeneral(rate, separator), formatFixed(*row.design, 2, separator),
+             formatFixed(*row.lower, 2, separator), formatFixed(*row.upper, 2, separator))
         .arg(runs);
 }
 

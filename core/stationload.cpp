@@ -53,8 +53,8 @@ StationSeries loadStationSeries(const QStringList &files, DataFormat format, con
                                 const std::optional<YearRange> &years,
                                 const std::function<void(qsizetype, qsizetype)> &progress, bool *filesRead)
 {
-    return makeLocatedStationSeries(files, format, station, loadStationDays(files, format, station, progress, filesRead),
-                                    years);
+    return makeLocatedStationSeries(files, format, station,
+                                    loadStationDays(files, format, station, progress, filesRead), years);
 }
 
 StationSeries makeLocatedStationSeries(const QStringList &files, DataFormat format, const QString &station,

@@ -56,10 +56,8 @@ YearStudyDialog::YearStudyDialog(QWidget *parent, std::shared_ptr<const StationD
     setModal(false);
 
     const QString name = m_station->name.isEmpty() ? QString() : texts::yearsStationName.arg(m_station->name);
-    auto *header = new QLabel(texts::yearsStation.arg(m_station->station, name)
-                                  .arg(m_station->years.first)
-                                  .arg(m_station->years.last),
-                              this);
+    auto *header = new QLabel(
+        texts::yearsStation.arg(m_station->station, name).arg(m_station->years.first).arg(m_station->years.last), this);
     header->setObjectName(QStringLiteral("LabelStation"));
 
     m_tabs = new QTabWidget(this);
@@ -275,6 +273,7 @@ void YearStudyDialog::showWindows()
     m_windowsChart->setLines(lines);
 
     m_table->clearContents();
+    m_table->clearSpans();
     m_table->setRowCount(int(m_windows->windows.size()));
     const int columns = m_table->columnCount();
     for (int row = 0; row < m_table->rowCount(); ++row) {
@@ -283,7 +282,6 @@ void YearStudyDialog::showWindows()
         QString reason;
         if (!window.figures.reason.isEmpty())
             reason = cells.takeLast();
-        m_table->setSpan(row, 0, 1, 1);
         for (int column = 0; column < cells.size() && column < columns; ++column)
             m_table->setItem(row, column, new QTableWidgetItem(cells.at(column)));
         // A window without numbers says why across the columns it has none for.

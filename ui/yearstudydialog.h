@@ -56,7 +56,8 @@ Q_SIGNALS:
 private:
     QWidget *createWindowsPage();
     QWidget *createBandPage();
-    QPushButton *addButton(QLayout *layout, const QString &text, const char *name, const std::function<void()> &command);
+    QPushButton *addButton(QLayout *layout, const QString &text, const char *name,
+                           const std::function<void()> &command);
     void startWindows();
     void startBand();
     void startJob(const std::function<void(YearStudyJob &)> &start);

@@ -8,8 +8,7 @@ namespace pluvex {
 
 YearStudyJob::YearStudyJob(std::shared_ptr<const StationData> station, QObject *parent)
     : QObject(parent), m_station(std::move(station))
-{
-}
+{}
 
 YearStudyJob::~YearStudyJob()
 {

@@ -15,7 +15,10 @@
 #include "core/resamplingband.h"
 #include "core/stationload.h"
 #include "core/stationreader.h"
+#include "packagereader.h"
 #include "ui/mainwindow.h"
+#include "ui/surfacetablemodel.h"
+#include "ui/volumedialog.h"
 #include "ui/yearstudydialog.h"
 
 #include <QAction>
@@ -60,7 +63,7 @@ QStringList tableRow(QTableWidget *table, int row)
 }
 
 // Presses a save button of the dialog and saves to `path` in the file dialog it opens.
-void saveFrom(YearStudyDialog &dialog, const char *button, const QString &path)
+void saveFrom(QWidget &dialog, const char *button, const QString &path)
 {
     onNextModal([path](QWidget *chooser) { acceptFile(chooser, path); });
     child<QPushButton>(dialog, button)->click();
@@ -164,6 +167,16 @@ private Q_SLOTS:
                  qPrintable(line));
         QVERIFY(window.document().band());
         QCOMPARE(window.document().band()->chosen.upper, band.chosen.upper);
+
+        // The volume method's sheet prints the band line of its target rate, the read-off's.
+        child<QAction>(window, "MenuVolume")->trigger();
+        auto *volume = child<VolumeDialog>(window, "FormVolume");
+        QCOMPARE(child<QLineEdit>(*volume, "EditTargetRate")->text(), QString("83"));
+        child<QPushButton>(*volume, "ButtonAddSurface")->click();
+        QVERIFY(volume->surfaces()->setData(volume->surfaces()->index(0, 1), "1000"));
+        const QString sheet = dir.filePath("sheet.docx");
+        saveFrom(*volume, "ButtonSaveSheet", sheet);
+        QVERIFY(QString::fromUtf8(readPackagePart(readAll(sheet), "word/document.xml")).contains(line));
 
         const QString bandCsv = dir.filePath("band.csv");
         const QString cliBand = dir.filePath("cli-band.csv");
