@@ -7,6 +7,7 @@
 #include "guibench.h"
 #include "reportbench.h"
 #include "stationbench.h"
+#include "yearstudybench.h"
 
 #include <QApplication>
 #include <QProcess>
@@ -57,6 +58,8 @@ int runCase(const QString &name, pluvex::bench::Clock::time_point processStart)
         pluvex::bench::runLoadAndCalculateBench(10000000);
     else if (name == QLatin1String("station-800"))
         pluvex::bench::runStationBench();
+    else if (name == QLatin1String("gui-years"))
+        pluvex::bench::runYearStudyBench();
     else if (name == QLatin1String("report-30y"))
         pluvex::bench::runReportBench(10957, 10);
     else
@@ -86,7 +89,7 @@ int main(int argc, char *argv[])
                             QStringLiteral("cli-1m"),       QStringLiteral("minimal-10m"), QStringLiteral("cli-10m"),
                             QStringLiteral("ratio-1m"),     QStringLiteral("ratio-10m"),
                             QStringLiteral("gui-startup"),  QStringLiteral("gui-30y"),     QStringLiteral("gui-10m"),
-                            QStringLiteral("chart-30y"),    QStringLiteral("report-30y"),
+                            QStringLiteral("gui-years"),    QStringLiteral("chart-30y"),    QStringLiteral("report-30y"),
                             QStringLiteral("station-800")};
     int status = 0;
     for (const QString &name : cases) {

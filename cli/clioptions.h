@@ -2,6 +2,7 @@
 
 #include "core/dataformat.h"
 #include "core/ratecurve.h"
+#include "core/resamplingband.h"
 #include "core/stationseries.h"
 
 #include "volumeoptions.h"
@@ -26,8 +27,8 @@ struct CliOptions
     QString windowsPath;    // --windows: the design rainfall of each moving window of years
     int windowYears = guidelineYears; // --window-years
     QString bandPath;       // --band: the resampling band of the design rainfall
-    int bandRuns = 1000;    // --band-runs
-    quint64 seed = 1;       // --seed of the resampling
+    int bandRuns = defaultBandRuns; // --band-runs
+    quint64 seed = defaultBandSeed; // --seed of the resampling
     quint8 unit = 0;        // RainUnit of the input
     QChar separator;        // the decimal separator of the input's numbers
     QString allDataPath;    // --all

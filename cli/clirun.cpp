@@ -118,7 +118,7 @@ int runYearStudy(const CliOptions &options, Console &console)
                     return day.year < years.first || day.year > years.last;
                 });
             }
-            windows = movingWindowsCsv(options.station, days, options.windowYears, warnings);
+            windows = movingWindowsCsv(*movingWindows(options.station, days, options.windowYears, warnings));
         }
         if (!options.bandPath.isEmpty()) {
             const StationSeries series = loadStationSeries(files, options.format, options.station, options.years,

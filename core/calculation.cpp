@@ -18,19 +18,13 @@ const QString tooLargeMessage()
     return QStringLiteral("降雨量数值过大，无法计算");
 }
 
-// Entries between two chances for the window to process its events.
-constexpr qsizetype keepAliveInterval = 1 << 16;
-
 // The error of the days whose texts are not numbers, the last of them at `last`: it names the
 // first one, and how many there are when there is more than one.
-Error notANumberError(const RainfallSeries &raw, const std::vector<std::optional<double>> &values, qsizetype last,
-                      CalculationListener &listener)
+Error notANumberError(const RainfallSeries &raw, const std::vector<std::optional<double>> &values, qsizetype last)
 {
     qsizetype first = last;
     qsizetype count = 1;
     for (qsizetype d = last - 1; d >= 0; --d) {
-        if (d % keepAliveInterval == 0)
-            listener.keepAlive();
         if (!values[std::size_t(raw.textOf(d))]) {
             first = d;
             ++count;
@@ -43,8 +37,7 @@ Error notANumberError(const RainfallSeries &raw, const std::vector<std::optional
 // group names its text; the days of a group of several texts ("5", "5.0") are listed in input
 // order, so that the rows keep the input order of equal values.
 CalculationResult sortedResult(const RainfallSeries &raw, quint8 unit, const std::vector<std::optional<double>> &values,
-                               const QList<qsizetype> &dayCounts, const std::vector<bool> &kept,
-                               CalculationListener &listener)
+                               const QList<qsizetype> &dayCounts, const std::vector<bool> &kept)
 {
     std::vector<quint32> order;
     for (qsizetype t = 0; t < raw.textCount(); ++t) {
@@ -53,7 +46,6 @@ CalculationResult sortedResult(const RainfallSeries &raw, quint8 unit, const std
     }
     std::sort(order.begin(), order.end(),
               [&values](quint32 a, quint32 b) { return *values[a] < *values[b] || (*values[a] == *values[b] && a < b); });
-    listener.keepAlive();
 
     std::vector<RainfallGroup> groups;
     std::vector<qint32> groupOfText(std::size_t(raw.textCount()), -1);
@@ -89,8 +81,6 @@ CalculationResult sortedResult(const RainfallSeries &raw, quint8 unit, const std
         for (std::size_t g = 0; g < groups.size(); ++g)
             next[g] = groups[g].mixed;
         for (qsizetype d = 0; d < raw.count(); ++d) {
-            if (d % keepAliveInterval == 0)
-                listener.keepAlive();
             const qsizetype t = raw.textOf(d);
             const qint32 g = groupOfText[std::size_t(t)];
             if (g >= 0 && groups[std::size_t(g)].text < 0)
@@ -108,7 +98,6 @@ CalculationOutcome calculateRates(const RainfallSeries &raw, CalculationResult &
     listener.log(QStringLiteral("√共有%1条数据").arg(raw.count()), false);
     listener.log(QStringLiteral("-去掉降雨量小于等于2mm的数据......"), false);
     const std::vector<std::optional<double>> values = raw.textValues(separator);
-    listener.keepAlive();
     const double threshold = discardThreshold(unit);
     std::vector<bool> kept(values.size(), false);
     bool allNumbers = true;
@@ -123,7 +112,7 @@ CalculationOutcome calculateRates(const RainfallSeries &raw, CalculationResult &
         while (values[std::size_t(raw.textOf(last))])
             --last;
         result = CalculationResult::filtered(raw, unit, kept, last);
-        throw notANumberError(raw, values, last, listener);
+        throw notANumberError(raw, values, last);
     }
     result = CalculationResult::filtered(raw, unit, kept);
     listener.filtered();
@@ -132,7 +121,7 @@ CalculationOutcome calculateRates(const RainfallSeries &raw, CalculationResult &
     listener.filterLogged();
 
     listener.log(QStringLiteral("-正在排序......"), false);
-    result = sortedResult(raw, unit, values, raw.textDayCounts(), kept, listener);
+    result = sortedResult(raw, unit, values, raw.textDayCounts(), kept);
     listener.sorted();
     listener.log(QStringLiteral("√排序完成"), false);
     listener.step();

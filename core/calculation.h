@@ -32,9 +32,6 @@ public:
     virtual void step() = 0;
     // True once the user has asked the run to stop.
     virtual bool stopRequested() const = 0;
-    // Called every few ten thousand entries of a long step, so that a window can process its
-    // events; does nothing by default.
-    virtual void keepAlive() {}
 
     // The small days are removed; the result holds the survivors in input order.
     virtual void filtered() {}

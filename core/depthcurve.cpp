@@ -12,21 +12,41 @@ namespace pluvex {
 
 DepthCounts countDepths(const std::vector<qint32> &depths)
 {
-    std::vector<qint32> kept;
-    kept.reserve(depths.size());
+    // Daily depths repeat a few hundred distinct values: each day is counted in a table
+    // addressed by its depth, and only the distinct depths are sorted.
+    std::size_t size = 64;
+    while (size < 2 * depths.size())
+        size *= 2;
+    const std::size_t mask = size - 1;
+    struct Slot
+    {
+        qint32 depth = -1;
+        quint32 days = 0;
+    };
+    std::vector<Slot> table(size);
+    std::vector<qint32> distinct;
     for (const qint32 depth : depths) {
-        if (depth > thresholdDepth)
-            kept.push_back(depth);
+        if (depth <= thresholdDepth)
+            continue;
+        std::size_t at = (quint32(depth) * 0x9E3779B1u >> 7) & mask;
+        while (table[at].depth != depth && table[at].depth >= 0)
+            at = (at + 1) & mask;
+        if (table[at].depth < 0) {
+            table[at].depth = depth;
+            distinct.push_back(depth);
+        }
+        ++table[at].days;
     }
-    std::sort(kept.begin(), kept.end());
+    std::sort(distinct.begin(), distinct.end());
     DepthCounts counts;
-    for (std::size_t i = 0; i < kept.size();) {
-        std::size_t j = i + 1;
-        while (j < kept.size() && kept[j] == kept[i])
-            ++j;
-        counts.values.push_back(double(kept[i]) / 1000);
-        counts.days.push_back(quint32(j - i));
-        i = j;
+    counts.values.reserve(distinct.size());
+    counts.days.reserve(distinct.size());
+    for (const qint32 depth : distinct) {
+        std::size_t at = (quint32(depth) * 0x9E3779B1u >> 7) & mask;
+        while (table[at].depth != depth)
+            at = (at + 1) & mask;
+        counts.values.push_back(double(depth) / 1000);
+        counts.days.push_back(table[at].days);
     }
     return counts;
 }

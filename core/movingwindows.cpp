@@ -4,13 +4,12 @@
 #include "csvrecord.h"
 #include "error.h"
 #include "stationseries.h"
-#include "stationsummary.h"
 #include "stationtexts.h"
 
 namespace pluvex {
 
-QByteArray movingWindowsCsv(const QString &station, const std::vector<StationDay> &days, int length,
-                            QStringList &warnings)
+std::optional<MovingWindows> movingWindows(const QString &station, const std::vector<StationDay> &days, int length,
+                                           QStringList &warnings, const WindowProgress &progress)
 {
     int first = 0;
     int last = 0;
@@ -23,26 +22,57 @@ QByteArray movingWindowsCsv(const QString &station, const std::vector<StationDay
     if (first == 0)
         throw Error(stationtexts::noUsableDays.arg(station));
 
-    QStringList lines{stationtexts::windowsHeader + summaryRateColumns()};
-    QStringList fewYears;
-    int yearCount = 0;
+    MovingWindows result{station, length, {}};
     const int lastStart = std::max(first, last - length + 1);
     for (int start = first; start <= lastStart; ++start) {
         const YearRange years{start, std::min(last, start + length - 1)};
-        const SummaryRow row = summaryRow(station, days, years, fewYears);
-        yearCount = row.yearCount;
-        QStringList cells{QString::number(years.first), QString::number(years.last)};
-        if (row.cells.isEmpty())
-            cells << QString() << QString();
-        else
-            cells << row.cells.mid(2);
-        if (!row.reason.isEmpty())
-            cells << csvField(row.reason);
-        lines.append(cells.join(QLatin1Char(',')));
+        result.windows.push_back({years, summaryFigures(station, days, years)});
+        if (progress && !progress(start - first + 1, lastStart - first + 1))
+            return std::nullopt;
     }
     // One window of all the years: the usual warning when they are fewer than the method asks.
-    if (last - first + 1 < length && !fewYears.isEmpty())
-        warnings.append(stationtexts::fewerYears.arg(station).arg(yearCount));
+    const SummaryFigures &only = result.windows.front().figures;
+    if (last - first + 1 < length && only.quality && only.quality->yearCount < guidelineYears)
+        warnings.append(stationtexts::fewerYears.arg(station).arg(only.quality->yearCount));
+    return result;
+}
+
+QStringList movingWindowCells(const MovingWindow &window, QChar separator)
+{
+    QStringList cells{QString::number(window.years.first), QString::number(window.years.last)};
+    const QStringList figures = summaryCells(window.figures, separator);
+    if (figures.isEmpty())
+        cells << QString() << QString();
+    else
+        cells << figures.mid(2);
+    if (!window.figures.reason.isEmpty())
+        cells << window.figures.reason;
+    return cells;
+}
+
+std::optional<double> windowRainfallAt(const MovingWindow &window, double rate)
+{
+    for (int k = 0; k < standardRateCount; ++k) {
+        if (rate == standardRate(k))
+            return window.figures.rainfalls[std::size_t(k)];
+    }
+    return designRainfallAt(window.figures.curve, rate);
+}
+
+QStringList movingWindowColumns()
+{
+    return (stationtexts::windowsHeader + summaryRateColumns()).split(QLatin1Char(','));
+}
+
+QByteArray movingWindowsCsv(const MovingWindows &windows)
+{
+    QStringList lines{movingWindowColumns().join(QLatin1Char(','))};
+    for (const MovingWindow &window : windows.windows) {
+        QStringList cells = movingWindowCells(window, QLatin1Char('.'));
+        if (!window.figures.reason.isEmpty())
+            cells.last() = csvField(cells.last());
+        lines.append(cells.join(QLatin1Char(',')));
+    }
     return csvLines(lines);
 }
 

@@ -4,6 +4,7 @@
 #include "numbers.h"
 
 #include <QHashFunctions>
+#include <QtEndian>
 
 #include <algorithm>
 #include <cstring>
@@ -24,16 +25,40 @@ void checkTextSize(qsizetype size)
 // is keyed by its hash.
 quint64 textKey(QByteArrayView text)
 {
-    if (text.size() > 8)
+    const char *bytes = text.data();
+    const qsizetype size = text.size();
+    if (size > 8)
         return quint64(qHash(text));
-    quint64 packed = 0;
-    std::memcpy(&packed, text.data(), std::size_t(text.size()));
-    return packed;
+    // The bytes are packed from loads that may overlap, each byte at its place: copying them
+    // into a word byte by byte would make the word's load wait for the copies.
+    if (size >= 4) {
+        quint32 first;
+        quint32 last;
+        std::memcpy(&first, bytes, sizeof first);
+        std::memcpy(&last, bytes + size - 4, sizeof last);
+        return quint64(qFromLittleEndian(first)) | quint64(qFromLittleEndian(last)) << (8 * (size - 4));
+    }
+    if (size == 0)
+        return 0;
+    return quint64(uchar(bytes[0])) | quint64(uchar(bytes[size / 2])) << (8 * (size / 2)) |
+           quint64(uchar(bytes[size - 1])) << (8 * (size - 1));
 }
 
 std::size_t slotOf(quint64 key, quint32 length, std::size_t mask)
 {
     return std::size_t(((key ^ length) * 0x9E3779B97F4A7C15ull) >> 32) & mask;
+}
+
+// The lists of each day's text grow this many days at a time: growing day by day costs a
+// call per day.
+constexpr qsizetype dayBlock = 1 << 14;
+
+template<typename T>
+void setDayText(QList<T> &days, qsizetype d, T t)
+{
+    if (d >= days.size())
+        days.resize(d + dayBlock);
+    days[d] = t;
 }
 
 bool isTrimmed(char c)
@@ -115,14 +140,14 @@ void RainfallSeries::addDay(qsizetype t, qsizetype sourceLine)
 {
     if (m_wide.isEmpty() && t > 0xFFFF) {
         m_wide.reserve(std::max(m_narrow.capacity(), m_count + 1));
-        for (quint16 narrow : std::as_const(m_narrow))
-            m_wide.append(narrow);
+        for (qsizetype d = 0; d < m_count; ++d)
+            m_wide.append(m_narrow.at(d));
         m_narrow = QList<quint16>();
     }
     if (m_wide.isEmpty())
-        m_narrow.append(quint16(t));
+        setDayText(m_narrow, m_count, quint16(t));
     else
-        m_wide.append(quint32(t));
+        setDayText(m_wide, m_count, quint32(t));
     ++m_textDays[t];
     // A new run starts only where the line does not follow.
     const quint32 line = quint32(std::clamp<qsizetype>(sourceLine, 0, std::numeric_limits<quint32>::max()));

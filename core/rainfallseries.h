@@ -110,8 +110,10 @@ private:
     };
     QList<Slot> m_slots;
     QList<qsizetype> m_textDays; // the days of each text
-    QList<quint16> m_narrow;    // the text of each day, while there are fewer than 65536 texts
-    QList<quint32> m_wide;      // the text of each day, once there are more
+    // The text of each day, while there are fewer than 65536 texts, and once there are more;
+    // days from m_count on are room for the next ones.
+    QList<quint16> m_narrow;
+    QList<quint32> m_wide;
     // A run of days from consecutive file lines: day `day` came from `line` (0: no file), each
     // later day up to the next run from the line after (or from no file).
     struct LineRun

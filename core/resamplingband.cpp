@@ -45,9 +45,17 @@ double quantile(const std::vector<double> &sorted, double p)
 
 ResamplingBand resamplingBand(const StationSeries &series, int runs, quint64 seed)
 {
+    return *resamplingBand(series, runs, seed, std::nullopt, {});
+}
+
+std::optional<ResamplingBand> resamplingBand(const StationSeries &series, int runs, quint64 seed,
+                                             std::optional<double> chosenRate, const BandProgress &progress)
+{
     ResamplingBand band;
     band.runs = runs;
+    band.seed = seed;
     band.years = int(series.yearEnds.size());
+    band.chosenRate = chosenRate;
 
     // The selected years as they are.
     const StandardTable table = depthStandardTable(series.depths);
@@ -55,6 +63,10 @@ ResamplingBand resamplingBand(const StationSeries &series, int runs, quint64 see
         throw Error(stationtexts::noStandardRate);
     for (int k = 0; k < standardRateCount; ++k)
         band.rows[std::size_t(k)].design = table.rainfalls[std::size_t(k)];
+    if (chosenRate) {
+        const DepthCounts counts = countDepths(series.depths);
+        band.chosen.design = designRainfallAt(countedCurve(counts.values, counts.days), *chosenRate);
+    }
 
     // Each run only recounts the days of its years per distinct depth.
     std::vector<qint32> depths;
@@ -90,6 +102,7 @@ ResamplingBand resamplingBand(const StationSeries &series, int runs, quint64 see
 
     std::mt19937_64 generator(seed);
     std::array<std::vector<double>, standardRateCount> draws;
+    std::vector<double> chosenDraws;
     std::vector<quint32> days(depths.size());
     for (int run = 0; run < runs; ++run) {
         std::fill(days.begin(), days.end(), 0);
@@ -102,15 +115,23 @@ ResamplingBand resamplingBand(const StationSeries &series, int runs, quint64 see
             if (const std::optional<double> rainfall = designRainfallAt(curve, standardRate(k)))
                 draws[std::size_t(k)].push_back(*rainfall);
         }
+        if (chosenRate) {
+            if (const std::optional<double> rainfall = designRainfallAt(curve, *chosenRate))
+                chosenDraws.push_back(*rainfall);
+        }
+        if (progress && !progress(run + 1, runs))
+            return std::nullopt;
     }
-    for (int k = 0; k < standardRateCount; ++k) {
-        std::vector<double> &rainfalls = draws[std::size_t(k)];
+    const auto setBand = [](BandRow &row, std::vector<double> &rainfalls) {
         if (rainfalls.empty())
-            continue;
+            return;
         std::sort(rainfalls.begin(), rainfalls.end());
-        band.rows[std::size_t(k)].lower = quantile(rainfalls, 0.05);
-        band.rows[std::size_t(k)].upper = quantile(rainfalls, 0.95);
-    }
+        row.lower = quantile(rainfalls, 0.05);
+        row.upper = quantile(rainfalls, 0.95);
+    };
+    for (int k = 0; k < standardRateCount; ++k)
+        setBand(band.rows[std::size_t(k)], draws[std::size_t(k)]);
+    setBand(band.chosen, chosenDraws);
     return band;
 }
 
@@ -127,6 +148,27 @@ QByteArray resamplingBandCsv(const ResamplingBand &band)
                          .arg(cell(row.design), cell(row.lower), cell(row.upper)));
     }
     return csvLines(lines);
+}
+
+QString bandLineAt(const ResamplingBand &band, double rate, QChar separator)
+{
+    if (band.chosenRate && *band.chosenRate == rate)
+        return bandLine(rate, band.chosen, band.runs, separator);
+    for (int k = 0; k < standardRateCount; ++k) {
+        if (standardRate(k) == rate)
+            return bandLine(rate, band.rows[std::size_t(k)], band.runs, separator);
+    }
+    return QString();
+}
+
+QString bandLine(double rate, const BandRow &row, int runs, QChar separator)
+{
+    if (!row.design || !row.lower || !row.upper)
+        return QString();
+    return stationtexts::bandLine
+        .arg(formatGeneral(rate, separator), formatFixed(*row.design, 2, separator),
+             formatFixed(*row.lower, 2, separator), formatFixed(*row.upper, 2, separator))
+        .arg(runs);
 }
 
 } // namespace pluvex

@@ -62,9 +62,12 @@ void AllStationsCollector::visit(const StationRecord &record)
         m_last = &m_runs[m_lastStation];
         m_last->push_back({m_count, m_count});
     }
-    if (m_count % blockDays == 0)
-        m_blocks.push_back(std::make_unique<StationDay[]>(std::size_t(blockDays)));
-    m_blocks.back()[std::size_t(m_count % blockDays)] = record.day;
+    // Each day is written once, into memory that no default values went into first.
+    if (m_count % blockDays == 0) {
+        m_blocks.emplace_back();
+        m_blocks.back().reserve(std::size_t(blockDays));
+    }
+    m_blocks.back().push_back(record.day);
     ++m_count;
     m_last->back().end = m_count;
 }
@@ -91,7 +94,7 @@ std::vector<StationDay> AllStationsCollector::takeDays(const QString &station)
         for (qsizetype i = run.begin; i < run.end;) {
             const qsizetype offset = i % blockDays;
             const qsizetype n = std::min(run.end - i, blockDays - offset);
-            const StationDay *block = m_blocks[std::size_t(i / blockDays)].get() + offset;
+            const StationDay *block = m_blocks[std::size_t(i / blockDays)].data() + offset;
             days.insert(days.end(), block, block + n);
             i += n;
         }

@@ -8,7 +8,6 @@
 #include <QString>
 
 #include <map>
-#include <memory>
 #include <vector>
 
 namespace pluvex {
@@ -49,7 +48,7 @@ private:
         qsizetype begin = 0;
         qsizetype end = 0;
     };
-    std::vector<std::unique_ptr<StationDay[]>> m_blocks;
+    std::vector<std::vector<StationDay>> m_blocks; // each filled up to its capacity, never beyond
     qsizetype m_count = 0;
     QHash<QByteArray, std::vector<Run>> m_runs;
     QByteArray m_lastStation;

@@ -53,7 +53,13 @@ StationSeries loadStationSeries(const QStringList &files, DataFormat format, con
                                 const std::optional<YearRange> &years,
                                 const std::function<void(qsizetype, qsizetype)> &progress, bool *filesRead)
 {
-    std::vector<StationDay> days = loadStationDays(files, format, station, progress, filesRead);
+    return makeLocatedStationSeries(files, format, station,
+                                    loadStationDays(files, format, station, progress, filesRead), years);
+}
+
+StationSeries makeLocatedStationSeries(const QStringList &files, DataFormat format, const QString &station,
+                                       std::vector<StationDay> days, const std::optional<YearRange> &years)
+{
     try {
         return makeStationSeries(station, std::move(days), years);
     } catch (const ConflictingDays &conflict) {

@@ -27,6 +27,11 @@ StationSeries loadStationSeries(const QStringList &files, DataFormat format, con
                                 const std::function<void(qsizetype done, qsizetype total)> &progress = {},
                                 bool *filesRead = nullptr);
 
+// The series of `years` from a station's days read from `files` (see makeStationSeries), with
+// lines of a day that disagree named with their files and lines. Throws Error.
+StationSeries makeLocatedStationSeries(const QStringList &files, DataFormat format, const QString &station,
+                                       std::vector<StationDay> days, const std::optional<YearRange> &years);
+
 // A station's day: its station name and date key (yyyymmdd).
 using StationDate = QPair<QByteArray, qint32>;
 

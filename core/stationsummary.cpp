@@ -16,18 +16,6 @@ namespace {
 
 constexpr QChar point = QLatin1Char('.');
 
-// The design rainfall of each standard rate, "" for a rate without a result.
-QStringList standardRainfallCells(const std::vector<qint32> &depths)
-{
-    const StandardTable table = depthStandardTable(depths);
-    if (table.hasNoRates())
-        throw Error(stationtexts::noStandardRate);
-    QStringList cells;
-    for (const std::optional<double> &rainfall : table.rainfalls)
-        cells.append(rainfall ? formatFixed(*rainfall, 2, point) : QString());
-    return cells;
-}
-
 QString summaryHeader()
 {
     return stationtexts::summaryHeader + summaryRateColumns();
@@ -43,29 +31,62 @@ QString summaryRateColumns()
     return columns + QLatin1Char(',') + stationtexts::summarySparseYears;
 }
 
-SummaryRow summaryRow(const QString &station, std::vector<StationDay> days, const std::optional<YearRange> &years,
-                      QStringList &fewYears, std::optional<qint32> *conflict)
+SummaryFigures summaryFigures(const QString &station, std::vector<StationDay> days,
+                              const std::optional<YearRange> &years, std::optional<qint32> *conflict)
 {
-    SummaryRow row;
+    SummaryFigures figures;
     try {
         const StationSeries series = makeStationSeries(station, std::move(days), years);
-        const SeriesQuality &quality = series.quality;
-        row.yearCount = quality.yearCount;
-        row.cells << QString::number(quality.years.first) << QString::number(quality.years.last)
-                  << QString::number(quality.daysUsed) << QString::number(quality.missingDays());
-        if (quality.yearCount < guidelineYears)
-            fewYears.append(QStringLiteral("%1（%2年）").arg(station).arg(quality.yearCount));
-        try {
-            row.cells << standardRainfallCells(series.depths) << yearList(quality.sparseYears);
-        } catch (const Error &error) {
-            row.reason = error.message();
+        figures.quality = series.quality;
+        const DepthCounts counts = countDepths(series.depths);
+        std::vector<RatePoint> curve = countedCurve(counts.values, counts.days);
+        bool any = false;
+        for (int k = 0; k < standardRateCount; ++k) {
+            figures.rainfalls[std::size_t(k)] = designRainfallAt(curve, standardRate(k));
+            any = any || figures.rainfalls[std::size_t(k)];
         }
+        if (!any) {
+            figures.reason = stationtexts::noStandardRate;
+            return figures;
+        }
+        figures.curve = std::move(curve);
     } catch (const ConflictingDays &error) {
         if (conflict)
             *conflict = error.dateKey();
-        row.reason = error.message();
+        figures.reason = error.message();
     } catch (const Error &error) {
-        row.reason = error.message();
+        figures.reason = error.message();
+    }
+    return figures;
+}
+
+QStringList summaryCells(const SummaryFigures &figures, QChar separator)
+{
+    QStringList cells;
+    if (!figures.quality)
+        return cells;
+    const SeriesQuality &quality = *figures.quality;
+    cells << QString::number(quality.years.first) << QString::number(quality.years.last)
+          << QString::number(quality.daysUsed) << QString::number(quality.missingDays());
+    if (!figures.reason.isEmpty())
+        return cells;
+    for (const std::optional<double> &rainfall : figures.rainfalls)
+        cells.append(rainfall ? formatFixed(*rainfall, 2, separator) : QString());
+    cells.append(yearList(quality.sparseYears));
+    return cells;
+}
+
+SummaryRow summaryRow(const QString &station, std::vector<StationDay> days, const std::optional<YearRange> &years,
+                      QStringList &fewYears, std::optional<qint32> *conflict)
+{
+    const SummaryFigures figures = summaryFigures(station, std::move(days), years, conflict);
+    SummaryRow row;
+    row.cells = summaryCells(figures, point);
+    row.reason = figures.reason;
+    if (figures.quality) {
+        row.yearCount = figures.quality->yearCount;
+        if (row.yearCount < guidelineYears)
+            fewYears.append(QStringLiteral("%1（%2年）").arg(station).arg(row.yearCount));
     }
     return row;
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "dataformat.h"
+#include "ratecurve.h"
+#include "standardtable.h"
 #include "stationseries.h"
 
 #include <QByteArray>
@@ -20,6 +22,24 @@ struct StationSummary
     qsizetype stations = 0;
     QStringList reasons; // "区站号54511：reason", one per row without numbers
 };
+
+// One station's figures for `years` (without them, the latest 30 years): the quality once the
+// series is made, the design rainfall in mm at the standard rates and the curve they are read
+// from, or the reason why no numbers can be given. Lines of a day that disagree set `conflict`
+// to the day.
+struct SummaryFigures
+{
+    std::optional<SeriesQuality> quality;
+    std::array<std::optional<double>, standardRateCount> rainfalls{};
+    std::vector<RatePoint> curve;
+    QString reason;
+};
+SummaryFigures summaryFigures(const QString &station, std::vector<StationDay> days,
+                              const std::optional<YearRange> &years, std::optional<qint32> *conflict = nullptr);
+
+// The figures as the summary's cells from the years to the sparse years, the rainfall with two
+// decimals and `separator`; without numbers, only the cells known (none before the series).
+QStringList summaryCells(const SummaryFigures &figures, QChar separator);
 
 // One station's row of the summary for `years` (without them, the latest 30 years): its cells
 // from the years to the sparse years, or, where no numbers can be given, the cells it has and

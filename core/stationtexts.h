@@ -47,6 +47,7 @@ inline const QString andMore = QStringLiteral("等");
 inline const QString summaryHeader = QStringLiteral("区站号,起始年,终止年,有效日数,缺测日数");
 inline const QString windowsHeader = QStringLiteral("起始年,终止年,有效日数,缺测日数");
 inline const QString bandHeader = QStringLiteral("控制率,设计降雨量,下限,上限");
+inline const QString bandLine = QStringLiteral("%1%：%2 mm（90%区间 %3–%4 mm，%5次重抽样）");
 inline const QString summarySparseYears = QStringLiteral("缺测超过10%的年份");
 inline const QString summaryReason = QStringLiteral("区站号%1：%2");
 inline const QString summaryRowsWithReason = QStringLiteral("警告：%1个站点无法计算，汇总文件中这些行只有原因");

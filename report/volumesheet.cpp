@@ -79,9 +79,10 @@ void addRainfall(SheetBuilder &sheet, const VolumeSheetData &data, const Storage
     sheet.paragraph(sheetRules());
     for (const QString &line : basis.quality)
         sheet.paragraph(sheetQuality().arg(line));
-    if (const std::optional<DesignRainfallBand> &band = basis.band)
-        sheet.paragraph(sheetBand().arg(formatGeneral(band->rate, QLatin1Char('.')), fixed(band->design, 2),
-                                        fixed(band->lower, 2), fixed(band->upper, 2), QString::number(band->runs)));
+    if (basis.band) {
+        if (const QString line = bandLineAt(*basis.band, target.rate, QLatin1Char('.')); !line.isEmpty())
+            sheet.paragraph(line);
+    }
     sheet.add(SheetBlock::Kind::Subheading, sheetRateTableTitle());
     SheetTable rates{{sheetRateHeader()}, {{sheetRainfallHeader()}}, 0};
     for (int percent = 60; percent <= 90; percent += 5) {

@@ -2,6 +2,7 @@
 
 #include "sheetcontent.h"
 
+#include "core/resamplingband.h"
 #include "core/volumeproject.h"
 
 #include <QImage>
@@ -15,17 +16,6 @@
 
 namespace pluvex {
 
-// How firm the design rainfall at one rate is: the 5th to 95th percentile of the design
-// rainfall over runs that each resample the data's years. Rainfall in mm, the rate in percent.
-struct DesignRainfallBand
-{
-    double rate;
-    double design; // from the years as they are
-    double lower;
-    double upper;
-    int runs;
-};
-
 // Where the curve's rainfall comes from, as the sheet's 降雨资料 tells it.
 struct RainfallBasis
 {
@@ -33,8 +23,9 @@ struct RainfallBasis
     qint64 days = 0;     // daily values read
     qint64 usedDays = 0; // days above 2 mm, which make the curve
     QStringList quality; // the station's quality summary; empty for a plain file
-    // The band of the design rainfall at the target rate, when one was computed for the data.
-    std::optional<DesignRainfallBand> band = std::nullopt;
+    // The resampling band of the data with the target rate among its rates, if one was computed:
+    // its line at the target rate is printed.
+    std::optional<ResamplingBand> band = std::nullopt;
 };
 
 // Everything the calculation sheet shows: the project, the rainfall and its curve (rainfall in

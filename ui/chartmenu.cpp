@@ -23,6 +23,8 @@ ChartMenu::ChartMenu(QWidget *parent) : QMenu(parent)
     volumeItem->setShortcutContext(Qt::WindowShortcut);
     parent->addAction(volumeItem);
     connect(volumeItem, &QAction::triggered, this, &ChartMenu::volumeRequested);
+    QAction *yearsItem = addItem("MenuYears", texts::yearsMenu, 0);
+    connect(yearsItem, &QAction::triggered, this, &ChartMenu::yearsRequested);
 }
 
 QAction *ChartMenu::addItem(const char *name, const QString &caption, int tag)

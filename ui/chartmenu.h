@@ -6,7 +6,8 @@
 
 namespace pluvex {
 
-// The chart's right-button menu: the demo, then the picture formats, then 调蓄容积计算; each
+// The chart's right-button menu: the demo, then the picture formats, then 调蓄容积计算 and
+// 年份的影响; each
 // picture item carries its kind (1 EMF, 2 WMF, 3 BMP, 4 PNG, 5 SVG) as its data. Its items
 // are never disabled.
 class ChartMenu : public QMenu
@@ -19,6 +20,7 @@ public:
 Q_SIGNALS:
     void demoRequested();
     void volumeRequested();
+    void yearsRequested();
     void pictureRequested(pluvex::PictureFormat format);
 
 private:

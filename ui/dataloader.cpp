@@ -215,15 +215,20 @@ bool DataLoader::loadStationData(const QString &path)
     if (dialog.exec() != QDialog::Accepted || dialog.station().isEmpty())
         return false;
 
-    StationSeries series;
+    auto station = std::make_shared<StationData>();
+    station->station = dialog.station();
+    station->name = dialog.stationName();
+    station->years = dialog.years();
     {
         const WaitCursor wait;
-        series = loadStationSeries(files, DataFormat::Auto, dialog.station(), dialog.years());
+        station->days = loadStationDays(files, DataFormat::Auto, station->station);
+        station->series =
+            makeLocatedStationSeries(files, DataFormat::Auto, station->station, station->days, station->years);
     }
     // Station data are in millimetres: the series sets the unit itself.
     m_document.setUnit(RainUnitMillimetre);
-    m_document.setSeries(rawListFromValues(series.values(m_document.separator())), path);
-    m_origin.showStation(path, series.quality, dialog.stationName(), m_document.series().count());
+    m_document.setSeries(rawListFromValues(station->series.values(m_document.separator())), path, station);
+    m_origin.showStation(path, station->series.quality, station->name, m_document.series().count());
     m_origin.showQualitySummary();
     return true;
 }

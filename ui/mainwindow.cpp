@@ -19,9 +19,11 @@
 #include "uitexts.h"
 #include "usersettings.h"
 #include "volumecommand.h"
+#include "yearstudydialog.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -117,6 +119,7 @@ void MainWindow::connectCommands()
             guarded([this] { m_chartPanel->readOff(); }));
     connect(m_chartMenu, &ChartMenu::demoRequested, m_demo, &DemoWalk::toggle);
     connect(m_chartMenu, &ChartMenu::volumeRequested, this, guarded([this] { openVolume(); }));
+    connect(m_chartMenu, &ChartMenu::yearsRequested, this, guarded([this] { openYearStudy(); }));
     connect(m_chartMenu, &ChartMenu::pictureRequested, this,
             [this](PictureFormat format) { runGuarded(this, [this, format] { m_exports->saveChartPicture(format); }); });
 }
@@ -221,6 +224,39 @@ void MainWindow::openVolume()
     if (readOffBar.kind() == ReadOffKind::DesignRainfall)
         rate = parseNumber(readOffBar.typedText(), m_document->separator());
     m_volume->open(rate);
+}
+
+YearStudyDialog *MainWindow::yearStudy() const
+{
+    return m_yearStudy;
+}
+
+void MainWindow::openYearStudy()
+{
+    if (!m_document->stationData())
+        throw Error(texts::yearsNeedStation);
+    if (!m_document->isComplete())
+        throw Error(texts::yearsNeedCalculation);
+    if (!m_yearStudy) {
+        std::shared_ptr<const StationData> station = m_document->stationDataShared();
+        m_yearStudy = new YearStudyDialog(this, station, m_document->separator(),
+                                          QFileInfo(m_document->dataFile()).absolutePath());
+        m_yearStudy->setAttribute(Qt::WA_DeleteOnClose);
+        // The studies belong to the data they were opened for: new data close them.
+        connect(m_document, &RainfallDocument::seriesChanged, m_yearStudy, &QWidget::close);
+        connect(m_yearStudy, &YearStudyDialog::bandComputed, this, [this, station](const ResamplingBand &band) {
+            if (m_document->stationData() == station.get())
+                m_document->setBand(band);
+        });
+        const auto followReadOff = [this] {
+            m_yearStudy->setReadOffRate(m_chartPanel->readOffBar()->typedRate(m_document->separator()));
+        };
+        connect(m_chartPanel->readOffBar(), &ReadOffBar::readOffRequested, m_yearStudy, followReadOff);
+        followReadOff();
+    }
+    m_yearStudy->show();
+    m_yearStudy->raise();
+    m_yearStudy->activateWindow();
 }
 
 } // namespace pluvex

@@ -3,6 +3,7 @@
 #include "rainfalldocument.h"
 #include "report/desktopshell.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <chrono>
@@ -21,6 +22,7 @@ class DemoWalk;
 class VolumeCommand;
 class ExportCommands;
 class ProgressWindow;
+class YearStudyDialog;
 
 // The address shown in the caption and on the web label, and opened by a click on it.
 QString homepageAddress();
@@ -50,6 +52,9 @@ public:
     // How long the finished log of a calculation stays in view (about two seconds).
     void setFinalPause(std::chrono::milliseconds pause);
 
+    // The dialog of 年份的影响 while it is open.
+    YearStudyDialog *yearStudy() const;
+
     // Loads a file named on the command line or dropped on the window as 载入数据 does.
     void openDataFile(const QString &path);
 
@@ -73,6 +78,8 @@ private:
     void readOutGridRow();
     // 调蓄容积计算 on the current curve, at the read-off's rate when one is typed.
     void openVolume();
+    // 年份的影响 of the station data loaded, once they are calculated.
+    void openYearStudy();
 
     RainfallDocument *m_document;
     ProgressWindow &m_progress;
@@ -84,6 +91,7 @@ private:
     CalculationRun *m_calculation = nullptr;
     DemoWalk *m_demo = nullptr;
     VolumeCommand *m_volume = nullptr;
+    QPointer<YearStudyDialog> m_yearStudy;
     bool m_firstShown = false;
 };
 

@@ -11,14 +11,23 @@ void RainfallDocument::setUnit(quint8 unit)
     m_unit = unit;
 }
 
-void RainfallDocument::setSeries(const RainfallSeries &series, const QString &dataFile)
+void RainfallDocument::setSeries(const RainfallSeries &series, const QString &dataFile,
+                                 std::shared_ptr<const StationData> station)
 {
     m_series = series;
     m_dataFile = dataFile;
+    m_station = std::move(station);
+    m_band.reset();
     m_output = CalculationOutput();
     m_calculated = false;
     emit seriesChanged();
     emit calculationStateChanged();
+}
+
+void RainfallDocument::setBand(const ResamplingBand &band)
+{
+    m_band = band;
+    emit bandChanged();
 }
 
 void RainfallDocument::forgetCalculation()

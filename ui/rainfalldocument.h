@@ -2,8 +2,13 @@
 
 #include "calculationjob.h"
 #include "core/rainunit.h"
+#include "core/resamplingband.h"
+#include "stationdata.h"
 
 #include <QObject>
+
+#include <memory>
+#include <optional>
 
 namespace pluvex {
 
@@ -21,6 +26,11 @@ public:
     // The rainfall file or station folder the series came from; empty for generated data.
     const QString &dataFile() const { return m_dataFile; }
     quint8 unit() const { return m_unit; }
+    // The station the series came from, or nothing for a rainfall file and generated data.
+    const StationData *stationData() const { return m_station.get(); }
+    std::shared_ptr<const StationData> stationDataShared() const { return m_station; }
+    // The resampling band last computed for the series, if any.
+    const std::optional<ResamplingBand> &band() const { return m_band; }
     // The decimal separator of the regional settings, with which numbers are read and written.
     QChar separator() const { return m_separator; }
 
@@ -35,8 +45,10 @@ public:
 
     void setUnit(quint8 unit);
     void setSeparator(QChar separator) { m_separator = separator; }
-    // New data: no calculation on them yet, and no curve.
-    void setSeries(const RainfallSeries &series, const QString &dataFile);
+    // New data: no calculation on them yet, no curve and no band; `station` for station data.
+    void setSeries(const RainfallSeries &series, const QString &dataFile,
+                   std::shared_ptr<const StationData> station = nullptr);
+    void setBand(const ResamplingBand &band);
     // The data stay, but what was calculated no longer counts (a cancelled test-data dialog).
     void forgetCalculation();
     void setCompleted(const CalculationOutput &output);
@@ -49,10 +61,14 @@ signals:
     void resultCompleted();
     // Whether there is a calculation, and whether it is complete.
     void calculationStateChanged();
+    // A resampling band was computed for the series.
+    void bandChanged();
 
 private:
     RainfallSeries m_series;
     QString m_dataFile;
+    std::shared_ptr<const StationData> m_station;
+    std::optional<ResamplingBand> m_band;
     // Millimetres at every start, never saved; set by loading and by the test-data command.
     quint8 m_unit = RainUnitMillimetre;
     QChar m_separator;

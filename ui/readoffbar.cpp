@@ -1,5 +1,6 @@
 #include "readoffbar.h"
 
+#include "core/error.h"
 #include "uitexts.h"
 
 #include <QComboBox>
@@ -61,6 +62,17 @@ ReadOffKind ReadOffBar::kind() const
 QString ReadOffBar::typedText() const
 {
     return m_input->text();
+}
+
+std::optional<double> ReadOffBar::typedRate(QChar separator) const
+{
+    if (kind() != ReadOffKind::DesignRainfall)
+        return std::nullopt;
+    try {
+        return readOffInput(typedText(), ReadOffKind::DesignRainfall, separator);
+    } catch (const Error &) {
+        return std::nullopt;
+    }
 }
 
 void ReadOffBar::showAnswer(const QString &answer)

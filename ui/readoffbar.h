@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+#include <optional>
+
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -23,6 +25,8 @@ public:
 
     ReadOffKind kind() const;
     QString typedText() const;
+    // The rate typed for a read-off of the design rainfall, when one is typed and it reads.
+    std::optional<double> typedRate(QChar separator) const;
     // "设计降雨量(mm)：17.83" or "年径流总量控制率：86.41%"; an empty text clears the answer.
     void showAnswer(const QString &answer);
     // A grid row read off: its daily rainfall typed in as for 日降雨量→控制率, its own rate

@@ -89,6 +89,34 @@ inline const QString originQualityHint = QStringLiteral("再次查看这个站�
 inline const QString addedToGrid = QStringLiteral("√添加进表格");
 inline const QString addedToChart = QStringLiteral("√添加进年径流总量控制率曲线图");
 
+// How the design rainfall depends on the years chosen.
+inline const QString yearsMenu = QStringLiteral("年份的影响…");
+inline const QString yearsTitle = QStringLiteral("年份的影响");
+inline const QString yearsNeedStation =
+    QStringLiteral("年份的影响按年份计算，只用于带日期的站点数据：单列数据文件和生成的测试数据没有年份");
+inline const QString yearsNeedCalculation = QStringLiteral("请先计算这个站点的数据");
+inline const QString yearsStation = QStringLiteral("区站号%1%2，所选年份%3–%4年");
+inline const QString yearsStationName = QStringLiteral("（%1）");
+inline const QString windowsTab = QStringLiteral("滑动窗口");
+inline const QString bandTab = QStringLiteral("重抽样区间");
+inline const QString windowYears = QStringLiteral("窗口年数：");
+inline const QString bandRuns = QStringLiteral("重抽样次数：");
+inline const QString bandSeed = QStringLiteral("随机种子：");
+inline const QString bandRate = QStringLiteral("控制率(%)：");
+inline const QString studyCalculate = QStringLiteral("计算");
+inline const QString studyStop = QStringLiteral("停止");
+inline const QString studyStopped = QStringLiteral("已停止");
+inline const QString studySaveCsv = QStringLiteral("保存CSV…");
+inline const QString studySavePicture = QStringLiteral("保存图片…");
+inline const QString studyClose = QStringLiteral("关闭");
+inline const QString windowsLastYear = QStringLiteral("窗口的最后一年");
+inline const QString rateLegend = QStringLiteral("%1%");
+inline const QString bandDesignLegend = QStringLiteral("设计降雨量");
+inline const QString bandLegend = QStringLiteral("90%区间");
+inline const QString noBandAtRate = QStringLiteral("%1%：没有设计降雨量或区间");
+// The names the saved studies propose, after the station ("54511-滑动窗口.csv").
+inline const QString studyFileName = QStringLiteral("%1-%2%3");
+
 } // namespace pluvex::texts
 
 // The texts of the storage-volume dialog (调蓄容积计算).

@@ -19,10 +19,12 @@ VolumeCommand::VolumeCommand(QWidget *window, const RainfallDocument &document, 
     , m_document(document)
     , m_origin(origin)
 {
-    connect(&m_document, &RainfallDocument::resultCompleted, this, [this] {
-        if (m_dialog)
-            m_dialog->setCurve(curve(), basis());
-    });
+    const auto update = [this] {
+        if (m_dialog && m_document.isComplete())
+            m_dialog->setCurve(curve(), basis(), bandSource());
+    };
+    connect(&m_document, &RainfallDocument::resultCompleted, this, update);
+    connect(&m_document, &RainfallDocument::bandChanged, this, update);
 }
 
 void VolumeCommand::open(std::optional<double> proposedRate)
@@ -35,7 +37,7 @@ void VolumeCommand::open(std::optional<double> proposedRate)
                                     m_document.separator());
         m_dialog->openLastProject();
     }
-    m_dialog->setCurve(curve(), basis());
+    m_dialog->setCurve(curve(), basis(), bandSource());
     m_dialog->proposeTargetRate(std::clamp(proposedRate.value_or(85), 0.0, 100.0));
     m_dialog->show();
     m_dialog->raise();
@@ -50,6 +52,14 @@ std::vector<RatePoint> VolumeCommand::curve() const
 RainfallBasis VolumeCommand::basis() const
 {
     return {m_origin.text(), m_document.series().count(), m_document.result().count(), m_origin.qualitySummary()};
+}
+
+std::optional<BandSource> VolumeCommand::bandSource() const
+{
+    const std::optional<ResamplingBand> &band = m_document.band();
+    if (!band)
+        return std::nullopt;
+    return BandSource{m_document.stationDataShared(), band->runs, band->seed};
 }
 
 } // namespace pluvex

@@ -37,6 +37,7 @@ public:
 private:
     std::vector<RatePoint> curve() const;
     RainfallBasis basis() const;
+    std::optional<BandSource> bandSource() const;
 
     QWidget *m_window;
     const RainfallDocument &m_document;

@@ -77,7 +77,7 @@ VolumeDialog::VolumeDialog(QWidget *parent, const QString &folder, QChar separat
     command(ui::saveProjectAs, "ButtonSaveProjectAs", [this] { m_files->saveAs(); });
     commands->addStretch();
     command(ui::saveSheet, "ButtonSaveSheet",
-            [this] { saveVolumeSheetAs(*m_chooser, currentProject(), m_curve, m_basis, m_files->path()); });
+            [this] { saveVolumeSheetAs(*m_chooser, currentProject(), m_curve, m_basis, m_band, m_files->path()); });
 
     auto *target = new QGroupBox(ui::targetGroup, this);
     auto *targetForm = new QHBoxLayout(target);
@@ -189,10 +189,12 @@ QWidget *VolumeDialog::createTablePage(QTableView *table, const char *addName, c
     return page;
 }
 
-void VolumeDialog::setCurve(std::vector<RatePoint> curveMm, const RainfallBasis &basis)
+void VolumeDialog::setCurve(std::vector<RatePoint> curveMm, const RainfallBasis &basis,
+                            const std::optional<BandSource> &band)
 {
     m_curve = std::move(curveMm);
     m_basis = basis;
+    m_band = band;
     recalculate();
 }
 

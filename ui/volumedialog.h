@@ -1,5 +1,7 @@
 #pragma once
 
+#include "bandsource.h"
+
 #include "core/ratecurve.h"
 #include "report/volumesheet.h"
 
@@ -41,8 +43,9 @@ public:
     VolumeDialog(QWidget *parent, const QString &folder, QChar separator);
     ~VolumeDialog() override;
 
-    // The curve to read, rainfall in mm, and where its rainfall comes from.
-    void setCurve(std::vector<RatePoint> curveMm, const RainfallBasis &basis);
+    // The curve to read, rainfall in mm, where its rainfall comes from, and what the band of its
+    // data was computed from, if one was.
+    void setCurve(std::vector<RatePoint> curveMm, const RainfallBasis &basis, const std::optional<BandSource> &band);
     // The target rate of a project that has none yet.
     void proposeTargetRate(double rate);
     // Opens the project last opened or saved, when there is one and it still reads.
@@ -72,6 +75,7 @@ private:
 
     std::vector<RatePoint> m_curve;
     RainfallBasis m_basis;
+    std::optional<BandSource> m_band;
     QChar m_separator;
     std::unique_ptr<VolumeFileChooser> m_chooser;
     VolumeProjectFiles *m_files;

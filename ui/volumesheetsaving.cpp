@@ -11,9 +11,12 @@ namespace pluvex {
 
 void saveVolumeSheetAs(VolumeFileChooser &chooser, const VolumeProject &project,
                        const std::vector<RatePoint> &curveMm, const RainfallBasis &basis,
-                       const QString &projectPath)
+                       const std::optional<BandSource> &band, const QString &projectPath)
 {
-    const VolumeSheetData data = volumeSheetData(project, curveMm, basis);
+    RainfallBasis sheetBasis = basis;
+    if (band && project.targetRate)
+        sheetBasis.band = bandAtRate(*band, *project.targetRate);
+    const VolumeSheetData data = volumeSheetData(project, curveMm, sheetBasis);
     const QString proposed = projectPath.isEmpty()
                                  ? volumeuitexts::sheetFileName
                                  : QFileInfo(projectPath).completeBaseName() + QStringLiteral(".docx");

@@ -1,35 +1,11 @@
 #include "clirunner.h"
 #include "stationfiles.h"
 
-#include <QDate>
 #include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <cmath>
-#include <random>
-
 namespace {
-
-// A station of daily rain over the given years, from one fixed climate: rain on about a third
-// of the days, exponentially distributed depths in tenths of a millimetre.
-QByteArray stationYears(const char *station, int first, int last, unsigned seed)
-{
-    std::mt19937 generator(seed);
-    std::uniform_real_distribution<double> uniform(0.0, 1.0);
-    QByteArray lines;
-    for (int year = first; year <= last; ++year) {
-        for (int month = 1; month <= 12; ++month) {
-            const int days = QDate(year, month, 1).daysInMonth();
-            for (int day = 1; day <= days; ++day) {
-                const bool rain = uniform(generator) < 0.3;
-                const int tenths = rain ? int(std::lround(-std::log(1.0 - uniform(generator)) * 80)) : 0;
-                lines += cmaLine(station, year, month, day, tenths);
-            }
-        }
-    }
-    return lines;
-}
 
 QStringList gbkLines(const QString &path)
 {
@@ -56,10 +32,10 @@ private Q_SLOTS:
         QVERIFY(dir.isValid());
         longStation = dir.filePath("long");
         QDir().mkpath(longStation);
-        writeBytes(longStation + "/SURF_CLI_CHN_MUL_DAY-PRE-13011-195101.TXT", stationYears("54511", 1951, 2010, 7));
+        writeBytes(longStation + "/SURF_CLI_CHN_MUL_DAY-PRE-13011-195101.TXT", generatedStationYears("54511", 1951, 2010, 7));
         shortStation = dir.filePath("short");
         QDir().mkpath(shortStation);
-        writeBytes(shortStation + "/SURF_CLI_CHN_MUL_DAY-PRE-13011-200101.TXT", stationYears("57494", 2001, 2005, 11));
+        writeBytes(shortStation + "/SURF_CLI_CHN_MUL_DAY-PRE-13011-200101.TXT", generatedStationYears("57494", 2001, 2005, 11));
     }
 
     // Every window's design rainfall is the standard table of its years, digit for digit.

@@ -1,6 +1,10 @@
 #include "core/csv.h"
 #include "core/dataformat.h"
+#include "core/depthcurve.h"
 #include "core/error.h"
+#include "core/inputfile.h"
+#include "core/rainunit.h"
+#include "core/runcalculation.h"
 #include "core/stationcollectors.h"
 #include "core/stationline.h"
 #include "core/stationload.h"
@@ -12,6 +16,8 @@
 #include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <random>
 
 using namespace pluvex;
 
@@ -267,6 +273,41 @@ private Q_SLOTS:
         QFETCH(int, thousandths);
         QFETCH(QString, text);
         QCOMPARE(millimetreText(thousandths, QLatin1Char(',')), text);
+    }
+
+    // The summary and the resampling band rate a station's depths counted per distinct depth;
+    // their table is the one the calculation gives for the same days as texts, to the last bit.
+    void depthTableMatchesCalculation_data()
+    {
+        QTest::addColumn<unsigned>("seed");
+        QTest::addColumn<int>("days");
+        QTest::addColumn<int>("step");
+        QTest::newRow("tenths of a mm") << 1u << 4000 << 100;
+        QTest::newRow("thousandths of a mm") << 2u << 4000 << 1;
+        QTest::newRow("few days") << 3u << 6 << 100;
+        QTest::newRow("none above 2 mm") << 4u << 0 << 100;
+    }
+
+    void depthTableMatchesCalculation()
+    {
+        QFETCH(unsigned, seed);
+        QFETCH(int, days);
+        QFETCH(int, step);
+        std::mt19937 random(seed);
+        // Dry and trace days, days of 2 mm or less, and rain above it with many equal depths.
+        std::vector<qint32> depths{0, 2000, 1900};
+        for (int d = 0; d < days; ++d) {
+            const unsigned draw = random() % 10;
+            depths.push_back(draw < 5 ? 0 : draw < 7 ? qint32(random() % 21) * 100 : 2000 + step * qint32(1 + random() % 900));
+        }
+        SilentListener silent;
+        CalculationResult result;
+        StandardTable expected;
+        runCalculation(rawListFromValues(StationSeries{depths, {}, {}}.values(QLatin1Char('.'))), RainUnitMillimetre,
+                       QLatin1Char('.'), silent, result, expected);
+        const StandardTable table = depthStandardTable(depths);
+        QCOMPARE(standardTableLines(table, QLatin1Char('.')), standardTableLines(expected, QLatin1Char('.')));
+        QVERIFY(table.rainfalls == expected.rainfalls);
     }
 
     void summaryBytes()

@@ -1,9 +1,13 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QString>
+
+#include <cmath>
+#include <random>
 
 // Small station data sets for the tests, in the national monthly files' layout.
 
@@ -20,6 +24,26 @@ inline void writeBytes(const QString &path, const QByteArray &bytes)
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
         qFatal("cannot write test file");
+}
+
+// A station of daily rain over the given years, from one fixed climate: rain on about a third
+// of the days, exponentially distributed depths in tenths of a millimetre.
+inline QByteArray generatedStationYears(const char *station, int first, int last, unsigned seed)
+{
+    std::mt19937 generator(seed);
+    std::uniform_real_distribution<double> uniform(0.0, 1.0);
+    QByteArray lines;
+    for (int year = first; year <= last; ++year) {
+        for (int month = 1; month <= 12; ++month) {
+            const int days = QDate(year, month, 1).daysInMonth();
+            for (int day = 1; day <= days; ++day) {
+                const bool rain = uniform(generator) < 0.3;
+                const int tenths = rain ? int(std::lround(-std::log(1.0 - uniform(generator)) * 80)) : 0;
+                lines += cmaLine(station, year, month, day, tenths);
+            }
+        }
+    }
+    return lines;
 }
 
 // A folder of two monthly files and two files that are not read (a note and a temperature

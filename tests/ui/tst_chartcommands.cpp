@@ -83,8 +83,8 @@ private Q_SLOTS:
             tags.append(item->data().toInt());
         }
         QCOMPARE(captions, (QStringList{"动态演示", "-", "保存图片（EMF格式）", "保存图片（WMF格式）", "保存图片（BMP格式）", "-",
-                                        "保存图片（PNG格式）", "保存图片（SVG格式）", "-", "调蓄容积计算…"}));
-        QCOMPARE(tags, (QList<int>{0, 0, 1, 2, 3, 0, 4, 5, 0, 0}));
+                                        "保存图片（PNG格式）", "保存图片（SVG格式）", "-", "调蓄容积计算…", "年份的影响…"}));
+        QCOMPARE(tags, (QList<int>{0, 0, 1, 2, 3, 0, 4, 5, 0, 0, 0}));
     }
 
     // The middle point after a calculation, then the grid's clicks: the header row changes

@@ -155,7 +155,7 @@ private Q_SLOTS:
     void volumeAndPlanCheck()
     {
         VolumeDialog dialog(nullptr, dir.path(), systemDecimalSeparator());
-        dialog.setCurve(tenDaysCurve(), {"ten.txt", 10, 10, {}});
+        dialog.setCurve(tenDaysCurve(), {"ten.txt", 10, 10, {}}, std::nullopt);
         dialog.proposeTargetRate(85);
         QAbstractItemModelTester surfacesTester(dialog.surfaces());
         QAbstractItemModelTester facilitiesTester(dialog.facilities());
@@ -230,7 +230,7 @@ private Q_SLOTS:
         const QString path = dir.filePath("project.json");
         {
             VolumeDialog dialog(nullptr, dir.path(), systemDecimalSeparator());
-            dialog.setCurve(tenDaysCurve(), {"ten.txt", 10, 10, {}});
+            dialog.setCurve(tenDaysCurve(), {"ten.txt", 10, 10, {}}, std::nullopt);
             dialog.proposeTargetRate(85);
             dialog.show();
             QVERIFY(QTest::qWaitForWindowActive(&dialog));
@@ -270,7 +270,7 @@ private Q_SLOTS:
 
         // A new dialog, as after a restart, opens the project remembered.
         VolumeDialog dialog(nullptr, dir.path(), systemDecimalSeparator());
-        dialog.setCurve(tenDaysCurve(), {"ten.txt", 10, 10, {}});
+        dialog.setCurve(tenDaysCurve(), {"ten.txt", 10, 10, {}}, std::nullopt);
         dialog.openLastProject();
         QCOMPARE(child<QLineEdit>(dialog, "EditProjectName")->text(), QString("东区地块"));
         QCOMPARE(dialog.surfaces()->surfaces(), saved.surfaces);
