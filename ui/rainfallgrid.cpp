@@ -8,7 +8,6 @@
 #include <QScrollBar>
 
 #include <algorithm>
-#include <cstdlib>
 #include <limits>
 
 namespace pluvex {
@@ -20,17 +19,16 @@ constexpr int defaultColumnWidth = 100;
 // The lines between cells take the last pixel of each cell, as in a table view.
 constexpr int gridLine = 1;
 
-// Rows scrolled past times the row height: a far row lies millions of pixels away, so the
-// product is clamped into the range of a widget coordinate.
-int pixelsOfRows(qint64 rows, int rowHeight)
+// A pixel position of the content as a widget coordinate: a far row lies millions of pixels
+// away, so the position is clamped into the range of one.
+int toCoordinate(qint64 pixels)
 {
     constexpr qint64 limit = std::numeric_limits<int>::max() / 2;
-    return int(std::clamp(rows * rowHeight, -limit, limit));
+    return int(std::clamp(pixels, -limit, limit));
 }
 
-// Integer division rounding towards minus infinity: a point above the viewport lies in a row
-// before the first one in view.
-int floorDivide(int value, int divisor)
+// Integer division rounding towards minus infinity: a point above the first row lies in no row.
+qint64 floorDivide(qint64 value, qint64 divisor)
 {
     return value >= 0 ? value / divisor : -((-value + divisor - 1) / divisor);
 }
@@ -132,14 +130,28 @@ int RainfallGrid::horizontalOffset() const
     return horizontalScrollBar()->value();
 }
 
+qint64 RainfallGrid::contentTop() const
+{
+    // At the end of the bar the last row sits on the viewport's bottom edge, as in a table view.
+    const QScrollBar *bar = verticalScrollBar();
+    if (bar->maximum() > 0 && bar->value() == bar->maximum())
+        return qint64(rowCount()) * m_rowHeight - viewport()->height();
+    return qint64(bar->value()) * m_rowHeight;
+}
+
+qint64 RainfallGrid::rowTop(qint64 row) const
+{
+    return row * m_rowHeight - contentTop();
+}
+
 int RainfallGrid::verticalOffset() const
 {
-    return pixelsOfRows(verticalScrollBar()->value(), m_rowHeight);
+    return toCoordinate(contentTop());
 }
 
 int RainfallGrid::clampedRowAt(int y) const
 {
-    const qint64 row = qint64(verticalScrollBar()->value()) + floorDivide(y, m_rowHeight);
+    const qint64 row = floorDivide(contentTop() + y, m_rowHeight);
     return int(std::clamp<qint64>(row, 0, std::max(0, rowCount() - 1)));
 }
 
@@ -158,10 +170,8 @@ int RainfallGrid::clampedColumnAt(int x) const
 
 int RainfallGrid::rowAt(int y) const
 {
-    if (y < 0)
-        return -1;
-    const qint64 row = qint64(verticalScrollBar()->value()) + y / m_rowHeight;
-    return row < rowCount() ? int(row) : -1;
+    const qint64 row = floorDivide(contentTop() + y, m_rowHeight);
+    return row >= 0 && row < rowCount() ? int(row) : -1;
 }
 
 int RainfallGrid::columnAt(int x) const
@@ -176,9 +186,8 @@ QRect RainfallGrid::visualRect(const QModelIndex &index) const
 {
     if (!index.isValid() || index.model() != model() || index.parent() != rootIndex())
         return {};
-    const int top = pixelsOfRows(qint64(index.row()) - verticalScrollBar()->value(), m_rowHeight);
-    return {columnStart(index.column()) - horizontalOffset(), top, columnWidth(index.column()) - gridLine,
-            m_rowHeight - gridLine};
+    return {columnStart(index.column()) - horizontalOffset(), toCoordinate(rowTop(index.row())),
+            columnWidth(index.column()) - gridLine, m_rowHeight - gridLine};
 }
 
 QModelIndex RainfallGrid::indexAt(const QPoint &point) const
@@ -200,9 +209,8 @@ void RainfallGrid::scrollTo(const QModelIndex &index, ScrollHint hint)
     if (!index.isValid())
         return;
     const int row = index.row();
-    const int top = verticalScrollBar()->value();
     const int page = rowsPerPage();
-    int newTop = top;
+    int newTop = verticalScrollBar()->value();
     switch (hint) {
     case PositionAtTop:
         newTop = row;
@@ -214,9 +222,10 @@ void RainfallGrid::scrollTo(const QModelIndex &index, ScrollHint hint)
         newTop = row - page / 2;
         break;
     case EnsureVisible:
-        if (row < top)
+        // A row cut by an edge counts as out of view.
+        if (rowTop(row) < 0)
             newTop = row;
-        else if (row >= top + page)
+        else if (rowTop(row) + m_rowHeight > viewport()->height())
             newTop = row - page + 1;
         break;
     }
@@ -322,12 +331,12 @@ void RainfallGrid::updateGeometries()
 
 void RainfallGrid::scrollContentsBy(int dx, int dy)
 {
-    // The vertical bar counts rows.
-    const qint64 pixels = qint64(dy) * m_rowHeight;
-    if (std::abs(pixels) >= viewport()->height())
+    // The vertical bar counts rows, and its last step may move by less than a row: the rows in
+    // view are painted anew.
+    if (dy != 0)
         viewport()->update();
     else
-        viewport()->scroll(dx, int(pixels));
+        viewport()->scroll(dx, 0);
 }
 
 void RainfallGrid::paintEvent(QPaintEvent *event)
@@ -376,8 +385,8 @@ void RainfallGrid::paintEvent(QPaintEvent *event)
     painter.setPen(QPen(QColor::fromRgba(static_cast<QRgb>(gridHint)), 0, Qt::SolidLine));
     const int left = columnStart(firstColumn) - horizontalOffset();
     const int right = columnStart(lastColumn + 1) - horizontalOffset() - gridLine;
-    const int top = pixelsOfRows(qint64(firstRow) - verticalScrollBar()->value(), m_rowHeight);
-    const int bottom = pixelsOfRows(qint64(lastRow) + 1 - verticalScrollBar()->value(), m_rowHeight) - gridLine;
+    const int top = toCoordinate(rowTop(firstRow));
+    const int bottom = toCoordinate(rowTop(qint64(lastRow) + 1)) - gridLine;
     for (int y = top + m_rowHeight - gridLine; y <= bottom; y += m_rowHeight)
         painter.drawLine(left, y, right, y);
     for (int column = firstColumn, x = left; column <= lastColumn; ++column) {

@@ -54,6 +54,10 @@ protected Q_SLOTS:
 private:
     int rowCount() const;
     int columnCount() const;
+    // Where the viewport's top edge lies in the content, in pixels, and where a row's top edge
+    // lies in the viewport.
+    qint64 contentTop() const;
+    qint64 rowTop(qint64 row) const;
     // The left edge of a column in the content, before the horizontal scroll.
     int columnStart(int column) const;
     int contentWidth() const;

@@ -104,6 +104,21 @@ private Q_SLOTS:
         QTest::newRow("unknown code") << cmaLine("54511", 1991, 1, 1, 32701).trimmed() << "降水量或其代码无效";
         QTest::newRow("negative") << cmaLine("54511", 1991, 1, 1, -1).trimmed() << "降水量或其代码无效";
         QTest::newRow("quality 10") << cmaLine("54511", 1991, 1, 1, 164, 10).trimmed() << "质量控制码无效";
+        QTest::newRow("ten digits") << QByteArray("54511 3956 11628 313 1991 1 1 0 0 1000000164 0 0 0") << "应为13个整数";
+        QTest::newRow("minus inside") << QByteArray("54511 3956 11628 313 1991 1 1 0 0 1-64 0 0 0") << "应为13个整数";
+        QTest::newRow("station with a minus") << QByteArray("-54511 3956 11628 313 1991 1 1 0 0 164 0 0 0")
+                                              << "区站号只能由字母和数字组成";
+    }
+
+    // Any blanks separate the fields, and a field may have nine digits.
+    void blanksBetweenFields()
+    {
+        StationRecord record;
+        QCOMPARE(readCmaLine("\t54511\t3956  11628 313 1991 1 1 0 0 164 0 0 0 \r", record), std::nullopt);
+        QCOMPARE(record.station, "54511");
+        QCOMPARE(record.day.depth, 16400);
+        QCOMPARE(readCmaLine("54511 3956 11628 313 1991 1 1 0 0 164 000000000 0 0", record), std::nullopt);
+        QCOMPARE(record.day.dateKey(), 19910101);
     }
 
     void brokenLines()

@@ -80,6 +80,17 @@ private slots:
         QCOMPARE(grid.indexAt(grid.visualRect(last).center()), last);
         QCOMPARE(grid.rowAt(240), -1);
 
+        // With room for 10 rows and a half, the last row ends on the bottom edge and the row
+        // above the ten is cut by the top one; brought into view, it shows whole.
+        grid.resize(260, 252 + 2 * grid.frameWidth());
+        grid.scrollToBottom();
+        QCOMPARE(grid.visualRect(last).top(), 252 - 24);
+        QCOMPARE(grid.rowAt(0), manyRows - 11);
+        const QModelIndex cut = shown.model.index(manyRows - 11, 0);
+        grid.scrollTo(cut);
+        QCOMPARE(grid.visualRect(cut).top(), 0);
+        QCOMPARE(grid.indexAt(QPoint(10, 5)), cut);
+
         // A new list starts from the top when it has fewer rows than the scroll position.
         shown.model.setRows(5);
         QCOMPARE(grid.rowAt(0), 0);
