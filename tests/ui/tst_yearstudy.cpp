@@ -22,6 +22,8 @@
 #include "ui/yearstudydialog.h"
 
 #include <QAction>
+#include <QChart>
+#include <QLineSeries>
 #include <QDialog>
 #include <QImage>
 #include <QLabel>
@@ -145,6 +147,17 @@ private Q_SLOTS:
             const MovingWindow &row = expected.windows[k];
             QCOMPARE(lines.at(4).points.at(qsizetype(k)), QPointF(row.years.last, *row.figures.rainfalls[16]));
             QCOMPARE(lines.at(5).points.at(qsizetype(k)).y(), *windowRainfallAt(row, 83));
+        }
+
+        // The read-off's line is dashed, in a colour none of the five others has.
+        const QList<QAbstractSeries *> drawn = child<WindowsChart>(*dialog, "ChartWindows")->chart()->series();
+        QCOMPARE(drawn.size(), 6);
+        const QPen readOffPen = static_cast<QLineSeries *>(drawn.at(5))->pen();
+        QCOMPARE(readOffPen.style(), Qt::DashLine);
+        for (int k = 0; k < 5; ++k) {
+            const QPen pen = static_cast<QLineSeries *>(drawn.at(k))->pen();
+            QCOMPARE(pen.style(), Qt::SolidLine);
+            QVERIFY(pen.color() != readOffPen.color());
         }
 
         const QString windowsCsv = dir.filePath("windows.csv");
