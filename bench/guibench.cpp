@@ -191,12 +191,12 @@ void runLoadAndCalculateBench(int days)
 
     std::printf("gui load of %lld values to painted grid %9.2f ms, longest without events %7.2f ms, on the "
                 "processor %7.2f ms\n",
-                static_cast<long long>(window.rawData().count()), loadTime, loadGap.wall, loadGap.busy);
+                static_cast<long long>(window.document().series().count()), loadTime, loadGap.wall, loadGap.busy);
     const EventGaps::Gap calculateGap = gaps.longest();
     std::printf(
         "gui calculation click to painted grid of rates %9.2f ms (%lld rated), longest without events %7.2f ms, "
         "on the processor %7.2f ms\n",
-        calculateTime, static_cast<long long>(window.resultData().count()), calculateGap.wall, calculateGap.busy);
+        calculateTime, static_cast<long long>(window.document().result().count()), calculateGap.wall, calculateGap.busy);
     gaps.print();
     std::printf("gui load and calculation together %9.2f ms\n", loadTime + calculateTime);
 }

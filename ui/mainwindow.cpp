@@ -19,11 +19,10 @@
 #include "uitexts.h"
 #include "usersettings.h"
 #include "volumecommand.h"
-#include "yearstudydialog.h"
+#include "yearstudycommand.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -83,6 +82,7 @@ void MainWindow::createParts()
     m_calculation = new CalculationRun(this, m_progress, *m_document);
     m_demo = new DemoWalk(*m_document, *chart, this);
     m_volume = new VolumeCommand(this, *m_document, *m_chartPanel->originLine());
+    m_years = new YearStudyCommand(this, *m_document, *m_chartPanel->readOffBar());
 
     connect(m_loader, &DataLoader::fileDropped, this, &MainWindow::openDataFile);
     connect(m_loader, &DataLoader::folderChosen, m_exports, &ExportCommands::setFolder);
@@ -119,7 +119,7 @@ void MainWindow::connectCommands()
             guarded([this] { m_chartPanel->readOff(); }));
     connect(m_chartMenu, &ChartMenu::demoRequested, m_demo, &DemoWalk::toggle);
     connect(m_chartMenu, &ChartMenu::volumeRequested, this, guarded([this] { openVolume(); }));
-    connect(m_chartMenu, &ChartMenu::yearsRequested, this, guarded([this] { openYearStudy(); }));
+    connect(m_chartMenu, &ChartMenu::yearsRequested, this, guarded([this] { m_years->open(); }));
     connect(m_chartMenu, &ChartMenu::pictureRequested, this,
             [this](PictureFormat format) { runGuarded(this, [this, format] { m_exports->saveChartPicture(format); }); });
 }
@@ -228,35 +228,7 @@ void MainWindow::openVolume()
 
 YearStudyDialog *MainWindow::yearStudy() const
 {
-    return m_yearStudy;
-}
-
-void MainWindow::openYearStudy()
-{
-    if (!m_document->stationData())
-        throw Error(texts::yearsNeedStation);
-    if (!m_document->isComplete())
-        throw Error(texts::yearsNeedCalculation);
-    if (!m_yearStudy) {
-        std::shared_ptr<const StationData> station = m_document->stationDataShared();
-        m_yearStudy = new YearStudyDialog(this, station, m_document->separator(),
-                                          QFileInfo(m_document->dataFile()).absolutePath());
-        m_yearStudy->setAttribute(Qt::WA_DeleteOnClose);
-        // The studies belong to the data they were opened for: new data close them.
-        connect(m_document, &RainfallDocument::seriesChanged, m_yearStudy, &QWidget::close);
-        connect(m_yearStudy, &YearStudyDialog::bandComputed, this, [this, station](const ResamplingBand &band) {
-            if (m_document->stationData() == station.get())
-                m_document->setBand(band);
-        });
-        const auto followReadOff = [this] {
-            m_yearStudy->setReadOffRate(m_chartPanel->readOffBar()->typedRate(m_document->separator()));
-        };
-        connect(m_chartPanel->readOffBar(), &ReadOffBar::readOffRequested, m_yearStudy, followReadOff);
-        followReadOff();
-    }
-    m_yearStudy->show();
-    m_yearStudy->raise();
-    m_yearStudy->activateWindow();
+    return m_years->dialog();
 }
 
 } // namespace pluvex

@@ -3,7 +3,6 @@
 #include "rainfalldocument.h"
 #include "report/desktopshell.h"
 
-#include <QPointer>
 #include <QWidget>
 
 #include <chrono>
@@ -19,9 +18,10 @@ class ChartPanel;
 class CommandPanel;
 class DataLoader;
 class DemoWalk;
-class VolumeCommand;
 class ExportCommands;
 class ProgressWindow;
+class VolumeCommand;
+class YearStudyCommand;
 class YearStudyDialog;
 
 // The address shown in the caption and on the web label, and opened by a click on it.
@@ -39,11 +39,6 @@ public:
     explicit MainWindow(ProgressWindow &progress);
 
     const RainfallDocument &document() const { return *m_document; }
-    const RainfallSeries &rawData() const { return m_document->series(); }
-    const CalculationResult &resultData() const { return m_document->result(); }
-    const StandardTable &standardTable() const { return m_document->standardTable(); }
-    bool haveCalced() const { return m_document->isCalculated(); }
-    quint8 rainUnit() const { return m_document->unit(); }
     bool calculating() const;
     bool demoStopSign() const;
     // Where the report and saved pictures are opened: the desktop, unless a test says otherwise.
@@ -78,8 +73,6 @@ private:
     void readOutGridRow();
     // 调蓄容积计算 on the current curve, at the read-off's rate when one is typed.
     void openVolume();
-    // 年份的影响 of the station data loaded, once they are calculated.
-    void openYearStudy();
 
     RainfallDocument *m_document;
     ProgressWindow &m_progress;
@@ -91,7 +84,7 @@ private:
     CalculationRun *m_calculation = nullptr;
     DemoWalk *m_demo = nullptr;
     VolumeCommand *m_volume = nullptr;
-    QPointer<YearStudyDialog> m_yearStudy;
+    YearStudyCommand *m_years = nullptr;
     bool m_firstShown = false;
 };
 

@@ -55,7 +55,7 @@ private:
 
     static QString rateOf(const MainWindow &window, const QString &rainfall)
     {
-        const CalculationResult &results = window.resultData();
+        const CalculationResult &results = window.document().result();
         for (qsizetype i = 0; i < results.count(); ++i) {
             if (results.name(i) == rainfall)
                 return valueText(results, i, QLatin1Char('.'));
@@ -366,7 +366,7 @@ private Q_SLOTS:
             QTest::keyClick(edit, Qt::Key_Return);
         };
 
-        const QStringList table = standardTableLines(window.standardTable(), QLatin1Char('.'));
+        const QStringList table = standardTableLines(window.document().standardTable(), QLatin1Char('.'));
         QCOMPARE(table.size(), 20);
         for (int rate = 5; rate <= 95; rate += 5) {
             readOff(QString::number(rate));

@@ -97,7 +97,7 @@ private Q_SLOTS:
         QVERIFY(!qualityLink(window)->isVisible());
 
         calculate(window);
-        QVERIFY(window.haveCalced());
+        QVERIFY(window.document().isCalculated());
         // The unit dialog closed without 确定.
         onNextModal([](QWidget *options) { static_cast<QDialog *>(options)->reject(); });
         child<QPushButton>(window, "buttonLoadData")->click();
@@ -108,7 +108,7 @@ private Q_SLOTS:
             child<QPushButton>(*input, "ButtonOK")->click();
         });
         child<QPushButton>(window, "ButtonMakeRandomData")->click();
-        QCOMPARE(origin(window), QString("数据：随机测试数据，%1个日降雨量(0.1mm)").arg(window.rawData().count()));
+        QCOMPARE(origin(window), QString("数据：随机测试数据，%1个日降雨量(0.1mm)").arg(window.document().series().count()));
     }
 
     // A station's number and years; its quality summary can be shown again from the line; the

@@ -65,7 +65,7 @@ QStringList lines(const CalculationResult &result)
 
 QStringList tableLines(const MainWindow &window)
 {
-    return standardTableLines(window.standardTable(), QLatin1Char('.'));
+    return standardTableLines(window.document().standardTable(), QLatin1Char('.'));
 }
 
 } // namespace
@@ -87,7 +87,7 @@ private:
         QCOMPARE(child<QPushButton>(window, "ButtonOutputAllData")->isEnabled(), complete);
         QCOMPARE(child<QPushButton>(window, "ButtonOutputStandData")->isEnabled(), complete);
         QCOMPARE(child<QPushButton>(window, "ButtonDemo")->isEnabled(), calculated);
-        QCOMPARE(window.haveCalced(), calculated);
+        QCOMPARE(window.document().isCalculated(), calculated);
     }
 
 private slots:
@@ -190,21 +190,21 @@ private slots:
 
         // A cancelled generation still clears the calculated mark and sets tenths of a mm.
         loadRainfallFile(window, writeTestFile(dir, "mm.txt", "3\n5\n"), 0);
-        QCOMPARE(window.rainUnit(), quint8(RainUnitMillimetre));
+        QCOMPARE(window.document().unit(), quint8(RainUnitMillimetre));
         calculate(window);
         CHECKED(verifyState(window, RunState::Calculated));
         generate(window, QString());
         CHECKED(verifyState(window, RunState::DataPresent));
-        QCOMPARE(window.rainUnit(), quint8(RainUnitTenthMillimetre));
+        QCOMPARE(window.document().unit(), quint8(RainUnitTenthMillimetre));
         QCOMPARE(cell(window, 1, 1), QString("75.00%"));
 
         // A load after a calculation keeps the results but disables their commands.
         calculate(window);
         CHECKED(verifyState(window, RunState::Calculated));
-        const QStringList results = lines(window.resultData());
+        const QStringList results = lines(window.document().result());
         loadRainfallFile(window, writeTestFile(dir, "two.txt", "7\n"), 0);
         CHECKED(verifyState(window, RunState::DataPresent));
-        QCOMPARE(lines(window.resultData()), results);
+        QCOMPARE(lines(window.document().result()), results);
     }
 
     void loading_data()
@@ -232,8 +232,8 @@ private slots:
         TestWindow window(progress);
         QVERIFY(showAndWait(window));
         loadRainfallFile(window, writeTestFile(dir, "input.txt", bytes), unitItem);
-        QCOMPARE(lines(window.rawData()), raw);
-        QCOMPARE(window.rainUnit(), quint8(unitItem));
+        QCOMPARE(lines(window.document().series()), raw);
+        QCOMPARE(window.document().unit(), quint8(unitItem));
         QCOMPARE(gridRows(window), raw.size() + 1);
         QCOMPARE(cell(window, 0, 0), unitItem == 0 ? QString("日降雨量(mm)") : QString("日降雨量(0.1mm)"));
         QCOMPARE(child<CurveChart>(window, "Chart1")->bottomAxisTitle(),
@@ -252,7 +252,7 @@ private slots:
         TestWindow window(progress);
         QVERIFY(showAndWait(window));
         loadRainfallFile(window, writeTestFile(dir, "first.txt", "9\n"), 1);
-        const QStringList before = lines(window.rawData());
+        const QStringList before = lines(window.document().series());
 
         // Options closed by the close box: nothing changes, but the selection is kept.
         onNextModal([](QWidget *options) {
@@ -260,21 +260,21 @@ private slots:
             options->close();
         });
         child<QPushButton>(window, "buttonLoadData")->click();
-        QCOMPARE(window.rainUnit(), quint8(RainUnitTenthMillimetre));
+        QCOMPARE(window.document().unit(), quint8(RainUnitTenthMillimetre));
         onNextModal([](QWidget *options) {
             QVERIFY(options->findChildren<QRadioButton *>().at(0)->isChecked());
             onNextModal([](QWidget *chooser) { qobject_cast<QDialog *>(chooser)->reject(); });
             child<QPushButton>(*options, "Button1")->click();
         });
         child<QPushButton>(window, "buttonLoadData")->click();
-        QCOMPARE(window.rainUnit(), quint8(RainUnitMillimetre));
-        QCOMPARE(lines(window.rawData()), before);
+        QCOMPARE(window.document().unit(), quint8(RainUnitMillimetre));
+        QCOMPARE(lines(window.document().series()), before);
         QCOMPARE(cell(window, 0, 0), QString("日降雨量(0.1mm)"));
 
         // A typed name that does not exist ends the load without a message.
         loadRainfallFile(window, dir.filePath("missing.txt"), 1);
-        QCOMPARE(window.rainUnit(), quint8(RainUnitTenthMillimetre));
-        QCOMPARE(lines(window.rawData()), before);
+        QCOMPARE(window.document().unit(), quint8(RainUnitTenthMillimetre));
+        QCOMPARE(lines(window.document().series()), before);
         QVERIFY(!QApplication::activeModalWidget());
         CHECKED(verifyState(window, RunState::DataPresent));
     }
@@ -287,7 +287,7 @@ private slots:
         QString error;
         loadRainfallFile(window, writeTestFile(dir, "bad.txt", "\xef\xbb\xbf" "3\n\xff\xfe\n"), 0, [&error] { onErrorBox(&error); });
         QVERIFY(!error.isEmpty());
-        QCOMPARE(lines(window.rawData()), QStringList{"9=0.00"});
+        QCOMPARE(lines(window.document().series()), QStringList{"9=0.00"});
         QCOMPARE(cell(window, 1, 0), QString("9"));
         CHECKED(verifyState(window, RunState::DataPresent));
     }
@@ -313,7 +313,7 @@ private slots:
         TestWindow window(progress);
         QVERIFY(showAndWait(window));
         generate(window, typed);
-        const RainfallSeries &raw = window.rawData();
+        const RainfallSeries &raw = window.document().series();
         QCOMPARE(raw.count(), randomDayCount(QDate::currentDate()));
         int largest = -1;
         for (const RainfallEntry &entry : raw.entries()) {
@@ -325,14 +325,14 @@ private slots:
             largest = std::max(largest, value);
         }
         QVERIFY(largest >= maximum * 9 / 10);
-        QCOMPARE(window.rainUnit(), quint8(RainUnitTenthMillimetre));
+        QCOMPARE(window.document().unit(), quint8(RainUnitTenthMillimetre));
         QCOMPARE(cell(window, 0, 0), QString("日降雨量(0.1mm)"));
         QCOMPARE(gridRows(window), raw.count() + 1);
         CHECKED(verifyState(window, RunState::DataPresent));
 
         const QStringList first = lines(raw);
         generate(window, typed);
-        QVERIFY(lines(window.rawData()) != first);
+        QVERIFY(lines(window.document().series()) != first);
     }
 
     void fullCalculation()
@@ -346,12 +346,12 @@ private slots:
 
         // The grid shows the filtered list, the sorted list, then the rates.
         QCOMPARE(fills.count(), 3);
-        QCOMPARE(lines(window.resultData()), (QStringList{"3=57.14%", "5=85.71%", "5=85.71%", "8=100.00%"}));
+        QCOMPARE(lines(window.document().result()), (QStringList{"3=57.14%", "5=85.71%", "5=85.71%", "8=100.00%"}));
         QCOMPARE(gridRows(window), 5);
         QCOMPARE(cell(window, 4, 1), QString("100.00%"));
         QCOMPARE(tableLines(window).value(0), QString("日降雨量(mm),年径流总量控制率(%)"));
         QVERIFY(tableLines(window).size() > 1);
-        QCOMPARE(lines(window.rawData()).size(), 6);
+        QCOMPARE(lines(window.document().series()).size(), 6);
         CHECKED(verifyState(window, RunState::Calculated));
 
         QVERIFY(!progress.window()->isVisible());
@@ -374,7 +374,7 @@ private slots:
         // the exports stay disabled until a run completes.
         CHECKED(verifyState(window, RunState::Stopped));
         QVERIFY(tableLines(window).isEmpty());
-        QCOMPARE(valueText(window.resultData(), 0, QLatin1Char('.')), QString("0"));
+        QCOMPARE(valueText(window.document().result(), 0, QLatin1Char('.')), QString("0"));
         QCOMPARE(cell(window, 1, 1), QString("0"));
         calculate(window);
         CHECKED(verifyState(window, RunState::Calculated));
@@ -470,7 +470,7 @@ private slots:
         QTemporaryDir standardTarget;
         exportTo(window, "ButtonOutputStandData", standardTarget.filePath(chosen));
         const QByteArray standard = readAll(standardTarget.filePath(written));
-        QCOMPARE(standard, standardCsv(window.standardTable(), QLatin1Char('.')));
+        QCOMPARE(standard, standardCsv(window.document().standardTable(), QLatin1Char('.')));
         QVERIFY(standard.startsWith(gbk("日降雨量(mm),年径流总量控制率(%)\r\n")));
         QVERIFY(standard.endsWith("\r\n"));
     }
@@ -555,7 +555,7 @@ private slots:
         TestWindow window(progress);
         QVERIFY(showAndWait(window));
         loadRainfallFile(window, writeTestFile(dir, "rain.txt", "5\n8\n"));
-        const QStringList raw = lines(window.rawData());
+        const QStringList raw = lines(window.document().series());
         bool modalSeen = false;
         QTimer::singleShot(0, &window, [&] {
             QVERIFY(window.calculating());
@@ -565,7 +565,7 @@ private slots:
         });
         calculate(window);
         QVERIFY(!modalSeen);
-        QCOMPARE(lines(window.rawData()), raw);
+        QCOMPARE(lines(window.document().series()), raw);
         CHECKED(verifyState(window, RunState::Calculated));
     }
 
@@ -718,7 +718,7 @@ private slots:
         calculate(window);
         QVERIFY(values.size() > 40);
         QVERIFY(std::is_sorted(values.begin(), values.end()));
-        const qsizetype kept = window.resultData().count();
+        const qsizetype kept = window.document().result().count();
         QCOMPARE(bar->maximum(), calculationStepCount(kept) + 1);
         QCOMPARE(values.last(), bar->maximum());
         // Every step but the last was a real one: the bar was not filled early.

@@ -85,15 +85,15 @@ private slots:
             CHECKED(dropFile(window, path));
         else
             window.openDataFile(path);
-        QTRY_COMPARE(window.rawData().count(), 2);
-        QCOMPARE(window.rawData().lines(), (QStringList{"25=0.00", "31=0.00"}));
-        QCOMPARE(window.rainUnit(), quint8(RainUnitTenthMillimetre));
+        QTRY_COMPARE(window.document().series().count(), 2);
+        QCOMPARE(window.document().series().lines(), (QStringList{"25=0.00", "31=0.00"}));
+        QCOMPARE(window.document().unit(), quint8(RainUnitTenthMillimetre));
         QVERIFY(child<QPushButton>(window, "ButtonStartCalc")->isEnabled());
 
         // Cancelling the unit dialog loads nothing; a file that is not there says so.
         onNextModal([](QWidget *options) { options->close(); });
         window.openDataFile(writeTestFile(dir, "other.txt", "7\n"));
-        QCOMPARE(window.rawData().count(), 2);
+        QCOMPARE(window.document().series().count(), 2);
         QString error;
         onNextModal([&error](QWidget *options) {
             onErrorBox(&error);
@@ -101,7 +101,7 @@ private slots:
         });
         window.openDataFile(dir.filePath("missing.txt"));
         QVERIFY2(error.startsWith("Cannot open file"), qPrintable(error));
-        QCOMPARE(window.rawData().count(), 2);
+        QCOMPARE(window.document().series().count(), 2);
     }
 
     // The last folder, the last unit and the window's place carry over to the next run.

@@ -82,7 +82,7 @@ private slots:
             QVERIFY2(found < log.size(), qPrintable(line));
             at = found;
         }
-        QVERIFY(window.haveCalced());
+        QVERIFY(window.document().isCalculated());
     }
 
     void untickedBoxMakesNoReport()
@@ -123,7 +123,7 @@ private slots:
         QVERIFY(fake.opened.isEmpty());
         // The template file stays behind; the calculation runs to its end.
         QVERIFY(QFileInfo::exists(window.reportTemplateFile()));
-        QVERIFY(window.haveCalced());
+        QVERIFY(window.document().isCalculated());
         QVERIFY(progressLog().contains("√添加进表格"));
     }
 
@@ -138,7 +138,7 @@ private slots:
         calculate(window);
         QCOMPARE(fake.opened.size(), 1);
         QVERIFY(!progressLog().contains("√把逐日计算的数据输出到WORD成功"));
-        QVERIFY(window.haveCalced());
+        QVERIFY(window.document().isCalculated());
     }
 
     void closingDuringTheReportKeepsWhatWasWritten()

@@ -61,7 +61,7 @@ private Q_SLOTS:
         });
         calculate(window);
         QVERIFY(checked);
-        QVERIFY(window.haveCalced());
+        QVERIFY(window.document().isCalculated());
         QVERIFY(!progress.window()->isVisible());
 
         // The same kind of box after the run, from the read-off bar.

@@ -24,7 +24,7 @@ namespace {
 
 QString rateOf(const MainWindow &window, const QString &rainfall)
 {
-    const CalculationResult &results = window.resultData();
+    const CalculationResult &results = window.document().result();
     for (qsizetype i = 0; i < results.count(); ++i) {
         if (results.name(i) == rainfall)
             return valueText(results, i, QLatin1Char('.'));
@@ -80,7 +80,7 @@ private Q_SLOTS:
         // Results 2.3, 2.5, 3.1, 3.1, 4, 12, 30 chart as 2.3, 3.1, 4, 12 and 30.
         loadRainfallFile(*window, writeTestFile(dir, "rain.txt", "2.3\n2.5\n3.1\n3.1\n4.0\n12\n30\n1\n"));
         calculate(*window);
-        QVERIFY(window->haveCalced());
+        QVERIFY(window->document().isCalculated());
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
     }

@@ -81,8 +81,8 @@ private slots:
         QTRY_VERIFY(!quality.isEmpty());
         QCOMPARE(shown, (QStringList{"54511 39.93 116.47 1991–1992 7 722", "57494 39.93 116.47 1991–1992 3 728",
                                      "58362 39.93 116.47 1991–1991 0 365"}));
-        QCOMPARE(window.rawData().lines(), QStringList{"7.7=0.00"});
-        QCOMPARE(window.rainUnit(), RainUnitMillimetre);
+        QCOMPARE(window.document().series().lines(), QStringList{"7.7=0.00"});
+        QCOMPARE(window.document().unit(), RainUnitMillimetre);
         QCOMPARE(cell(window, 0, 0), "日降雨量(mm)");
         QVERIFY2(quality.startsWith("区站号57494：1992–1992年，共1年\n读入1日，采用1日"), qPrintable(quality));
 
@@ -91,8 +91,8 @@ private slots:
             onNextModal([](QWidget *modal) { static_cast<QDialog *>(modal)->reject(); });
         });
         QTest::qWait(200);
-        QCOMPARE(window.rawData().lines(), QStringList{"7.7=0.00"});
-        QCOMPARE(window.rainUnit(), RainUnitMillimetre);
+        QCOMPARE(window.document().series().lines(), QStringList{"7.7=0.00"});
+        QCOMPARE(window.document().unit(), RainUnitMillimetre);
     }
 
     void codesInAPlainFileAskBeforeCalculating()
@@ -101,19 +101,19 @@ private slots:
         QVERIFY(showAndWait(window));
         const QString path = writeTestFile(dir, "codes.txt", "150\n32766\n300\n250\n");
         loadRainfallFile(window, path, 1);
-        QTRY_COMPARE(window.rawData().count(), 4);
+        QTRY_COMPARE(window.document().series().count(), 4);
 
         QString question;
         onMessageBox("取消", &question);
         calculate(window);
         QCOMPARE(question, "警告：数据中有缺测的代码32766，不是降雨量：第2行，共1条\n\n仍要计算吗？");
-        QVERIFY(!window.haveCalced());
-        QVERIFY(window.resultData().isEmpty());
+        QVERIFY(!window.document().isCalculated());
+        QVERIFY(window.document().result().isEmpty());
 
         onMessageBox("继续计算", &question);
         calculate(window);
-        QVERIFY(window.haveCalced());
-        QCOMPARE(window.resultData().count(), 4);
+        QVERIFY(window.document().isCalculated());
+        QCOMPARE(window.document().result().count(), 4);
     }
 };
 
