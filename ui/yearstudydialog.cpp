@@ -210,7 +210,7 @@ void YearStudyDialog::startJob(const std::function<void(YearStudyJob &)> &start)
         return;
     m_job = std::make_unique<YearStudyJob>(m_station);
     YearStudyJob *job = m_job.get();
-    connect(job, &YearStudyJob::progressed, m_progress, &QProgressBar::setValue);
+    connect(job, &YearStudyJob::progressed, job, [this, job] { m_progress->setValue(job->takePercent()); });
     connect(job, &YearStudyJob::windowsReady, this, [this](const MovingWindows &windows, const QStringList &warnings) {
         m_windows = windows;
         showWindows();

@@ -59,12 +59,20 @@ void YearStudyJob::run(const std::function<void()> &study)
     m_thread->start();
 }
 
+int YearStudyJob::takePercent()
+{
+    m_progressPending = false;
+    return m_latestPercent;
+}
+
 bool YearStudyJob::report(qsizetype done, qsizetype total)
 {
     const int percent = int(done * 100 / total);
     if (percent != m_percent) {
         m_percent = percent;
-        emit progressed(percent);
+        m_latestPercent = percent;
+        if (!m_progressPending.exchange(true))
+            emit progressed();
     }
     return !m_stop;
 }

@@ -15,7 +15,7 @@ class QThread;
 namespace pluvex {
 
 // One study of a station's years on a worker thread: the moving windows or the resampling
-// band. It signals its progress, then its end: the windows or the band, stopped, or failed
+// band. It signals that its progress moved, one notice waiting at a time, then its end: the windows or the band, stopped, or failed
 // with the error's text. A stop is asked through an atomic flag that the study polls after
 // each window or run.
 class YearStudyJob : public QObject
@@ -42,9 +42,11 @@ public:
     void start(const Windows &windows);
     void start(const Band &band);
     void requestStop() { m_stop = true; }
+    // The latest percentage done; reading it lets the next change be signalled.
+    int takePercent();
 
 signals:
-    void progressed(int percent);
+    void progressed();
     void windowsReady(const pluvex::MovingWindows &windows, const QStringList &warnings);
     void bandReady(const pluvex::ResamplingBand &band);
     void stopped();
@@ -52,13 +54,17 @@ signals:
 
 private:
     void run(const std::function<void()> &study);
-    // Signals the percentage when it changes; false once a stop is asked.
+    // Signals when the percentage changes, unless a notice waits already: a fast study does not
+    // queue one repaint of the bar per step. False once a stop is asked.
     bool report(qsizetype done, qsizetype total);
 
     std::shared_ptr<const StationData> m_station;
     QThread *m_thread = nullptr;
     std::atomic<bool> m_stop{false};
     int m_percent = -1;
+    std::atomic<int> m_latestPercent{0};
+    // A notice of progress is queued and not read yet.
+    std::atomic<bool> m_progressPending{false};
 };
 
 } // namespace pluvex

@@ -29,6 +29,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -135,6 +136,7 @@ private Q_SLOTS:
 
         child<QPushButton>(*dialog, "ButtonWindows")->click();
         QTRY_VERIFY(dialog->windows());
+        QCOMPARE(child<QProgressBar>(*dialog, "ProgressStudy")->value(), 100);
         auto *table = child<QTableWidget>(*dialog, "TableWindows");
         QCOMPARE(table->rowCount(), 6);
         for (int row = 0; row < 6; ++row)
