@@ -180,7 +180,7 @@ QWidget *VolumeDialog::createTablePage(QTableView *table, const char *addName, c
         push->setObjectName(QLatin1String(name));
         push->setAutoDefault(false);
         buttons->addWidget(push);
-        connect(push, &QPushButton::clicked, this, [this, slot] { runGuarded(this, slot); });
+        connect(push, &QPushButton::clicked, this, [this, slot = slot] { runGuarded(this, slot); });
     }
     buttons->addStretch();
     auto *layout = new QVBoxLayout(page);
