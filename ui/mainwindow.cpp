@@ -12,6 +12,7 @@
 #include "errorbox.h"
 #include "exportcommands.h"
 #include "font/formfont.h"
+#include "gridcolumnfit.h"
 #include "progress/progresswindow.h"
 #include "rainfallgrid.h"
 #include "rainfalltablemodel.h"

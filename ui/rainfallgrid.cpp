@@ -1,6 +1,7 @@
 #include "rainfallgrid.h"
 
-#include "core/textlines.h"
+#include "gridcursor.h"
+#include "gridpainter.h"
 
 #include <QKeyEvent>
 #include <QPaintEvent>
@@ -8,32 +9,8 @@
 #include <QScrollBar>
 
 #include <algorithm>
-#include <limits>
 
 namespace pluvex {
-
-namespace {
-
-// A column's width until it is set, as a table view's.
-constexpr int defaultColumnWidth = 100;
-// The lines between cells take the last pixel of each cell, as in a table view.
-constexpr int gridLine = 1;
-
-// A pixel position of the content as a widget coordinate: a far row lies millions of pixels
-// away, so the position is clamped into the range of one.
-int toCoordinate(qint64 pixels)
-{
-    constexpr qint64 limit = std::numeric_limits<int>::max() / 2;
-    return int(std::clamp(pixels, -limit, limit));
-}
-
-// Integer division rounding towards minus infinity: a point above the first row lies in no row.
-qint64 floorDivide(qint64 value, qint64 divisor)
-{
-    return value >= 0 ? value / divisor : -((-value + divisor - 1) / divisor);
-}
-
-} // namespace
 
 RainfallGrid::RainfallGrid(QWidget *parent) : QAbstractItemView(parent)
 {
@@ -50,21 +27,23 @@ void RainfallGrid::setModel(QAbstractItemModel *model)
     if (!model)
         return;
     // Whatever changes the number of rows or columns changes the scroll ranges.
-    const auto relayout = [this] {
-        updateGeometries();
-        viewport()->update();
-    };
-    m_modelConnections = {connect(model, &QAbstractItemModel::modelReset, this, relayout),
-                          connect(model, &QAbstractItemModel::rowsRemoved, this, relayout),
-                          connect(model, &QAbstractItemModel::columnsInserted, this, relayout),
-                          connect(model, &QAbstractItemModel::columnsRemoved, this, relayout),
-                          connect(model, &QAbstractItemModel::layoutChanged, this, relayout)};
+    const auto changed = [this] { relayout(); };
+    m_modelConnections = {connect(model, &QAbstractItemModel::modelReset, this, changed),
+                          connect(model, &QAbstractItemModel::rowsRemoved, this, changed),
+                          connect(model, &QAbstractItemModel::columnsInserted, this, changed),
+                          connect(model, &QAbstractItemModel::columnsRemoved, this, changed),
+                          connect(model, &QAbstractItemModel::layoutChanged, this, changed)};
     relayout();
 }
 
 void RainfallGrid::rowsInserted(const QModelIndex &parent, int start, int end)
 {
     QAbstractItemView::rowsInserted(parent, start, end);
+    relayout();
+}
+
+void RainfallGrid::relayout()
+{
     updateGeometries();
     viewport()->update();
 }
@@ -81,48 +60,36 @@ int RainfallGrid::columnCount() const
 
 int RainfallGrid::rowHeight(int) const
 {
-    return m_rowHeight;
+    return m_geometry.rowHeight();
 }
 
 void RainfallGrid::setRowHeight(int height)
 {
-    m_rowHeight = std::max(1, height);
-    updateGeometries();
-    viewport()->update();
+    m_geometry.setRowHeight(height);
+    relayout();
 }
 
 int RainfallGrid::columnWidth(int column) const
 {
-    return m_columnWidths.value(column, defaultColumnWidth);
+    return m_geometry.columnWidth(column);
 }
 
 void RainfallGrid::setColumnWidth(int column, int width)
 {
     if (column < 0)
         return;
-    while (m_columnWidths.size() <= column)
-        m_columnWidths.append(defaultColumnWidth);
-    m_columnWidths[column] = std::max(0, width);
-    updateGeometries();
-    viewport()->update();
-}
-
-int RainfallGrid::columnStart(int column) const
-{
-    int start = 0;
-    for (int c = 0; c < column; ++c)
-        start += columnWidth(c);
-    return start;
+    m_geometry.setColumnWidth(column, width);
+    relayout();
 }
 
 int RainfallGrid::contentWidth() const
 {
-    return columnStart(columnCount());
+    return m_geometry.columnStart(columnCount());
 }
 
 int RainfallGrid::rowsPerPage() const
 {
-    return std::max(1, viewport()->height() / m_rowHeight);
+    return m_geometry.rowsPerPage(viewport()->height());
 }
 
 int RainfallGrid::horizontalOffset() const
@@ -132,45 +99,34 @@ int RainfallGrid::horizontalOffset() const
 
 qint64 RainfallGrid::contentTop() const
 {
-    // At the end of the bar the last row sits on the viewport's bottom edge, as in a table view.
     const QScrollBar *bar = verticalScrollBar();
-    if (bar->maximum() > 0 && bar->value() == bar->maximum())
-        return qint64(rowCount()) * m_rowHeight - viewport()->height();
-    return qint64(bar->value()) * m_rowHeight;
+    return m_geometry.contentTop(bar->value(), bar->maximum(), rowCount(), viewport()->height());
 }
 
 qint64 RainfallGrid::rowTop(qint64 row) const
 {
-    return row * m_rowHeight - contentTop();
+    return row * m_geometry.rowHeight() - contentTop();
 }
 
 int RainfallGrid::verticalOffset() const
 {
-    return toCoordinate(contentTop());
+    return GridGeometry::toCoordinate(contentTop());
 }
 
 int RainfallGrid::clampedRowAt(int y) const
 {
-    const qint64 row = floorDivide(contentTop() + y, m_rowHeight);
+    const qint64 row = m_geometry.rowAt(contentTop() + y);
     return int(std::clamp<qint64>(row, 0, std::max(0, rowCount() - 1)));
 }
 
 int RainfallGrid::clampedColumnAt(int x) const
 {
-    const int content = x + horizontalOffset();
-    int start = 0;
-    const int columns = columnCount();
-    for (int c = 0; c < columns; ++c) {
-        start += columnWidth(c);
-        if (content < start)
-            return c;
-    }
-    return std::max(0, columns - 1);
+    return m_geometry.clampedColumnAt(x + horizontalOffset(), columnCount());
 }
 
 int RainfallGrid::rowAt(int y) const
 {
-    const qint64 row = floorDivide(contentTop() + y, m_rowHeight);
+    const qint64 row = m_geometry.rowAt(contentTop() + y);
     return row >= 0 && row < rowCount() ? int(row) : -1;
 }
 
@@ -186,8 +142,10 @@ QRect RainfallGrid::visualRect(const QModelIndex &index) const
 {
     if (!index.isValid() || index.model() != model() || index.parent() != rootIndex())
         return {};
-    return {columnStart(index.column()) - horizontalOffset(), toCoordinate(rowTop(index.row())),
-            columnWidth(index.column()) - gridLine, m_rowHeight - gridLine};
+    constexpr int gridLine = GridGeometry::gridLine;
+    return {m_geometry.columnStart(index.column()) - horizontalOffset(),
+            GridGeometry::toCoordinate(rowTop(index.row())), m_geometry.columnWidth(index.column()) - gridLine,
+            m_geometry.rowHeight() - gridLine};
 }
 
 QModelIndex RainfallGrid::indexAt(const QPoint &point) const
@@ -225,19 +183,44 @@ void RainfallGrid::scrollTo(const QModelIndex &index, ScrollHint hint)
         // A row cut by an edge counts as out of view.
         if (rowTop(row) < 0)
             newTop = row;
-        else if (rowTop(row) + m_rowHeight > viewport()->height())
+        else if (rowTop(row) + m_geometry.rowHeight() > viewport()->height())
             newTop = row - page + 1;
         break;
     }
     verticalScrollBar()->setValue(newTop);
 
-    const int left = columnStart(index.column());
-    const int right = left + columnWidth(index.column());
+    const int left = m_geometry.columnStart(index.column());
+    const int right = left + m_geometry.columnWidth(index.column());
     const int width = viewport()->width();
     if (left < horizontalOffset())
         horizontalScrollBar()->setValue(left);
     else if (right > horizontalOffset() + width)
         horizontalScrollBar()->setValue(std::min(left, right - width));
+}
+
+GridMove RainfallGrid::gridMove(CursorAction action)
+{
+    switch (action) {
+    case MoveUp:
+        return GridMove::Up;
+    case MoveDown:
+        return GridMove::Down;
+    case MovePageUp:
+        return GridMove::PageUp;
+    case MovePageDown:
+        return GridMove::PageDown;
+    case MoveLeft:
+    case MovePrevious:
+        return GridMove::Left;
+    case MoveRight:
+    case MoveNext:
+        return GridMove::Right;
+    case MoveHome:
+        return GridMove::Home;
+    case MoveEnd:
+        break;
+    }
+    return GridMove::End;
 }
 
 QModelIndex RainfallGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers)
@@ -249,39 +232,8 @@ QModelIndex RainfallGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers)
     const QModelIndex current = currentIndex();
     if (!current.isValid())
         return model()->index(0, 0, rootIndex());
-    qint64 row = current.row();
-    int column = current.column();
-    switch (action) {
-    case MoveUp:
-        --row;
-        break;
-    case MoveDown:
-        ++row;
-        break;
-    case MovePageUp:
-        row -= rowsPerPage();
-        break;
-    case MovePageDown:
-        row += rowsPerPage();
-        break;
-    case MoveLeft:
-    case MovePrevious:
-        --column;
-        break;
-    case MoveRight:
-    case MoveNext:
-        ++column;
-        break;
-    case MoveHome:
-        row = 0;
-        column = 0;
-        break;
-    case MoveEnd:
-        row = rows - 1;
-        column = columns - 1;
-        break;
-    }
-    return model()->index(int(std::clamp<qint64>(row, 0, rows - 1)), std::clamp(column, 0, columns - 1), rootIndex());
+    const GridCell moved = movedGridCell(gridMove(action), {current.row(), current.column()}, rows, columns, rowsPerPage());
+    return model()->index(moved.row, moved.column, rootIndex());
 }
 
 void RainfallGrid::keyPressEvent(QKeyEvent *event)
@@ -305,6 +257,7 @@ void RainfallGrid::setSelection(const QRect &rect, QItemSelectionModel::Selectio
 
 QRegion RainfallGrid::visualRegionForSelection(const QItemSelection &selection) const
 {
+    constexpr int gridLine = GridGeometry::gridLine;
     QRegion region;
     const QRect inView = viewport()->rect();
     for (const QItemSelectionRange &range : selection) {
@@ -341,72 +294,24 @@ void RainfallGrid::scrollContentsBy(int dx, int dy)
 
 void RainfallGrid::paintEvent(QPaintEvent *event)
 {
-    const int rows = rowCount();
-    const int columns = columnCount();
-    if (rows == 0 || columns == 0)
+    if (rowCount() == 0 || columnCount() == 0)
         return;
     QStyleOptionViewItem option;
     initViewItemOption(&option);
-    const QStyle::State state = option.state;
-    const QModelIndex current = currentIndex();
-    const bool focus = hasFocus() || viewport()->hasFocus();
+
+    const QRect area = event->rect();
+    GridBlock block;
+    block.firstRow = clampedRowAt(area.top());
+    block.lastRow = clampedRowAt(area.bottom());
+    block.firstColumn = clampedColumnAt(area.left());
+    block.lastColumn = clampedColumnAt(area.right());
+    block.left = m_geometry.columnStart(block.firstColumn) - horizontalOffset();
+    block.right = m_geometry.columnStart(block.lastColumn + 1) - horizontalOffset() - GridGeometry::gridLine;
+    block.top = GridGeometry::toCoordinate(rowTop(block.firstRow));
+    block.bottom = GridGeometry::toCoordinate(rowTop(qint64(block.lastRow) + 1)) - GridGeometry::gridLine;
 
     QPainter painter(viewport());
-    const QRect area = event->rect();
-    const int firstRow = clampedRowAt(area.top());
-    const int lastRow = clampedRowAt(area.bottom());
-    const int firstColumn = clampedColumnAt(area.left());
-    const int lastColumn = clampedColumnAt(area.right());
-    for (int row = firstRow; row <= lastRow; ++row) {
-        for (int column = firstColumn; column <= lastColumn; ++column) {
-            const QModelIndex index = model()->index(row, column, rootIndex());
-            QStyleOptionViewItem cell = option;
-            cell.rect = visualRect(index);
-            cell.state = state;
-            if (selectionModel() && selectionModel()->isSelected(index))
-                cell.state |= QStyle::State_Selected;
-            if (state & QStyle::State_Enabled) {
-                if (model()->flags(index) & Qt::ItemIsEnabled) {
-                    cell.palette.setCurrentColorGroup(QPalette::Normal);
-                } else {
-                    cell.state &= ~QStyle::State_Enabled;
-                    cell.palette.setCurrentColorGroup(QPalette::Disabled);
-                }
-            }
-            if (focus && index == current)
-                cell.state |= QStyle::State_HasFocus;
-            style()->drawPrimitive(QStyle::PE_PanelItemViewRow, &cell, &painter, this);
-            itemDelegateForIndex(index)->paint(&painter, cell, index);
-        }
-    }
-
-    // The lines along each row's bottom and each column's right edge.
-    const int gridHint = style()->styleHint(QStyle::SH_Table_GridLineColor, &option, this);
-    painter.setPen(QPen(QColor::fromRgba(static_cast<QRgb>(gridHint)), 0, Qt::SolidLine));
-    const int left = columnStart(firstColumn) - horizontalOffset();
-    const int right = columnStart(lastColumn + 1) - horizontalOffset() - gridLine;
-    const int top = toCoordinate(rowTop(firstRow));
-    const int bottom = toCoordinate(rowTop(qint64(lastRow) + 1)) - gridLine;
-    for (int y = top + m_rowHeight - gridLine; y <= bottom; y += m_rowHeight)
-        painter.drawLine(left, y, right, y);
-    for (int column = firstColumn, x = left; column <= lastColumn; ++column) {
-        x += columnWidth(column);
-        painter.drawLine(x - gridLine, top, x - gridLine, bottom);
-    }
-}
-
-void fitGridColumns(RainfallGrid *grid)
-{
-    const QAbstractItemModel *model = grid->model();
-    const QFontMetrics metrics = grid->fontMetrics();
-    for (int column = 0; column < model->columnCount(); ++column) {
-        int width = 26;
-        for (int row = 0; row < model->rowCount(); ++row) {
-            const QString text = trimmedOfControls(model->index(row, column).data().toString()).toString();
-            width = std::max(width, metrics.horizontalAdvance(text));
-        }
-        grid->setColumnWidth(column, width + 16);
-    }
+    GridPainter(*this, m_geometry, option).paint(painter, block);
 }
 
 } // namespace pluvex

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "gridcursor.h"
+#include "gridgeometry.h"
+
 #include <QAbstractItemView>
 #include <QList>
 
@@ -58,22 +61,16 @@ private:
     // lies in the viewport.
     qint64 contentTop() const;
     qint64 rowTop(qint64 row) const;
-    // The left edge of a column in the content, before the horizontal scroll.
-    int columnStart(int column) const;
     int contentWidth() const;
-    // Rows that fit wholly in the viewport, at least one.
     int rowsPerPage() const;
     // A viewport point's row and column, clamped into the grid.
     int clampedRowAt(int y) const;
     int clampedColumnAt(int x) const;
+    void relayout();
+    static GridMove gridMove(CursorAction action);
 
-    int m_rowHeight = 30;
-    QList<int> m_columnWidths;
+    GridGeometry m_geometry;
     QList<QMetaObject::Connection> m_modelConnections;
 };
-
-// Fits each column of the grid to its widest text (trimmed of blanks and control
-// characters) plus a margin of 16 pixels, at least 42 pixels.
-void fitGridColumns(RainfallGrid *grid);
 
 } // namespace pluvex
