@@ -1,5 +1,7 @@
 #include "benchdata.h"
 
+#include <QFile>
+
 #include <cmath>
 #include <random>
 
@@ -25,6 +27,13 @@ QByteArray dailyRainfallFile(int days, unsigned seed)
         file += '\n';
     }
     return file;
+}
+
+bool writeDailyRainfallFile(const QString &path, int days)
+{
+    QFile file(path);
+    const QByteArray bytes = dailyRainfallFile(days);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 } // namespace pluvex::bench

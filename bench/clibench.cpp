@@ -19,10 +19,8 @@ void runCliBench(int days, const QString &program)
 {
     QTemporaryDir dir;
     const QString input = dir.filePath(QStringLiteral("rain.txt"));
-    QFile file(input);
-    if (!file.open(QIODevice::WriteOnly) || file.write(dailyRainfallFile(days)) < 0)
+    if (!writeDailyRainfallFile(input, days))
         return;
-    file.close();
     const QString all = dir.filePath(QStringLiteral("all.csv"));
     const QString standard = dir.filePath(QStringLiteral("std.csv"));
     const QStringList arguments = program == QLatin1String("pluvex-minimal")
@@ -52,10 +50,8 @@ void runCliRatioBench(int days)
 {
     QTemporaryDir dir;
     const QString input = dir.filePath(QStringLiteral("rain.txt"));
-    QFile file(input);
-    if (!file.open(QIODevice::WriteOnly) || file.write(dailyRainfallFile(days)) < 0)
+    if (!writeDailyRainfallFile(input, days))
         return;
-    file.close();
     const auto path = [&dir](const char *name) { return dir.filePath(QLatin1String(name)); };
     struct Program
     {

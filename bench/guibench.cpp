@@ -157,10 +157,8 @@ void runLoadAndCalculateBench(int days)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("rain.txt"));
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(dailyRainfallFile(days)) < 0)
+    if (!writeDailyRainfallFile(path, days))
         return;
-    file.close();
 
     ProgressWindow progress;
     MainWindow window(progress);

@@ -138,12 +138,8 @@ void runStationBench()
     const qint64 lines = writeFolder(folder);
     std::fflush(stdout);
     const QString plain = dir.filePath(QStringLiteral("plain.txt"));
-    {
-        QFile file(plain);
-        const QByteArray bytes = dailyRainfallFile(int(lines));
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-            qFatal("cannot write the plain bench file");
-    }
+    if (!writeDailyRainfallFile(plain, int(lines)))
+        qFatal("cannot write the plain bench file");
     const std::chrono::duration<double> written = std::chrono::steady_clock::now() - start;
     std::printf("station fixture: %d stations x %d years, %lld lines in %d files, written in %.1f s\n", stationCount,
                 yearCount, static_cast<long long>(lines), yearCount * 12, written.count());

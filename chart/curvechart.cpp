@@ -24,7 +24,6 @@ namespace {
 const QColor curveColour(68, 102, 163);
 const QColor gridColour(255, 128, 128);
 const QColor axisLineColour(192, 192, 192);
-const QColor frameColour(128, 128, 128);
 
 // How far from a point or its line the pointer may be to read the point out, in pixels.
 constexpr double hitTolerance = 5;
@@ -61,7 +60,7 @@ void setBottomRange(QValueAxis *axis, double maximum)
 } // namespace
 
 CurveChart::CurveChart(QWidget *parent)
-    : QChartView(parent)
+    : PlainChartView(parent)
     // The view's own chart: a chart set in its place would leave this one to leak.
     , m_chart(QChartView::chart())
     , m_series(new QLineSeries(m_chart))
@@ -70,9 +69,6 @@ CurveChart::CurveChart(QWidget *parent)
     , m_readoutPanel(new ReadoutPanel(this))
 {
     setObjectName(QStringLiteral("Chart1"));
-    setFrameShape(QFrame::NoFrame);
-    setRenderHint(QPainter::Antialiasing);
-    setBackgroundBrush(Qt::white);
     setRubberBand(QChartView::NoRubberBand);
     setDragMode(QGraphicsView::NoDrag);
     setMouseTracking(true);
@@ -80,13 +76,6 @@ CurveChart::CurveChart(QWidget *parent)
 
     m_chart->setTitle(QString());
     m_chart->legend()->hide();
-    m_chart->setBackgroundBrush(Qt::white);
-    m_chart->setBackgroundRoundness(0);
-    m_chart->setDropShadowEnabled(false);
-    m_chart->setPlotAreaBackgroundVisible(true);
-    m_chart->setPlotAreaBackgroundBrush(Qt::white);
-    m_chart->setPlotAreaBackgroundPen(QPen(frameColour, 1));
-    m_chart->setLocalizeNumbers(true);
 
     m_series->setObjectName(QStringLiteral("Series1"));
     m_series->setPen(QPen(curveColour, 2));
@@ -227,13 +216,6 @@ qsizetype CurveChart::pointAt(QPointF position) const
     for (qsizetype i = 0; i < m_points.size(); ++i)
         pixels.append(pointPosition(i));
     return curvePointAt(pixels, position, hitTolerance);
-}
-
-void CurveChart::renderPicture(QPainter &painter)
-{
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF area(QPointF(0, 0), QSizeF(size()));
-    scene()->render(&painter, area, mapToScene(rect()).boundingRect());
 }
 
 void CurveChart::mouseMoveEvent(QMouseEvent *event)

@@ -2,8 +2,8 @@
 
 #include "core/calculationresult.h"
 #include "curvepoints.h"
+#include "plainchartview.h"
 
-#include <QChartView>
 #include <QList>
 #include <QPointF>
 
@@ -23,7 +23,7 @@ class ReadoutPanel;
 // hover index, the point being read out: always -1 or the index of a point. A mouse move
 // sets it from our own hit test and then signals `mouseMoved`; the read-out itself (panel
 // and red diamond) is shown on request, and follows its point when the chart is resized.
-class CurveChart : public QChartView
+class CurveChart : public PlainChartView
 {
     Q_OBJECT
 
@@ -71,9 +71,6 @@ public:
 
     // The menu of the right button.
     void setPopupMenu(QMenu *menu) { m_popupMenu = menu; }
-
-    // Draws the chart as it stands, at its current size, without read-out panel or diamond.
-    void renderPicture(QPainter &painter);
 
 signals:
     // The mouse moved over the chart; the hover index names the point under it, or is -1.

@@ -14,24 +14,13 @@ namespace pluvex {
 namespace {
 
 const QColor studyGridColour(220, 220, 220);
-const QColor studyFrameColour(128, 128, 128);
 
 } // namespace
 
 StudyChart::StudyChart(const QString &bottomTitle, const QString &leftTitle, QWidget *parent)
-    : QChartView(parent), m_bottomAxis(new QValueAxis(chart())), m_leftAxis(new QValueAxis(chart()))
+    : PlainChartView(parent), m_bottomAxis(new QValueAxis(chart())), m_leftAxis(new QValueAxis(chart()))
 {
-    setFrameShape(QFrame::NoFrame);
-    setRenderHint(QPainter::Antialiasing);
-    setBackgroundBrush(Qt::white);
     QChart *view = chart();
-    view->setBackgroundBrush(Qt::white);
-    view->setBackgroundRoundness(0);
-    view->setDropShadowEnabled(false);
-    view->setPlotAreaBackgroundVisible(true);
-    view->setPlotAreaBackgroundBrush(Qt::white);
-    view->setPlotAreaBackgroundPen(QPen(studyFrameColour, 1));
-    view->setLocalizeNumbers(true);
     view->legend()->setAlignment(Qt::AlignTop);
     view->legend()->setFont(formFont());
 
@@ -56,11 +45,5 @@ void StudyChart::fitLeftAxis(double low, double high)
     m_leftAxis->applyNiceNumbers();
 }
 
-void StudyChart::renderPicture(QPainter &painter)
-{
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF area(QPointF(0, 0), QSizeF(size()));
-    scene()->render(&painter, area, mapToScene(rect()).boundingRect());
-}
 
 } // namespace pluvex

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QChartView>
+#include "plainchartview.h"
+
 #include <QList>
 #include <QPointF>
 #include <QString>
@@ -19,8 +20,8 @@ struct ChartLine
 };
 
 // A chart of the studies of the years, on white like the curve chart, with a value axis at
-// the bottom and on the left and the legend at the top; it draws itself as a picture.
-class StudyChart : public QChartView
+// the bottom and on the left and the legend at the top.
+class StudyChart : public PlainChartView
 {
     Q_OBJECT
 
@@ -29,9 +30,6 @@ public:
 
     QValueAxis *bottomAxis() const { return m_bottomAxis; }
     QValueAxis *leftAxis() const { return m_leftAxis; }
-
-    // Draws the chart as it stands, at its current size.
-    void renderPicture(QPainter &painter);
 
 protected:
     // Fits the left axis to `low` .. `high` with a margin and round ticks.
