@@ -5,11 +5,14 @@
 #include <QtTest>
 
 #include <memory>
+#include <optional>
 
 using namespace pluvex;
 
 // The calculation on its worker thread: what it signals, in which order, and how a stop and
-// an error end it.
+// an error end it. Its signals come from the worker: the checks wait for what the window's
+// thread has received, not for a spy that records on the worker before the queued signals
+// ahead of it have arrived.
 class TstCalculationJob : public QObject
 {
     Q_OBJECT
@@ -40,16 +43,16 @@ private slots:
             events.append(QStringLiteral("sorted %1").arg(days.count()));
             job.stageShown();
         });
-        QSignalSpy completed(&job, &CalculationJob::completed);
+        std::optional<CalculationOutput> output;
+        connect(&job, &CalculationJob::completed, this, [&output](const CalculationOutput &o) { output = o; });
         job.start(input("3\n1\n5\n5\n8\n"));
-        QVERIFY(completed.wait(10000));
+        QTRY_VERIFY_WITH_TIMEOUT(output.has_value(), 10000);
         const QStringList expected{"√共有5条数据", "-去掉降雨量小于等于2mm的数据......", "filtered 4",
                                    "√完成，降雨量大于2mm的数据有4条", "-正在排序......", "sorted 4", "√排序完成"};
         QCOMPARE(events.mid(0, expected.size()), expected);
         QCOMPARE(events.last(), QString("√逐日计算年净流控制总量完成"));
         QVERIFY(events.contains("-逐日计算已经完成100.00%"));
-        const auto output = completed.first().first().value<CalculationOutput>();
-        QCOMPARE(output.curve.points.size(), 3);
+        QCOMPARE(output->curve.points.size(), 3);
     }
 
     // A stop asked while the sorted days are being shown ends the run at the first rate:
@@ -62,14 +65,13 @@ private slots:
             job.requestStop();
             job.stageShown();
         });
-        qint32 firstRate = 0;
+        std::optional<qint32> firstRate;
         connect(&job, &CalculationJob::stopped, this, [&firstRate](const auto &days) { firstRate = days.rate(0); });
-        QSignalSpy stopped(&job, &CalculationJob::stopped);
         QSignalSpy completed(&job, &CalculationJob::completed);
         job.start(input("3\n5\n8\n"));
-        QVERIFY(stopped.wait(10000));
+        QTRY_VERIFY_WITH_TIMEOUT(firstRate.has_value(), 10000);
         QVERIFY(completed.isEmpty());
-        QCOMPARE(firstRate, -1);
+        QCOMPARE(*firstRate, -1);
     }
 
     void failsOnAText()
