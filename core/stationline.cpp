@@ -4,8 +4,6 @@
 #include "numbers.h"
 #include "stationtexts.h"
 
-#include <QDate>
-
 #include <algorithm>
 #include <array>
 
@@ -19,15 +17,17 @@ bool isBlank(char c)
 }
 
 // The 13 integers of a national file's line, each an optional minus and one to nine digits
-// between blanks, read in one pass, and the first field's bytes; false for any other line.
-bool readCmaFields(QByteArrayView line, std::array<qint32, 13> &numbers, QByteArrayView &first)
+// between blanks, read in one pass with their places; false for any other line.
+bool readCmaFields(QByteArrayView line, CmaFields &fields)
 {
-    const char *p = line.data();
+    const char *const begin = line.data();
+    const char *p = begin;
     const char *const end = p + line.size();
-    for (std::size_t k = 0; k < numbers.size(); ++k) {
+    for (std::size_t k = 0; k < CmaFields::count; ++k) {
         while (p != end && isBlank(*p))
             ++p;
-        const char *const start = p;
+        if (k == 0)
+            fields.stationBegin = p - begin;
         const bool negative = p != end && *p == '-';
         if (negative)
             ++p;
@@ -37,9 +37,8 @@ bool readCmaFields(QByteArrayView line, std::array<qint32, 13> &numbers, QByteAr
             value = value * 10 + quint32(*p++ - '0');
         if (p == digits || p - digits > 9 || (p != end && !isBlank(*p)))
             return false;
-        numbers[k] = negative ? -qint32(value) : qint32(value);
-        if (k == 0)
-            first = QByteArrayView(start, p - start);
+        fields.numbers[k] = negative ? -qint32(value) : qint32(value);
+        fields.ends[k] = p - begin;
     }
     while (p != end && isBlank(*p))
         ++p;
@@ -90,9 +89,18 @@ bool isStationName(QByteArrayView name)
     return true;
 }
 
+bool isLeapYear(qint32 year)
+{
+    return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
+}
+
+// A date of the years 1 to 9999 that the calendar has.
 bool setDate(qint32 year, qint32 month, qint32 day, StationDay &result)
 {
-    if (year < 1 || year > 9999 || !QDate::isValid(year, month, day))
+    static constexpr std::array<qint32, 12> monthDays{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1)
+        return false;
+    if (day > monthDays[std::size_t(month - 1)] + (month == 2 && isLeapYear(year) ? 1 : 0))
         return false;
     result.year = qint16(year);
     result.month = quint8(month);
@@ -173,21 +181,11 @@ bool classifyPortalValue(QByteArrayView text, StationDay &day)
     return true;
 }
 
-} // namespace
-
-bool looksLikeCmaLine(QByteArrayView line)
+// The record of a national line's fields, or the reason why they are none.
+std::optional<QString> readCmaRecord(QByteArrayView line, const CmaFields &fields, StationRecord &record)
 {
-    std::array<qint32, 13> numbers;
-    QByteArrayView station;
-    return readCmaFields(line, numbers, station);
-}
-
-std::optional<QString> readCmaLine(QByteArrayView line, StationRecord &record)
-{
-    std::array<qint32, 13> numbers;
-    QByteArrayView station;
-    if (!readCmaFields(line, numbers, station))
-        return stationtexts::reasonFieldCount;
+    const std::array<qint32, CmaFields::count> &numbers = fields.numbers;
+    const QByteArrayView station = line.sliced(fields.stationBegin, fields.ends[0] - fields.stationBegin);
     if (!isStationName(station))
         return stationtexts::reasonStationName;
     record.station = station;
@@ -208,6 +206,35 @@ std::optional<QString> readCmaLine(QByteArrayView line, StationRecord &record)
     if (!classifyCmaValue(numbers[9], record.day))
         return stationtexts::reasonCode;
     return std::nullopt;
+}
+
+} // namespace
+
+bool looksLikeCmaLine(QByteArrayView line)
+{
+    CmaFields fields;
+    return readCmaFields(line, fields);
+}
+
+std::optional<QString> readCmaLine(QByteArrayView line, StationRecord &record)
+{
+    CmaFields fields;
+    if (!readCmaFields(line, fields))
+        return stationtexts::reasonFieldCount;
+    return readCmaRecord(line, fields, record);
+}
+
+std::optional<QString> CmaLineReader::read(QByteArrayView line, StationRecord &record)
+{
+    CmaFields fields;
+    // Files written on Windows end their lines with a carriage return.
+    const QByteArrayView body = line.endsWith('\r') ? line.chopped(1) : line;
+    if (!m_layout.read(body, fields)) {
+        if (!readCmaFields(line, fields))
+            return stationtexts::reasonFieldCount;
+        m_layout.learn(body, fields);
+    }
+    return readCmaRecord(line, fields, record);
 }
 
 std::optional<QString> PortalColumns::missing() const

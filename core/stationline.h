@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cmalinelayout.h"
 #include "stationday.h"
 
 #include <QByteArray>
@@ -30,6 +31,17 @@ struct StationRecord
 // 0.1 mm, and their three quality codes). The 20-20 h value is the day's total. Returns the
 // reason when the line is none of this.
 std::optional<QString> readCmaLine(QByteArrayView line, StationRecord &record);
+
+// Reads the lines of one national file in turn, each as readCmaLine does. A line laid out as
+// the last one read in full is read from its fields' known places.
+class CmaLineReader
+{
+public:
+    std::optional<QString> read(QByteArrayView line, StationRecord &record);
+
+private:
+    CmaLineLayout m_layout;
+};
 
 // True when the line is 13 integers, the shape of a national file's line.
 bool looksLikeCmaLine(QByteArrayView line);

@@ -185,6 +185,7 @@ void readFile(const QString &path, qsizetype fileIndex, DataFormat format, Stati
     record.file = fileIndex;
     QByteArrayView line;
     std::optional<PortalColumns> columns;
+    CmaLineReader cmaLines;
     while (reader.next(line, columns.has_value())) {
         if (reader.lineNumber() == 1 && line.startsWith("\xEF\xBB\xBF"))
             line = line.sliced(3);
@@ -197,7 +198,7 @@ void readFile(const QString &path, qsizetype fileIndex, DataFormat format, Stati
             throw Error(stationtexts::notStationData.arg(nativePath(path)));
         std::optional<QString> reason;
         if (format == DataFormat::Cma) {
-            reason = readCmaLine(line, record);
+            reason = cmaLines.read(line, record);
         } else if (!columns) {
             columns = readPortalHeader(line);
             if (const std::optional<QString> missing = columns->missing())

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QByteArrayView>
+
+#include <array>
+
+namespace pluvex {
+
+// The 13 integers of a national file's line and where each lies in the line.
+struct CmaFields
+{
+    static constexpr std::size_t count = 13;
+    // The numbers that a day's record is made of: latitude, longitude, year, month, day, the
+    // 20-20 h value and its quality code. The rest are only checked to be numbers.
+    static constexpr std::array<std::size_t, 7> recordNumbers{1, 2, 4, 5, 6, 9, 12};
+    // Left unset until read: a line is read millions of times.
+    std::array<qint32, count> numbers;
+    std::array<qsizetype, count> ends; // one past each field's last byte
+    qsizetype stationBegin;            // the first field's first byte
+};
+
+// The columns of a national file: the files write every line with the same widths, each
+// number right-aligned in its column. A line of the same length whose bytes are spaces and
+// digits alone, with its runs of digits ending exactly where a line read in full had them,
+// holds its 13 numbers in the same columns, each of digits that fit, and is read from them
+// without any further check.
+class CmaLineLayout
+{
+public:
+    // Takes the columns of a line read in full; false, and no columns, when the line is shorter
+    // than 16 bytes or longer than 64, has a byte that is neither a digit nor a space (a minus, a tab), or has a column
+    // with room for more than eight digits.
+    bool learn(QByteArrayView line, const CmaFields &fields);
+
+    // Reads the record's numbers and the first field's place of a line that fits the learnt
+    // columns into `fields`, leaving the other numbers and places unset; false for any other
+    // line.
+    bool read(QByteArrayView line, CmaFields &fields) const;
+
+private:
+    static constexpr qsizetype minLength = 16;
+    static constexpr qsizetype maxLength = 64;
+    struct ByteClasses
+    {
+        quint64 digits = 0;    // bit i: byte i is a digit
+        quint64 spaces = 0;    // bit i: byte i is a space
+        quint64 lastDigit = 0; // bit i: byte i is a digit and the next byte is none
+    };
+    static ByteClasses classify(QByteArrayView line);
+    static quint64 lineBits(qsizetype length);
+
+    // Where the eight bytes that end with a column's last digit are found in the line: loaded
+    // at `offset`, shifted left by `shift` bits when the column ends within the first eight
+    // bytes, and masked to the column's own bytes.
+    struct Column
+    {
+        quint8 offset = 0;
+        quint8 shift = 0;
+        quint8 end = 0; // one past the column's last byte
+        quint64 bytes = 0;
+    };
+
+    qsizetype m_length = -1; // none learnt
+    quint64 m_lastDigits = 0;
+    std::array<Column, CmaFields::count> m_columns{};
+};
+
+} // namespace pluvex
