@@ -1,6 +1,7 @@
 #include "cmalinelayout.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 #if defined(__SSE2__)
@@ -28,28 +29,24 @@ quint64 CmaLineLayout::lineBits(qsizetype length)
 
 CmaLineLayout::ByteClasses CmaLineLayout::classify(QByteArrayView line)
 {
-    // Sixteen bytes at a time, the last sixteen overlapping the ones before: no load leaves the
-    // line, which may end where the reader's buffer does.
+    // Four times sixteen bytes, the later ones moved back to end with the line where it is
+    // shorter than 64: no load leaves the line, which may end where the reader's buffer does.
     ByteClasses classes;
-    const qsizetype length = line.size();
+    const qsizetype lastChunk = line.size() - 16;
 #if defined(__SSE2__)
     const __m128i zero = _mm_set1_epi8('0');
     const __m128i nine = _mm_set1_epi8(9);
-    const auto classifyAt = [&](qsizetype offset) {
+    const __m128i space = _mm_set1_epi8(' ');
+    for (qsizetype chunk = 0; chunk < maxLength; chunk += 16) {
+        const qsizetype offset = std::min(chunk, lastChunk);
         const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i *>(line.data() + offset));
         const __m128i value = _mm_sub_epi8(c, zero);
         const __m128i digit = _mm_cmpeq_epi8(_mm_min_epu8(value, nine), value);
-        const __m128i space = _mm_cmpeq_epi8(c, _mm_set1_epi8(' '));
         classes.digits |= quint64(quint16(_mm_movemask_epi8(digit))) << offset;
-        classes.spaces |= quint64(quint16(_mm_movemask_epi8(space))) << offset;
-    };
-    qsizetype offset = 0;
-    for (; offset + 16 <= length; offset += 16)
-        classifyAt(offset);
-    if (offset < length)
-        classifyAt(length - 16);
+        classes.spaces |= quint64(quint16(_mm_movemask_epi8(_mm_cmpeq_epi8(c, space)))) << offset;
+    }
 #else
-    for (qsizetype i = 0; i < length; ++i) {
+    for (qsizetype i = 0; i < line.size(); ++i) {
         const char c = line[i];
         if (quint8(c - '0') < 10)
             classes.digits |= quint64(1) << i;
@@ -69,20 +66,22 @@ bool CmaLineLayout::learn(QByteArrayView line, const CmaFields &fields)
     const ByteClasses classes = classify(line);
     if ((classes.digits | classes.spaces) != lineBits(line.size()))
         return false;
+    std::array<qsizetype, CmaFields::count> widths;
     qsizetype columnBegin = 0;
     for (std::size_t k = 0; k < CmaFields::count; ++k) {
-        // A column holds its field's digits and, but for the first, the blank before them.
-        const qsizetype end = fields.ends[k];
-        const qsizetype width = end - columnBegin - (k > 0 ? 1 : 0);
-        if (width > 8)
+        // A column holds its field's digits and, but for the first, the space before them.
+        widths[k] = fields.ends[k] - columnBegin - (k > 0 ? 1 : 0);
+        if (widths[k] > 8)
             return false;
-        Column &column = m_columns[k];
-        column.offset = quint8(std::max<qsizetype>(0, end - 8));
-        column.shift = quint8(8 * std::max<qsizetype>(0, 8 - end));
-        column.end = quint8(end);
-        column.bytes = ~quint64(0) << (8 * (8 - width));
-        columnBegin = end;
+        columnBegin = fields.ends[k];
     }
+    for (std::size_t n = 0; n < m_columns.size(); ++n) {
+        const std::size_t k = CmaFields::recordNumbers[n];
+        const qsizetype end = fields.ends[k];
+        m_columns[n] = {quint8(std::max<qsizetype>(0, end - 8)), quint8(8 * std::max<qsizetype>(0, 8 - end)),
+                        ~quint64(0) << (8 * (8 - widths[k]))};
+    }
+    m_stationEnd = fields.ends[0];
     m_lastDigits = classes.lastDigit;
     m_length = line.size();
     return true;
@@ -95,19 +94,17 @@ bool CmaLineLayout::read(QByteArrayView line, CmaFields &fields) const
     const ByteClasses classes = classify(line);
     if ((classes.digits | classes.spaces) != lineBits(m_length) || classes.lastDigit != m_lastDigits)
         return false;
-    for (const std::size_t k : CmaFields::recordNumbers) {
-        const Column &column = m_columns[k];
+    for (std::size_t n = 0; n < m_columns.size(); ++n) {
+        const Column &column = m_columns[n];
         quint64 bytes;
         std::memcpy(&bytes, line.data() + column.offset, sizeof bytes);
         // A space's low four bits are zero: the spaces before a number are leading zeros.
-        fields.numbers[k] = qint32(eightDigits((bytes << column.shift) & column.bytes & 0x0F0F0F0F0F0F0F0F));
+        fields.numbers[CmaFields::recordNumbers[n]] =
+            qint32(eightDigits((bytes << column.shift) & column.bytes & 0x0F0F0F0F0F0F0F0F));
     }
-    // The station is the first column's digits.
-    qsizetype first = m_columns[0].end;
-    fields.ends[0] = first;
-    while (first > 0 && quint8(line[first - 1] - '0') < 10)
-        --first;
-    fields.stationBegin = first;
+    // The station is the first column's digits, after its last space.
+    fields.ends[0] = m_stationEnd;
+    fields.stationBegin = std::bit_width(classes.spaces & ((quint64(1) << m_stationEnd) - 1));
     return true;
 }
 

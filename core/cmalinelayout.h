@@ -56,13 +56,13 @@ private:
     {
         quint8 offset = 0;
         quint8 shift = 0;
-        quint8 end = 0; // one past the column's last byte
         quint64 bytes = 0;
     };
 
     qsizetype m_length = -1; // none learnt
     quint64 m_lastDigits = 0;
-    std::array<Column, CmaFields::count> m_columns{};
+    qsizetype m_stationEnd = 0;
+    std::array<Column, CmaFields::recordNumbers.size()> m_columns{}; // of the record's numbers
 };
 
 } // namespace pluvex

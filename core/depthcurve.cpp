@@ -10,43 +10,78 @@
 
 namespace pluvex {
 
-DepthCounts countDepths(const std::vector<qint32> &depths)
+namespace {
+
+// Days counted per distinct depth in an open-addressed table that doubles when half full.
+class DepthTally
 {
-    // Daily depths repeat a few hundred distinct values: each day is counted in a table
-    // addressed by its depth, and only the distinct depths are sorted.
-    std::size_t size = 64;
-    while (size < 2 * depths.size())
-        size *= 2;
-    const std::size_t mask = size - 1;
+public:
+    void add(qint32 depth)
+    {
+        std::size_t at = find(depth);
+        if (m_slots[at].depth < 0) {
+            if (2 * (m_distinct.size() + 1) > m_slots.size()) {
+                grow();
+                at = find(depth);
+            }
+            m_slots[at].depth = depth;
+            m_distinct.push_back(depth);
+        }
+        ++m_slots[at].days;
+    }
+
+    quint32 days(qint32 depth) const { return m_slots[find(depth)].days; }
+    std::vector<qint32> &distinct() { return m_distinct; }
+
+private:
     struct Slot
     {
         qint32 depth = -1;
         quint32 days = 0;
     };
-    std::vector<Slot> table(size);
-    std::vector<qint32> distinct;
-    for (const qint32 depth : depths) {
-        if (depth <= thresholdDepth)
-            continue;
+
+    std::size_t find(qint32 depth) const
+    {
+        const std::size_t mask = m_slots.size() - 1;
         std::size_t at = (quint32(depth) * 0x9E3779B1u >> 7) & mask;
-        while (table[at].depth != depth && table[at].depth >= 0)
+        while (m_slots[at].depth != depth && m_slots[at].depth >= 0)
             at = (at + 1) & mask;
-        if (table[at].depth < 0) {
-            table[at].depth = depth;
-            distinct.push_back(depth);
-        }
-        ++table[at].days;
+        return at;
     }
+
+    void grow()
+    {
+        std::vector<Slot> old(2 * m_slots.size());
+        old.swap(m_slots);
+        for (const Slot &slot : old) {
+            if (slot.depth >= 0)
+                m_slots[find(slot.depth)] = slot;
+        }
+    }
+
+    std::vector<Slot> m_slots = std::vector<Slot>(1024);
+    std::vector<qint32> m_distinct;
+};
+
+} // namespace
+
+DepthCounts countDepths(const std::vector<qint32> &depths)
+{
+    // Daily depths repeat a few hundred distinct values: each day is counted in a table
+    // addressed by its depth, and only the distinct depths are sorted.
+    DepthTally tally;
+    for (const qint32 depth : depths) {
+        if (depth > thresholdDepth)
+            tally.add(depth);
+    }
+    std::vector<qint32> &distinct = tally.distinct();
     std::sort(distinct.begin(), distinct.end());
     DepthCounts counts;
     counts.values.reserve(distinct.size());
     counts.days.reserve(distinct.size());
     for (const qint32 depth : distinct) {
-        std::size_t at = (quint32(depth) * 0x9E3779B1u >> 7) & mask;
-        while (table[at].depth != depth)
-            at = (at + 1) & mask;
         counts.values.push_back(double(depth) / 1000);
-        counts.days.push_back(table[at].days);
+        counts.days.push_back(tally.days(depth));
     }
     return counts;
 }

@@ -22,11 +22,12 @@ std::optional<MovingWindows> movingWindows(const QString &station, const std::ve
     if (first == 0)
         throw Error(stationtexts::noUsableDays.arg(station));
 
+    const StationDays unique = uniqueDays(days);
     MovingWindows result{station, length, {}};
     const int lastStart = std::max(first, last - length + 1);
     for (int start = first; start <= lastStart; ++start) {
         const YearRange years{start, std::min(last, start + length - 1)};
-        result.windows.push_back({years, summaryFigures(station, days, years)});
+        result.windows.push_back({years, summaryFigures(station, unique, years)});
         if (progress && !progress(start - first + 1, lastStart - first + 1))
             return std::nullopt;
     }

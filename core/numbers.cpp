@@ -250,6 +250,13 @@ QString formatFixed(double value, int decimals, QChar separator)
 
 std::optional<qint32> rateHundredths(double rate)
 {
+    // A rate up to 1000 whose hundredths lie clear of a half, by far more than rounding to 15
+    // significant digits can move them, rounds as the hundredths themselves do.
+    if (rate >= 0 && rate <= 1000) {
+        const double hundredths = rate * 100;
+        if (std::fabs(hundredths - std::floor(hundredths) - 0.5) > 1e-6)
+            return qint32(std::floor(hundredths + 0.5));
+    }
     const std::string n = roundedDigits(rate, 2);
     if ((rate < 0 && n != "0") || n.size() > 9)
         return std::nullopt;

@@ -56,49 +56,31 @@ void StationDaysCollector::visit(const StationRecord &record)
 
 void AllStationsCollector::visit(const StationRecord &record)
 {
-    // The lines of a file come grouped by station: most lines continue the last run.
+    // The lines of a file come grouped by station: most lines are of the station before.
     if (!m_last || record.station != m_lastStation) {
         m_lastStation = record.station.toByteArray();
-        m_last = &m_runs[m_lastStation];
-        m_last->push_back({m_count, m_count});
+        m_last = &m_stations[m_lastStation];
     }
-    // Each day is written once, into memory that no default values went into first.
-    if (m_count % blockDays == 0) {
-        m_blocks.emplace_back();
-        m_blocks.back().reserve(std::size_t(blockDays));
-    }
-    m_blocks.back().push_back(record.day);
-    ++m_count;
-    m_last->back().end = m_count;
+    m_last->add(record.day);
 }
 
 QStringList AllStationsCollector::stations() const
 {
     QStringList result;
-    for (auto it = m_runs.cbegin(); it != m_runs.cend(); ++it)
-        result.append(QString::fromUtf8(it.key()));
+    for (const auto &[station, table] : m_stations)
+        result.append(QString::fromUtf8(station));
     std::sort(result.begin(), result.end(), stationLess);
     return result;
 }
 
-std::vector<StationDay> AllStationsCollector::takeDays(const QString &station)
+StationDays AllStationsCollector::takeDays(const QString &station)
 {
     m_last = nullptr;
-    const std::vector<Run> runs = m_runs.take(station.toUtf8());
-    qsizetype count = 0;
-    for (const Run &run : runs)
-        count += run.end - run.begin;
-    std::vector<StationDay> days;
-    days.reserve(std::size_t(count));
-    for (const Run &run : runs) {
-        for (qsizetype i = run.begin; i < run.end;) {
-            const qsizetype offset = i % blockDays;
-            const qsizetype n = std::min(run.end - i, blockDays - offset);
-            const StationDay *block = m_blocks[std::size_t(i / blockDays)].data() + offset;
-            days.insert(days.end(), block, block + n);
-            i += n;
-        }
-    }
+    const auto found = m_stations.find(station.toUtf8());
+    if (found == m_stations.end())
+        return {};
+    StationDays days = found->second.days();
+    m_stations.erase(found);
     return days;
 }
 

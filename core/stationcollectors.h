@@ -1,5 +1,6 @@
 #pragma once
 
+#include "stationdaytable.h"
 #include "stationreader.h"
 
 #include <QByteArray>
@@ -8,6 +9,7 @@
 #include <QString>
 
 #include <map>
+#include <unordered_map>
 #include <vector>
 
 namespace pluvex {
@@ -29,8 +31,7 @@ private:
     std::vector<StationDay> m_days;
 };
 
-// Keeps the days of every station, for the summary of all of them: the days in reading order,
-// in blocks that never move, and where each station's runs of lines are among them.
+// Keeps the days of every station, for the summary of all of them, each station's by date.
 class AllStationsCollector : public StationVisitor
 {
 public:
@@ -38,21 +39,13 @@ public:
 
     // The station numbers in ascending order (numbers by value, other names as text).
     QStringList stations() const;
-    // The station's days in reading order.
-    std::vector<StationDay> takeDays(const QString &station);
+    // The station's days, given up by the collector.
+    StationDays takeDays(const QString &station);
 
 private:
-    static constexpr qsizetype blockDays = 1 << 16;
-    struct Run
-    {
-        qsizetype begin = 0;
-        qsizetype end = 0;
-    };
-    std::vector<std::vector<StationDay>> m_blocks; // each filled up to its capacity, never beyond
-    qsizetype m_count = 0;
-    QHash<QByteArray, std::vector<Run>> m_runs;
+    std::unordered_map<QByteArray, StationDayTable> m_stations;
     QByteArray m_lastStation;
-    std::vector<Run> *m_last = nullptr;
+    StationDayTable *m_last = nullptr;
 };
 
 // What the station list shows of one station.

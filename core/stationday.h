@@ -15,6 +15,18 @@ enum class DayKind : quint8 {
     OtherCode,   // any other code of the portal: left out
 };
 
+inline bool isLeapYear(int year)
+{
+    return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
+}
+
+// The days of a month of the calendar, 1 to 12.
+inline int monthDays(int year, int month)
+{
+    constexpr int days[12]{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return days[month - 1] + (month == 2 && isLeapYear(year) ? 1 : 0);
+}
+
 // Days of these kinds enter the series; trace and fog, dew or frost as 0 mm.
 inline bool isUsed(DayKind kind)
 {

@@ -89,18 +89,10 @@ bool isStationName(QByteArrayView name)
     return true;
 }
 
-bool isLeapYear(qint32 year)
-{
-    return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
-}
-
 // A date of the years 1 to 9999 that the calendar has.
 bool setDate(qint32 year, qint32 month, qint32 day, StationDay &result)
 {
-    static constexpr std::array<qint32, 12> monthDays{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1)
-        return false;
-    if (day > monthDays[std::size_t(month - 1)] + (month == 2 && isLeapYear(year) ? 1 : 0))
+    if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 || day > monthDays(year, month))
         return false;
     result.year = qint16(year);
     result.month = quint8(month);
@@ -181,31 +173,33 @@ bool classifyPortalValue(QByteArrayView text, StationDay &day)
     return true;
 }
 
-// The record of a national line's fields, or the reason why they are none.
-std::optional<QString> readCmaRecord(QByteArrayView line, const CmaFields &fields, StationRecord &record)
+// The day of a national line's numbers, or the reason why they make none.
+std::optional<QString> readCmaDay(const std::array<qint32, CmaFields::count> &numbers, StationDay &day)
 {
-    const std::array<qint32, CmaFields::count> &numbers = fields.numbers;
-    const QByteArrayView station = line.sliced(fields.stationBegin, fields.ends[0] - fields.stationBegin);
-    if (!isStationName(station))
-        return stationtexts::reasonStationName;
-    record.station = station;
-    record.hasPosition = true;
-    record.latitude = degreesOfMinutes(numbers[1]);
-    record.longitude = degreesOfMinutes(numbers[2]);
-    if (!setDate(numbers[4], numbers[5], numbers[6], record.day))
+    if (!setDate(numbers[4], numbers[5], numbers[6], day))
         return stationtexts::reasonDate;
     const qint32 quality = numbers[12];
     if (quality < 0 || quality > 9)
         return stationtexts::reasonQuality;
     // A value marked wrong or missing is left out, whatever it holds.
     if (quality == 2 || quality == 8) {
-        record.day.kind = quality == 2 ? DayKind::Wrong : DayKind::Missing;
-        record.day.depth = 0;
+        day.kind = quality == 2 ? DayKind::Wrong : DayKind::Missing;
+        day.depth = 0;
         return std::nullopt;
     }
-    if (!classifyCmaValue(numbers[9], record.day))
+    if (!classifyCmaValue(numbers[9], day))
         return stationtexts::reasonCode;
     return std::nullopt;
+}
+
+// The station and day of a national line's fields, or the reason why they are none.
+std::optional<QString> readCmaRecord(QByteArrayView line, const CmaFields &fields, StationRecord &record)
+{
+    const QByteArrayView station = line.sliced(fields.stationBegin, fields.ends[0] - fields.stationBegin);
+    if (!isStationName(station))
+        return stationtexts::reasonStationName;
+    record.station = station;
+    return readCmaDay(fields.numbers, record.day);
 }
 
 } // namespace
@@ -221,20 +215,40 @@ std::optional<QString> readCmaLine(QByteArrayView line, StationRecord &record)
     CmaFields fields;
     if (!readCmaFields(line, fields))
         return stationtexts::reasonFieldCount;
-    return readCmaRecord(line, fields, record);
+    if (std::optional<QString> reason = readCmaRecord(line, fields, record))
+        return reason;
+    record.hasPosition = true;
+    record.latitude = degreesOfMinutes(fields.numbers[1]);
+    record.longitude = degreesOfMinutes(fields.numbers[2]);
+    return std::nullopt;
 }
 
 std::optional<QString> CmaLineReader::read(QByteArrayView line, StationRecord &record)
 {
     CmaFields fields;
     // Files written on Windows end their lines with a carriage return.
-    const QByteArrayView body = line.endsWith('\r') ? line.chopped(1) : line;
-    if (!m_layout.read(body, fields)) {
+    const QByteArrayView body = !line.isEmpty() && line.back() == '\r' ? line.chopped(1) : line;
+    if (m_layout.read(body, fields)) {
+        // The columns hold digits alone: the station is a number.
+        record.station = line.sliced(fields.stationBegin, fields.ends[0] - fields.stationBegin);
+        if (std::optional<QString> reason = readCmaDay(fields.numbers, record.day))
+            return reason;
+    } else {
         if (!readCmaFields(line, fields))
             return stationtexts::reasonFieldCount;
         m_layout.learn(body, fields);
+        if (std::optional<QString> reason = readCmaRecord(line, fields, record))
+            return reason;
     }
-    return readCmaRecord(line, fields, record);
+    // A station's lines repeat its position.
+    if (fields.numbers[1] != m_position[0] || fields.numbers[2] != m_position[1]) {
+        m_position = {fields.numbers[1], fields.numbers[2]};
+        m_degrees = {degreesOfMinutes(m_position[0]), degreesOfMinutes(m_position[1])};
+    }
+    record.hasPosition = true;
+    record.latitude = m_degrees[0];
+    record.longitude = m_degrees[1];
+    return std::nullopt;
 }
 
 std::optional<QString> PortalColumns::missing() const

@@ -7,6 +7,7 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include <array>
 #include <optional>
 
 namespace pluvex {
@@ -41,6 +42,8 @@ public:
 
 private:
     CmaLineLayout m_layout;
+    std::array<qint32, 2> m_position{-1, -1}; // the last latitude and longitude read, as written
+    std::array<double, 2> m_degrees{};
 };
 
 // True when the line is 13 integers, the shape of a national file's line.

@@ -6,7 +6,6 @@
 #include <QRegularExpression>
 
 #include <algorithm>
-#include <map>
 
 namespace pluvex {
 
@@ -120,29 +119,40 @@ QStringList StationSeries::values(QChar separator) const
     return texts;
 }
 
-StationSeries makeStationSeries(const QString &station, std::vector<StationDay> days,
-                                const std::optional<YearRange> &years)
+StationDays uniqueDays(std::vector<StationDay> lines)
 {
     const auto earlier = [](const StationDay &a, const StationDay &b) { return a.dateKey() < b.dateKey(); };
     // The files are mostly read in date order already.
-    if (!std::is_sorted(days.begin(), days.end(), earlier))
-        std::stable_sort(days.begin(), days.end(), earlier);
+    if (!std::is_sorted(lines.begin(), lines.end(), earlier))
+        std::stable_sort(lines.begin(), lines.end(), earlier);
     // One day per date: copies that say the same are counted, dates whose lines disagree noted.
-    std::map<int, qint64> copiesPerYear;
-    std::vector<qint32> conflicts;
+    StationDays result;
+    std::vector<StationDay> &days = result.days;
+    days = std::move(lines);
     qsizetype kept = 0;
     for (qsizetype i = 0; i < qsizetype(days.size()); ++i) {
         if (kept > 0 && days[i].dateKey() == days[kept - 1].dateKey()) {
             if (sameDay(days[i], days[kept - 1]))
-                ++copiesPerYear[days[i].year];
-            else if (conflicts.empty() || conflicts.back() != days[i].dateKey())
-                conflicts.push_back(days[i].dateKey());
+                ++result.copiesPerYear[days[i].year];
+            else if (result.conflicts.empty() || result.conflicts.back() != days[i].dateKey())
+                result.conflicts.push_back(days[i].dateKey());
             continue;
         }
         days[kept++] = days[i];
     }
     days.resize(std::size_t(kept));
+    return result;
+}
 
+StationSeries makeStationSeries(const QString &station, std::vector<StationDay> lines,
+                                const std::optional<YearRange> &years)
+{
+    return makeStationSeries(station, uniqueDays(std::move(lines)), years);
+}
+
+StationSeries makeStationSeries(const QString &station, const StationDays &unique, const std::optional<YearRange> &years)
+{
+    const std::vector<StationDay> &days = unique.days;
     QList<int> usedYears;
     for (const StationDay &day : days) {
         if (isUsed(day.kind) && (usedYears.isEmpty() || usedYears.constLast() != day.year))
@@ -159,15 +169,15 @@ StationSeries makeStationSeries(const QString &station, std::vector<StationDay> 
     if (chosenYears.isEmpty())
         throw Error(stationtexts::noDataInYears.arg(station).arg(range.first).arg(range.last));
 
-    for (const qint32 date : conflicts) {
+    for (const qint32 date : unique.conflicts) {
         if (date / 10000 >= range.first && date / 10000 <= range.last)
             throw ConflictingDays(station, date);
     }
 
     StationSeries series;
     SeriesQuality &quality = series.quality;
-    quality.conflictsOutside = qint64(conflicts.size());
-    for (const auto &[year, copies] : copiesPerYear) {
+    quality.conflictsOutside = qint64(unique.conflicts.size());
+    for (const auto &[year, copies] : unique.copiesPerYear) {
         if (year >= range.first && year <= range.last)
             quality.duplicates += copies;
     }

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -78,12 +79,25 @@ private:
     qint32 m_dateKey;
 };
 
+// A station's lines reduced to one day per date.
+struct StationDays
+{
+    std::vector<StationDay> days;        // the first line of each date, in date order
+    std::map<int, qint64> copiesPerYear; // further lines of a date that say the same, per year
+    std::vector<qint32> conflicts;       // dates (yyyymmdd) with lines that disagree, ascending
+};
+
+// The days of a station's lines in reading order.
+StationDays uniqueDays(std::vector<StationDay> lines);
+
 // Picks the station's days in `years` (without it, the latest 30 years that have used days)
-// and keeps each used day's depth. A day given again with the same value and
-// codes counts once; lines of a day that disagree stop the series when the day is in the
-// years (ConflictingDays) and are counted otherwise. Throws Error when the station has no
-// used day and when the years hold none.
-StationSeries makeStationSeries(const QString &station, std::vector<StationDay> days,
+// and keeps each used day's depth. A day given again with the same value and codes counts
+// once; lines of a day that disagree stop the series when the day is in the years
+// (ConflictingDays) and are counted otherwise. Throws Error when the station has no used day
+// and when the years hold none.
+StationSeries makeStationSeries(const QString &station, const StationDays &days, const std::optional<YearRange> &years);
+// The same from the station's lines in reading order.
+StationSeries makeStationSeries(const QString &station, std::vector<StationDay> lines,
                                 const std::optional<YearRange> &years);
 
 // A depth in thousandths of a millimetre as mm, exactly: 16400 gives "16.4", 0 gives "0".

@@ -31,12 +31,12 @@ QString summaryRateColumns()
     return columns + QLatin1Char(',') + stationtexts::summarySparseYears;
 }
 
-SummaryFigures summaryFigures(const QString &station, std::vector<StationDay> days,
+SummaryFigures summaryFigures(const QString &station, const StationDays &days,
                               const std::optional<YearRange> &years, std::optional<qint32> *conflict)
 {
     SummaryFigures figures;
     try {
-        const StationSeries series = makeStationSeries(station, std::move(days), years);
+        const StationSeries series = makeStationSeries(station, days, years);
         figures.quality = series.quality;
         const DepthCounts counts = countDepths(series.depths);
         std::vector<RatePoint> curve = countedCurve(counts.values, counts.days);
@@ -76,10 +76,10 @@ QStringList summaryCells(const SummaryFigures &figures, QChar separator)
     return cells;
 }
 
-SummaryRow summaryRow(const QString &station, std::vector<StationDay> days, const std::optional<YearRange> &years,
+SummaryRow summaryRow(const QString &station, const StationDays &days, const std::optional<YearRange> &years,
                       QStringList &fewYears, std::optional<qint32> *conflict)
 {
-    const SummaryFigures figures = summaryFigures(station, std::move(days), years, conflict);
+    const SummaryFigures figures = summaryFigures(station, days, years, conflict);
     SummaryRow row;
     row.cells = summaryCells(figures, point);
     row.reason = figures.reason;

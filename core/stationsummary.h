@@ -34,7 +34,7 @@ struct SummaryFigures
     std::vector<RatePoint> curve;
     QString reason;
 };
-SummaryFigures summaryFigures(const QString &station, std::vector<StationDay> days,
+SummaryFigures summaryFigures(const QString &station, const StationDays &days,
                               const std::optional<YearRange> &years, std::optional<qint32> *conflict = nullptr);
 
 // The figures as the summary's cells from the years to the sparse years, the rainfall with two
@@ -51,7 +51,7 @@ struct SummaryRow
     QString reason;
     int yearCount = 0;
 };
-SummaryRow summaryRow(const QString &station, std::vector<StationDay> days, const std::optional<YearRange> &years,
+SummaryRow summaryRow(const QString &station, const StationDays &days, const std::optional<YearRange> &years,
                       QStringList &fewYears, std::optional<qint32> *conflict = nullptr);
 
 // The summary's columns from the first standard rate on: ",5%,10%,…,95%,缺测超过10%的年份".

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "stationseries.h"
+
+#include <array>
+#include <bitset>
+#include <memory>
+#include <vector>
+
+namespace pluvex {
+
+// One station's lines by date, as they are read: four bytes for each day of every year that
+// has lines, holding what the date's first line said. A further line of a date is counted when
+// it says the same and marks the date when it disagrees. Memory grows with the years, not with
+// the lines, and the days come out in date order without sorting.
+class StationDayTable
+{
+public:
+    void add(const StationDay &day);
+    StationDays days() const;
+
+private:
+    struct Year
+    {
+        Year();
+        // Per day of the year: the first line's depth for rain, minus its kind for any other
+        // kind, or `noLine`.
+        std::array<qint32, 366> said;
+        std::bitset<366> conflicts;
+        qint64 copies = 0;
+    };
+    Year &year(int year);
+
+    int m_firstYear = 0;
+    std::vector<std::unique_ptr<Year>> m_years; // from m_firstYear on; none for a year without lines
+    int m_lastYear = 0;
+    Year *m_last = nullptr;
+};
+
+} // namespace pluvex
