@@ -2,12 +2,11 @@
 
 #include <iterator>
 #include <limits>
+#include <optional>
 
 namespace pluvex {
 
 namespace {
-
-constexpr qint32 noLine = std::numeric_limits<qint32>::min();
 
 // The day's place in its year, from 0.
 int dayOfYear(const StationDay &day)
@@ -16,17 +15,39 @@ int dayOfYear(const StationDay &day)
     return before[std::size_t(day.month - 1)] + (day.month > 2 && isLeapYear(day.year) ? 1 : 0) + day.day - 1;
 }
 
-// What a line says of its day in one number: kinds other than rain have no depth.
-qint32 slotOf(const StationDay &day)
+// What a line says of its day in two bytes: 0 for no line, 1 + the kind for a kind other than
+// rain, 8 + the depth in tenths of a mm for rain; nothing for a depth that does not fit.
+constexpr qint32 firstDepthCode = 8;
+std::optional<quint16> narrowCode(const StationDay &day)
+{
+    if (day.kind != DayKind::Rain)
+        return quint16(1 + int(day.kind));
+    if (day.depth % 100 != 0 || day.depth / 100 > 0xFFFF - firstDepthCode)
+        return std::nullopt;
+    return quint16(firstDepthCode + day.depth / 100);
+}
+
+// The same in four bytes: the depth for rain, minus the kind for any other kind, or noLine.
+constexpr qint32 noLine = std::numeric_limits<qint32>::min();
+qint32 wideCode(const StationDay &day)
 {
     return day.kind == DayKind::Rain ? day.depth : -qint32(day.kind);
 }
 
+qint32 wideOfNarrow(quint16 code)
+{
+    if (code == 0)
+        return noLine;
+    return code < firstDepthCode ? -(code - 1) : (code - firstDepthCode) * 100;
+}
+
 } // namespace
 
-StationDayTable::Year::Year()
+void StationDayTable::Year::widen()
 {
-    said.fill(noLine);
+    wide = std::make_unique<std::array<qint32, 366>>();
+    for (std::size_t i = 0; i < narrow.size(); ++i)
+        (*wide)[i] = wideOfNarrow(narrow[i]);
 }
 
 StationDayTable::Year &StationDayTable::year(int year)
@@ -54,15 +75,24 @@ void StationDayTable::add(const StationDay &day)
         m_last = &year(day.year);
         m_lastYear = day.year;
     }
+    Year &year = *m_last;
     const std::size_t index = std::size_t(dayOfYear(day));
-    qint32 &slot = m_last->said[index];
-    const qint32 said = slotOf(day);
-    if (slot == noLine)
-        slot = said;
-    else if (slot == said)
-        ++m_last->copies;
-    else
-        m_last->conflicts.set(index);
+    const auto note = [&](auto &slot, auto code, auto none) {
+        if (slot == none)
+            slot = code;
+        else if (slot == code)
+            ++year.copies;
+        else
+            year.conflicts.set(index);
+    };
+    if (!year.wide) {
+        if (const std::optional<quint16> code = narrowCode(day)) {
+            note(year.narrow[index], *code, quint16(0));
+            return;
+        }
+        year.widen();
+    }
+    note((*year.wide)[index], wideCode(day), noLine);
 }
 
 StationDays StationDayTable::days() const
@@ -78,11 +108,11 @@ StationDays StationDayTable::days() const
         std::size_t index = 0;
         for (int month = 1; month <= 12; ++month) {
             for (int day = 1; day <= monthDays(number, month); ++day, ++index) {
-                const qint32 slot = year->said[index];
-                if (slot == noLine)
+                const qint32 code = year->wide ? (*year->wide)[index] : wideOfNarrow(year->narrow[index]);
+                if (code == noLine)
                     continue;
-                const DayKind kind = slot >= 0 ? DayKind::Rain : DayKind(-slot);
-                result.days.push_back({qint16(number), quint8(month), quint8(day), kind, slot >= 0 ? slot : 0});
+                const DayKind kind = code >= 0 ? DayKind::Rain : DayKind(-code);
+                result.days.push_back({qint16(number), quint8(month), quint8(day), kind, code >= 0 ? code : 0});
                 if (year->conflicts.test(index))
                     result.conflicts.push_back(result.days.back().dateKey());
             }

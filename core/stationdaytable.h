@@ -9,10 +9,11 @@
 
 namespace pluvex {
 
-// One station's lines by date, as they are read: four bytes for each day of every year that
-// has lines, holding what the date's first line said. A further line of a date is counted when
-// it says the same and marks the date when it disagrees. Memory grows with the years, not with
-// the lines, and the days come out in date order without sorting.
+// One station's lines by date, as they are read: two bytes for each day of every year that
+// has lines (four for a year with a depth finer than tenths of a mm), holding what the date's
+// first line said. A further line of a date is counted when it says the same and marks the
+// date when it disagrees. Memory grows with the years, not with the lines, and the days come
+// out in date order without sorting.
 class StationDayTable
 {
 public:
@@ -22,12 +23,13 @@ public:
 private:
     struct Year
     {
-        Year();
-        // Per day of the year: the first line's depth for rain, minus its kind for any other
-        // kind, or `noLine`.
-        std::array<qint32, 366> said;
+        // What each day's first line said: see narrowCode and wideCode.
+        std::array<quint16, 366> narrow{};
+        std::unique_ptr<std::array<qint32, 366>> wide; // in place of `narrow` once a depth needs it
         std::bitset<366> conflicts;
         qint64 copies = 0;
+
+        void widen();
     };
     Year &year(int year);
 
