@@ -13,49 +13,50 @@ namespace pluvex {
 namespace {
 
 // Eight bytes that each hold a digit's value as their number, the first byte the highest digit.
-quint64 eightDigits(quint64 values)
+qint32 eightDigits(quint64 values)
 {
     values = (values * 10 + (values >> 8)) & 0x00FF00FF00FF00FF;
     values = (values * 100 + (values >> 16)) & 0x0000FFFF0000FFFF;
-    return (values * 10000 + (values >> 32)) & 0xFFFFFFFF;
+    return qint32((values * 10000 + (values >> 32)) & 0xFFFFFFFF);
+}
+
+// The first `count` bits.
+quint64 lowBits(qsizetype count)
+{
+    return count >= 64 ? ~quint64(0) : (quint64(1) << count) - 1;
 }
 
 } // namespace
 
-quint64 CmaLineLayout::lineBits(qsizetype length)
+inline bool CmaLineLayout::digitsOf(QByteArrayView line, quint64 &digits) const
 {
-    return length == maxLength ? ~quint64(0) : (quint64(1) << length) - 1;
-}
-
-CmaLineLayout::ByteClasses CmaLineLayout::classify(QByteArrayView line)
-{
-    // Four times sixteen bytes, the later ones moved back to end with the line where it is
-    // shorter than 64: no load leaves the line, which may end where the reader's buffer does.
-    ByteClasses classes;
-    const qsizetype lastChunk = line.size() - 16;
+    digits = 0;
 #if defined(__SSE2__)
+    // Sixteen bytes at a time, the later loads moved back to end with the line: none leaves
+    // the line, which may end where the reader's buffer does.
     const __m128i zero = _mm_set1_epi8('0');
     const __m128i nine = _mm_set1_epi8(9);
     const __m128i space = _mm_set1_epi8(' ');
-    for (qsizetype chunk = 0; chunk < maxLength; chunk += 16) {
-        const qsizetype offset = std::min(chunk, lastChunk);
+    int others = 0;
+#pragma GCC unroll 4
+    for (const qsizetype offset : m_chunks) {
         const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i *>(line.data() + offset));
         const __m128i value = _mm_sub_epi8(c, zero);
         const __m128i digit = _mm_cmpeq_epi8(_mm_min_epu8(value, nine), value);
-        classes.digits |= quint64(quint16(_mm_movemask_epi8(digit))) << offset;
-        classes.spaces |= quint64(quint16(_mm_movemask_epi8(_mm_cmpeq_epi8(c, space)))) << offset;
+        digits |= quint64(quint16(_mm_movemask_epi8(digit))) << offset;
+        others |= _mm_movemask_epi8(_mm_or_si128(digit, _mm_cmpeq_epi8(c, space))) ^ 0xFFFF;
     }
+    return others == 0;
 #else
     for (qsizetype i = 0; i < line.size(); ++i) {
         const char c = line[i];
         if (quint8(c - '0') < 10)
-            classes.digits |= quint64(1) << i;
-        else if (c == ' ')
-            classes.spaces |= quint64(1) << i;
+            digits |= quint64(1) << i;
+        else if (c != ' ')
+            return false;
     }
+    return true;
 #endif
-    classes.lastDigit = classes.digits & ~(classes.digits >> 1);
-    return classes;
 }
 
 bool CmaLineLayout::learn(QByteArrayView line, const CmaFields &fields)
@@ -63,8 +64,10 @@ bool CmaLineLayout::learn(QByteArrayView line, const CmaFields &fields)
     m_length = -1;
     if (line.size() < minLength || line.size() > maxLength)
         return false;
-    const ByteClasses classes = classify(line);
-    if ((classes.digits | classes.spaces) != lineBits(line.size()))
+    for (std::size_t k = 0; k < m_chunks.size(); ++k)
+        m_chunks[k] = std::min<qsizetype>(qsizetype(16 * k), line.size() - 16);
+    quint64 digits = 0;
+    if (!digitsOf(line, digits))
         return false;
     std::array<qsizetype, CmaFields::count> widths;
     qsizetype columnBegin = 0;
@@ -81,30 +84,42 @@ bool CmaLineLayout::learn(QByteArrayView line, const CmaFields &fields)
         m_columns[n] = {quint8(std::max<qsizetype>(0, end - 8)), quint8(8 * std::max<qsizetype>(0, 8 - end)),
                         ~quint64(0) << (8 * (8 - widths[k]))};
     }
+    // No bytes are the number 0.
+    m_steadyBytes.fill(0);
+    m_steadyNumbers.fill(0);
     m_stationEnd = fields.ends[0];
-    m_lastDigits = classes.lastDigit;
+    m_lastDigits = digits & ~(digits >> 1);
     m_length = line.size();
     return true;
 }
 
-bool CmaLineLayout::read(QByteArrayView line, CmaFields &fields) const
+bool CmaLineLayout::read(QByteArrayView line, CmaFields &fields)
 {
-    if (line.size() != m_length)
+    quint64 digits = 0;
+    if (line.size() != m_length || !digitsOf(line, digits) || (digits & ~(digits >> 1)) != m_lastDigits)
         return false;
-    const ByteClasses classes = classify(line);
-    if ((classes.digits | classes.spaces) != lineBits(m_length) || classes.lastDigit != m_lastDigits)
-        return false;
-    for (std::size_t n = 0; n < m_columns.size(); ++n) {
+    // A space's low four bits are zero: the spaces before a number are leading zeros.
+    const auto columnBytes = [&](std::size_t n) {
         const Column &column = m_columns[n];
         quint64 bytes;
         std::memcpy(&bytes, line.data() + column.offset, sizeof bytes);
-        // A space's low four bits are zero: the spaces before a number are leading zeros.
-        fields.numbers[CmaFields::recordNumbers[n]] =
-            qint32(eightDigits((bytes << column.shift) & column.bytes & 0x0F0F0F0F0F0F0F0F));
+        return (bytes << column.shift) & column.bytes & 0x0F0F0F0F0F0F0F0F;
+    };
+#pragma GCC unroll 4
+    for (std::size_t n = 0; n < steadyNumbers; ++n) {
+        const quint64 bytes = columnBytes(n);
+        if (bytes != m_steadyBytes[n]) {
+            m_steadyBytes[n] = bytes;
+            m_steadyNumbers[n] = eightDigits(bytes);
+        }
+        fields.numbers[CmaFields::recordNumbers[n]] = m_steadyNumbers[n];
     }
+#pragma GCC unroll 4
+    for (std::size_t n = steadyNumbers; n < m_columns.size(); ++n)
+        fields.numbers[CmaFields::recordNumbers[n]] = eightDigits(columnBytes(n));
     // The station is the first column's digits, after its last space.
     fields.ends[0] = m_stationEnd;
-    fields.stationBegin = std::bit_width(classes.spaces & ((quint64(1) << m_stationEnd) - 1));
+    fields.stationBegin = std::bit_width(~digits & lowBits(m_stationEnd));
     return true;
 }
 

@@ -13,6 +13,7 @@ struct CmaFields
     // The numbers that a day's record is made of: latitude, longitude, year, month, day, the
     // 20-20 h value and its quality code. The rest are only checked to be numbers.
     static constexpr std::array<std::size_t, 7> recordNumbers{1, 2, 4, 5, 6, 9, 12};
+
     // Left unset until read: a line is read millions of times.
     std::array<qint32, count> numbers;
     std::array<qsizetype, count> ends; // one past each field's last byte
@@ -27,27 +28,24 @@ struct CmaFields
 class CmaLineLayout
 {
 public:
-    // Takes the columns of a line read in full; false, and no columns, when the line is shorter
-    // than 16 bytes or longer than 64, has a byte that is neither a digit nor a space (a minus, a tab), or has a column
-    // with room for more than eight digits.
+    // Takes the columns of a line read in full; false, and no columns, when the line is
+    // shorter than 16 bytes or longer than 64, has a byte that is neither a digit nor a space
+    // (a minus, a tab), or has a column with room for more than eight digits.
     bool learn(QByteArrayView line, const CmaFields &fields);
 
     // Reads the record's numbers and the first field's place of a line that fits the learnt
     // columns into `fields`, leaving the other numbers and places unset; false for any other
     // line.
-    bool read(QByteArrayView line, CmaFields &fields) const;
+    bool read(QByteArrayView line, CmaFields &fields);
 
 private:
     static constexpr qsizetype minLength = 16;
     static constexpr qsizetype maxLength = 64;
-    struct ByteClasses
-    {
-        quint64 digits = 0;    // bit i: byte i is a digit
-        quint64 spaces = 0;    // bit i: byte i is a space
-        quint64 lastDigit = 0; // bit i: byte i is a digit and the next byte is none
-    };
-    static ByteClasses classify(QByteArrayView line);
-    static quint64 lineBits(qsizetype length);
+    // Of the record's numbers, the position, the year and the month repeat from line to line.
+    static constexpr std::size_t steadyNumbers = 4;
+
+    // Which bytes of the line are digits; false when any is neither a digit nor a space.
+    bool digitsOf(QByteArrayView line, quint64 &digits) const;
 
     // Where the eight bytes that end with a column's last digit are found in the line: loaded
     // at `offset`, shifted left by `shift` bits when the column ends within the first eight
@@ -60,9 +58,13 @@ private:
     };
 
     qsizetype m_length = -1; // none learnt
-    quint64 m_lastDigits = 0;
+    std::array<qsizetype, maxLength / 16> m_chunks{}; // where the line's sixteen-byte loads begin
+    quint64 m_lastDigits = 0;                          // bit i: byte i is a number's last digit
     qsizetype m_stationEnd = 0;
     std::array<Column, CmaFields::recordNumbers.size()> m_columns{}; // of the record's numbers
+    // The last line's steady columns and their numbers.
+    std::array<quint64, steadyNumbers> m_steadyBytes{};
+    std::array<qint32, steadyNumbers> m_steadyNumbers{};
 };
 
 } // namespace pluvex

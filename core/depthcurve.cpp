@@ -69,11 +69,16 @@ DepthCounts countDepths(const std::vector<qint32> &depths)
 {
     // Daily depths repeat a few hundred distinct values: each day is counted in a table
     // addressed by its depth, and only the distinct depths are sorted.
-    DepthTally tally;
+    // Most days are at or below the threshold: they are dropped without a branch to guess.
+    std::vector<qint32> kept(depths.size());
+    std::size_t count = 0;
     for (const qint32 depth : depths) {
-        if (depth > thresholdDepth)
-            tally.add(depth);
+        kept[count] = depth;
+        count += depth > thresholdDepth ? 1 : 0;
     }
+    DepthTally tally;
+    for (std::size_t i = 0; i < count; ++i)
+        tally.add(kept[i]);
     std::vector<qint32> &distinct = tally.distinct();
     std::sort(distinct.begin(), distinct.end());
     DepthCounts counts;

@@ -9,10 +9,10 @@ namespace pluvex {
 namespace {
 
 // The day's place in its year, from 0.
-int dayOfYear(const StationDay &day)
+int dayOfYear(const StationDay &day, bool leapYear)
 {
     static constexpr std::array<int, 12> before{0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
-    return before[std::size_t(day.month - 1)] + (day.month > 2 && isLeapYear(day.year) ? 1 : 0) + day.day - 1;
+    return before[std::size_t(day.month - 1)] + (day.month > 2 && leapYear ? 1 : 0) + day.day - 1;
 }
 
 // What a line says of its day in two bytes: 0 for no line, 1 + the kind for a kind other than
@@ -74,16 +74,19 @@ void StationDayTable::add(const StationDay &day)
     if (!m_last || day.year != m_lastYear) {
         m_last = &year(day.year);
         m_lastYear = day.year;
+        m_lastLeapYear = isLeapYear(day.year);
     }
     Year &year = *m_last;
-    const std::size_t index = std::size_t(dayOfYear(day));
+    const std::size_t index = std::size_t(dayOfYear(day, m_lastLeapYear));
     const auto note = [&](auto &slot, auto code, auto none) {
-        if (slot == none)
+        if (slot == none) {
             slot = code;
-        else if (slot == code)
+            ++m_dates;
+        } else if (slot == code) {
             ++year.copies;
-        else
+        } else {
             year.conflicts.set(index);
+        }
     };
     if (!year.wide) {
         if (const std::optional<quint16> code = narrowCode(day)) {
@@ -98,6 +101,7 @@ void StationDayTable::add(const StationDay &day)
 StationDays StationDayTable::days() const
 {
     StationDays result;
+    result.days.reserve(std::size_t(m_dates));
     for (std::size_t y = 0; y < m_years.size(); ++y) {
         const Year *year = m_years[y].get();
         if (!year)
@@ -105,6 +109,7 @@ StationDays StationDayTable::days() const
         const int number = m_firstYear + int(y);
         if (year->copies > 0)
             result.copiesPerYear[number] = year->copies;
+        const bool anyConflict = year->conflicts.any();
         std::size_t index = 0;
         for (int month = 1; month <= 12; ++month) {
             for (int day = 1; day <= monthDays(number, month); ++day, ++index) {
@@ -113,7 +118,7 @@ StationDays StationDayTable::days() const
                     continue;
                 const DayKind kind = code >= 0 ? DayKind::Rain : DayKind(-code);
                 result.days.push_back({qint16(number), quint8(month), quint8(day), kind, code >= 0 ? code : 0});
-                if (year->conflicts.test(index))
+                if (anyConflict && year->conflicts.test(index))
                     result.conflicts.push_back(result.days.back().dateKey());
             }
         }

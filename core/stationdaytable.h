@@ -36,7 +36,9 @@ private:
     int m_firstYear = 0;
     std::vector<std::unique_ptr<Year>> m_years; // from m_firstYear on; none for a year without lines
     int m_lastYear = 0;
+    bool m_lastLeapYear = false;
     Year *m_last = nullptr;
+    qsizetype m_dates = 0; // with lines
 };
 
 } // namespace pluvex

@@ -189,7 +189,8 @@ void readFile(const QString &path, qsizetype fileIndex, DataFormat format, Stati
     while (reader.next(line, columns.has_value())) {
         if (reader.lineNumber() == 1 && line.startsWith("\xEF\xBB\xBF"))
             line = line.sliced(3);
-        if (line.trimmed().isEmpty())
+        // A line that starts with a digit is not blank: most are, and need no trimming.
+        if ((line.isEmpty() || quint8(line.front() - '0') >= 10) && line.trimmed().isEmpty())
             continue;
         // The format is found from the first line that is not blank, read from the same stream.
         if (format == DataFormat::Auto)

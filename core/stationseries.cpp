@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <array>
 
 namespace pluvex {
 
@@ -21,35 +22,6 @@ struct YearCount
 bool sameDay(const StationDay &a, const StationDay &b)
 {
     return a.dateKey() == b.dateKey() && a.kind == b.kind && a.depth == b.depth;
-}
-
-void countKind(const StationDay &day, SeriesQuality &quality)
-{
-    ++quality.daysRead;
-    switch (day.kind) {
-    case DayKind::Rain:
-        break;
-    case DayKind::Trace:
-        ++quality.trace;
-        break;
-    case DayKind::FogDewFrost:
-        ++quality.fogDewFrost;
-        break;
-    case DayKind::Snow:
-        ++quality.snow;
-        break;
-    case DayKind::Missing:
-        ++quality.missing;
-        break;
-    case DayKind::Wrong:
-        ++quality.wrong;
-        break;
-    case DayKind::OtherCode:
-        ++quality.otherCodes;
-        break;
-    }
-    if (isUsed(day.kind))
-        ++quality.daysUsed;
 }
 
 } // namespace
@@ -187,14 +159,15 @@ StationSeries makeStationSeries(const QString &station, const StationDays &uniqu
     std::vector<YearCount> perYear(std::size_t(range.last - range.first + 1));
     series.depths.reserve(days.size());
     int lastUsedYear = 0;
+    // Days counted by kind through a table: kinds come in no order to guess.
+    std::array<qint64, 7> kinds{};
     for (const StationDay &day : days) {
         if (day.year < range.first || day.year > range.last)
             continue;
-        countKind(day, quality);
+        ++kinds[std::size_t(day.kind)];
         YearCount &count = perYear[std::size_t(day.year - range.first)];
         ++count.lines;
-        if (day.kind == DayKind::Missing || day.kind == DayKind::Wrong)
-            ++count.missing;
+        count.missing += day.kind == DayKind::Missing || day.kind == DayKind::Wrong ? 1 : 0;
         if (!isUsed(day.kind))
             continue;
         if (!series.depths.empty() && day.year != lastUsedYear)
@@ -203,6 +176,15 @@ StationSeries makeStationSeries(const QString &station, const StationDays &uniqu
         series.depths.push_back(day.depth);
     }
     series.yearEnds.push_back(qsizetype(series.depths.size()));
+    const auto kind = [&kinds](DayKind k) { return kinds[std::size_t(k)]; };
+    quality.trace = kind(DayKind::Trace);
+    quality.fogDewFrost = kind(DayKind::FogDewFrost);
+    quality.snow = kind(DayKind::Snow);
+    quality.missing = kind(DayKind::Missing);
+    quality.wrong = kind(DayKind::Wrong);
+    quality.otherCodes = kind(DayKind::OtherCode);
+    quality.daysUsed = kind(DayKind::Rain) + quality.trace + quality.fogDewFrost;
+    quality.daysRead = quality.daysUsed + quality.snow + quality.missing + quality.wrong + quality.otherCodes;
     for (int year = quality.years.first; year <= quality.years.last; ++year) {
         const YearCount count = perYear[std::size_t(year - range.first)];
         const int noRecord = std::max(0, daysInYear(year) - count.lines);
