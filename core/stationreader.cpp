@@ -149,7 +149,8 @@ private:
         std::memmove(m_buffer.data(), m_buffer.constData() + m_position, std::size_t(m_end - m_position));
         m_end -= m_position;
         m_position = 0;
-        const qint64 read = m_file.read(m_buffer.data() + m_end, m_buffer.size() - m_end);
+        // Read in pieces that stay in the processor's cache while they are parsed.
+        const qint64 read = m_file.read(m_buffer.data() + m_end, std::min(m_buffer.size() - m_end, readSize));
         if (read < 0)
             throw FileError(FileAction::Open, m_file.fileName(), m_file.errorString());
         m_atEnd = read == 0;
@@ -157,6 +158,7 @@ private:
     }
 
     static constexpr qsizetype blockSize = 4 << 20;
+    static constexpr qsizetype readSize = 256 << 10;
     static constexpr qsizetype maxRecordSize = 1 << 20;
     QFile m_file;
     QByteArray &m_buffer;
