@@ -62,6 +62,7 @@ inline bool CmaLineLayout::digitsOf(QByteArrayView line, quint64 &digits) const
 bool CmaLineLayout::learn(QByteArrayView line, const CmaFields &fields)
 {
     m_length = -1;
+    m_stationBytes = 0; // no station's bytes
     if (line.size() < minLength || line.size() > maxLength)
         return false;
     for (std::size_t k = 0; k < m_chunks.size(); ++k)
@@ -78,12 +79,14 @@ bool CmaLineLayout::learn(QByteArrayView line, const CmaFields &fields)
             return false;
         columnBegin = fields.ends[k];
     }
-    for (std::size_t n = 0; n < m_columns.size(); ++n) {
-        const std::size_t k = CmaFields::recordNumbers[n];
+    const auto column = [&](std::size_t k) {
         const qsizetype end = fields.ends[k];
-        m_columns[n] = {quint8(std::max<qsizetype>(0, end - 8)), quint8(8 * std::max<qsizetype>(0, 8 - end)),
-                        ~quint64(0) << (8 * (8 - widths[k]))};
-    }
+        return Column{quint8(std::max<qsizetype>(0, end - 8)), quint8(8 * std::max<qsizetype>(0, 8 - end)),
+                      ~quint64(0) << (8 * (8 - widths[k]))};
+    };
+    for (std::size_t n = 0; n < m_columns.size(); ++n)
+        m_columns[n] = column(CmaFields::recordNumbers[n]);
+    m_station = column(0);
     // No bytes are the number 0.
     m_steadyBytes.fill(0);
     m_steadyNumbers.fill(0);
@@ -98,13 +101,13 @@ bool CmaLineLayout::read(QByteArrayView line, CmaFields &fields)
     quint64 digits = 0;
     if (line.size() != m_length || !digitsOf(line, digits) || (digits & ~(digits >> 1)) != m_lastDigits)
         return false;
-    // A space's low four bits are zero: the spaces before a number are leading zeros.
-    const auto columnBytes = [&](std::size_t n) {
-        const Column &column = m_columns[n];
+    const auto bytesOf = [&](const Column &column) {
         quint64 bytes;
         std::memcpy(&bytes, line.data() + column.offset, sizeof bytes);
-        return (bytes << column.shift) & column.bytes & 0x0F0F0F0F0F0F0F0F;
+        return (bytes << column.shift) & column.bytes;
     };
+    // A space's low four bits are zero: the spaces before a number are leading zeros.
+    const auto columnBytes = [&](std::size_t n) { return bytesOf(m_columns[n]) & 0x0F0F0F0F0F0F0F0F; };
 #pragma GCC unroll 4
     for (std::size_t n = 0; n < steadyNumbers; ++n) {
         const quint64 bytes = columnBytes(n);
@@ -120,6 +123,9 @@ bool CmaLineLayout::read(QByteArrayView line, CmaFields &fields)
     // The station is the first column's digits, after its last space.
     fields.ends[0] = m_stationEnd;
     fields.stationBegin = std::bit_width(~digits & lowBits(m_stationEnd));
+    const quint64 station = bytesOf(m_station);
+    fields.sameStation = station == m_stationBytes;
+    m_stationBytes = station;
     return true;
 }
 

@@ -18,6 +18,7 @@ struct CmaFields
     std::array<qint32, count> numbers;
     std::array<qsizetype, count> ends; // one past each field's last byte
     qsizetype stationBegin;            // the first field's first byte
+    bool sameStation;                  // the first field is written as on the line before
 };
 
 // The columns of a national file: the files write every line with the same widths, each
@@ -33,9 +34,9 @@ public:
     // (a minus, a tab), or has a column with room for more than eight digits.
     bool learn(QByteArrayView line, const CmaFields &fields);
 
-    // Reads the record's numbers and the first field's place of a line that fits the learnt
-    // columns into `fields`, leaving the other numbers and places unset; false for any other
-    // line.
+    // Reads the record's numbers, the first field's place and whether it is the last line's
+    // into `fields`, for a line that fits the learnt columns, leaving the other numbers and
+    // places unset; false for any other line.
     bool read(QByteArrayView line, CmaFields &fields);
 
 private:
@@ -57,11 +58,13 @@ private:
         quint64 bytes = 0;
     };
 
-    qsizetype m_length = -1; // none learnt
+    qsizetype m_length = -1;                          // none learnt
     std::array<qsizetype, maxLength / 16> m_chunks{}; // where the line's sixteen-byte loads begin
-    quint64 m_lastDigits = 0;                          // bit i: byte i is a number's last digit
+    quint64 m_lastDigits = 0;                         // bit i: byte i is a number's last digit
     qsizetype m_stationEnd = 0;
+    Column m_station;
     std::array<Column, CmaFields::recordNumbers.size()> m_columns{}; // of the record's numbers
+    quint64 m_stationBytes = 0;                                      // the last line's
     // The last line's steady columns and their numbers.
     std::array<quint64, steadyNumbers> m_steadyBytes{};
     std::array<qint32, steadyNumbers> m_steadyNumbers{};

@@ -4,7 +4,6 @@
 #include "stationseries.h"
 
 #include <algorithm>
-#include <string_view>
 
 namespace pluvex {
 
@@ -58,8 +57,7 @@ void StationDaysCollector::visit(const StationRecord &record)
 void AllStationsCollector::visit(const StationRecord &record)
 {
     // The lines of a file come grouped by station: most lines are of the station before.
-    const std::string_view station(record.station.data(), std::size_t(record.station.size()));
-    if (!m_last || station != std::string_view(m_lastStation.constData(), std::size_t(m_lastStation.size()))) {
+    if (!m_last || (!record.sameStation && record.station != m_lastStation)) {
         m_lastStation = record.station.toByteArray();
         m_last = &m_stations[m_lastStation];
     }

@@ -215,6 +215,7 @@ std::optional<QString> readCmaLine(QByteArrayView line, StationRecord &record)
     CmaFields fields;
     if (!readCmaFields(line, fields))
         return stationtexts::reasonFieldCount;
+    record.sameStation = false;
     if (std::optional<QString> reason = readCmaRecord(line, fields, record))
         return reason;
     record.hasPosition = true;
@@ -231,12 +232,14 @@ std::optional<QString> CmaLineReader::read(QByteArrayView line, StationRecord &r
     if (m_layout.read(body, fields)) {
         // The columns hold digits alone: the station is a number.
         record.station = line.sliced(fields.stationBegin, fields.ends[0] - fields.stationBegin);
+        record.sameStation = fields.sameStation;
         if (std::optional<QString> reason = readCmaDay(fields.numbers, record.day))
             return reason;
     } else {
         if (!readCmaFields(line, fields))
             return stationtexts::reasonFieldCount;
         m_layout.learn(body, fields);
+        record.sameStation = false;
         if (std::optional<QString> reason = readCmaRecord(line, fields, record))
             return reason;
     }
@@ -311,6 +314,7 @@ std::optional<QString> readPortalRow(QByteArrayView row, const PortalColumns &co
     std::optional<double> north, east;
     std::optional<QString> stationReason = stationtexts::reasonStation;
     bool value = false;
+    record.sameStation = false;
     record.nameText.clear();
     CsvFields fields(row);
     QByteArrayView field;

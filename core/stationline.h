@@ -15,10 +15,11 @@ namespace pluvex {
 // One line of station data, read.
 struct StationRecord
 {
-    QByteArrayView station; // letters and digits
-    QByteArray stationText; // holds the station of a CSV row
-    QByteArrayView name;    // the station's name where the file gives one, as written
-    QByteArray nameText;    // holds the name of a CSV row
+    QByteArrayView station;   // letters and digits
+    QByteArray stationText;   // holds the station of a CSV row
+    bool sameStation = false; // known to be the station of the record before, in the same file
+    QByteArrayView name;      // the station's name where the file gives one, as written
+    QByteArray nameText;      // holds the name of a CSV row
     bool hasPosition = false;
     double latitude = 0;  // degrees
     double longitude = 0; // degrees

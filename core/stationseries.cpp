@@ -122,7 +122,8 @@ StationSeries makeStationSeries(const QString &station, std::vector<StationDay> 
     return makeStationSeries(station, uniqueDays(std::move(lines)), years);
 }
 
-StationSeries makeStationSeries(const QString &station, const StationDays &unique, const std::optional<YearRange> &years)
+StationSeries makeStationSeries(const QString &station, const StationDays &unique,
+                                const std::optional<YearRange> &years)
 {
     const std::vector<StationDay> &days = unique.days;
     QList<int> usedYears;

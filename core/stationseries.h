@@ -35,13 +35,13 @@ std::optional<YearRange> latestYears(const QList<int> &years, int count = guidel
 struct SeriesQuality
 {
     QString station;
-    YearRange years;       // the first and last year with used days
-    int yearCount = 0;     // years with used days
-    qint64 daysRead = 0;   // lines of the station in the chosen years
-    qint64 daysUsed = 0;   // days in the series, trace and fog, dew or frost as 0
-    qint64 missing = 0;    // missing codes
-    qint64 noRecord = 0;   // days of the years first..last without a line
-    qint64 wrong = 0;      // quality code 2
+    YearRange years;     // the first and last year with used days
+    int yearCount = 0;   // years with used days
+    qint64 daysRead = 0; // lines of the station in the chosen years
+    qint64 daysUsed = 0; // days in the series, trace and fog, dew or frost as 0
+    qint64 missing = 0;  // missing codes
+    qint64 noRecord = 0; // days of the years first..last without a line
+    qint64 wrong = 0;    // quality code 2
     qint64 snow = 0;
     qint64 trace = 0;
     qint64 fogDewFrost = 0;

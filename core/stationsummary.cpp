@@ -31,8 +31,8 @@ QString summaryRateColumns()
     return columns + QLatin1Char(',') + stationtexts::summarySparseYears;
 }
 
-SummaryFigures summaryFigures(const QString &station, const StationDays &days,
-                              const std::optional<YearRange> &years, std::optional<qint32> *conflict)
+SummaryFigures summaryFigures(const QString &station, const StationDays &days, const std::optional<YearRange> &years,
+                              std::optional<qint32> *conflict)
 {
     SummaryFigures figures;
     try {

@@ -34,8 +34,8 @@ struct SummaryFigures
     std::vector<RatePoint> curve;
     QString reason;
 };
-SummaryFigures summaryFigures(const QString &station, const StationDays &days,
-                              const std::optional<YearRange> &years, std::optional<qint32> *conflict = nullptr);
+SummaryFigures summaryFigures(const QString &station, const StationDays &days, const std::optional<YearRange> &years,
+                              std::optional<qint32> *conflict = nullptr);
 
 // The figures as the summary's cells from the years to the sparse years, the rainfall with two
 // decimals and `separator`; without numbers, only the cells known (none before the series).
