@@ -238,11 +238,34 @@ std::optional<QString> CmaLineReader::read(QByteArrayView line, StationRecord &r
     } else {
         if (!readCmaFields(line, fields))
             return stationtexts::reasonFieldCount;
-        m_layout.learn(body, fields);
+        m_lineSize = m_layout.learn(body, fields) ? line.size() + 1 : -1;
         record.sameStation = false;
         if (std::optional<QString> reason = readCmaRecord(line, fields, record))
             return reason;
     }
+    setPosition(fields, record);
+    return std::nullopt;
+}
+
+qsizetype CmaLineReader::readLaidOut(QByteArrayView text, StationRecord &record)
+{
+    if (m_lineSize < 0 || text.size() < m_lineSize || text[m_lineSize - 1] != '\n')
+        return 0;
+    const QByteArrayView line = text.first(m_lineSize - 1);
+    const QByteArrayView body = line.back() == '\r' ? line.chopped(1) : line;
+    CmaFields fields;
+    StationDay day;
+    if (!m_layout.read(body, fields) || readCmaDay(fields.numbers, day))
+        return 0;
+    record.station = line.sliced(fields.stationBegin, fields.ends[0] - fields.stationBegin);
+    record.sameStation = fields.sameStation;
+    record.day = day;
+    setPosition(fields, record);
+    return m_lineSize;
+}
+
+void CmaLineReader::setPosition(const CmaFields &fields, StationRecord &record)
+{
     // A station's lines repeat its position.
     if (fields.numbers[1] != m_position[0] || fields.numbers[2] != m_position[1]) {
         m_position = {fields.numbers[1], fields.numbers[2]};
@@ -251,7 +274,6 @@ std::optional<QString> CmaLineReader::read(QByteArrayView line, StationRecord &r
     record.hasPosition = true;
     record.latitude = m_degrees[0];
     record.longitude = m_degrees[1];
-    return std::nullopt;
 }
 
 std::optional<QString> PortalColumns::missing() const

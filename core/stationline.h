@@ -41,8 +41,16 @@ class CmaLineReader
 public:
     std::optional<QString> read(QByteArrayView line, StationRecord &record);
 
+    // Reads the line that `text` begins with into `record` when it is laid out as the last line
+    // read in full, its end follows and it makes a record; returns its size with its end, or 0
+    // for a line to be read with `read`.
+    qsizetype readLaidOut(QByteArrayView text, StationRecord &record);
+
 private:
+    void setPosition(const CmaFields &fields, StationRecord &record);
+
     CmaLineLayout m_layout;
+    qsizetype m_lineSize = -1;                // of the line laid out, with its end
     std::array<qint32, 2> m_position{-1, -1}; // the last latitude and longitude read, as written
     std::array<double, 2> m_degrees{};
 };

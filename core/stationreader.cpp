@@ -135,6 +135,11 @@ public:
     // The line on which the last record began.
     qint64 lineNumber() const { return m_recordLine; }
 
+    // The bytes read from the file and not yet handed out.
+    QByteArrayView unread() const { return {m_buffer.constData() + m_position, m_end - m_position}; }
+    // Hands out the first `size` bytes of those, one line with its end, as a record.
+    void takeLine(qsizetype size) { take(size, 1); }
+
 private:
     void take(qsizetype size, qint64 lines)
     {
@@ -188,7 +193,18 @@ void readFile(const QString &path, qsizetype fileIndex, DataFormat format, Stati
     QByteArrayView line;
     std::optional<PortalColumns> columns;
     CmaLineReader cmaLines;
-    while (reader.next(line, columns.has_value())) {
+    while (true) {
+        // A line laid out as the one before is read where it lies, without a search for its end.
+        if (format == DataFormat::Cma) {
+            if (const qsizetype size = cmaLines.readLaidOut(reader.unread(), record)) {
+                reader.takeLine(size);
+                record.line = reader.lineNumber();
+                visitor.visit(record);
+                continue;
+            }
+        }
+        if (!reader.next(line, columns.has_value()))
+            break;
         if (reader.lineNumber() == 1 && line.startsWith("\xEF\xBB\xBF"))
             line = line.sliced(3);
         // A line that starts with a digit is not blank: most are, and need no trimming.
