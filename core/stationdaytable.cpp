@@ -1,8 +1,8 @@
 #include "stationdaytable.h"
 
+#include <algorithm>
 #include <iterator>
 #include <limits>
-#include <optional>
 
 namespace pluvex {
 
@@ -15,16 +15,17 @@ int dayOfYear(const StationDay &day, bool leapYear)
     return before[std::size_t(day.month - 1)] + (day.month > 2 && leapYear ? 1 : 0) + day.day - 1;
 }
 
-// What a line says of its day in two bytes: 0 for no line, 1 + the kind for a kind other than
-// rain, 8 + the depth in tenths of a mm for rain; nothing for a depth that does not fit.
-constexpr qint32 firstDepthCode = 8;
-std::optional<quint16> narrowCode(const StationDay &day)
+// What a line says of its day in a byte: 0 for no line, the kind for a kind other than rain,
+// 7 + the depth in tenths of a mm for rain up to 24.7 mm, or `notInByte`.
+constexpr int firstDepthCode = 7;
+constexpr quint8 notInByte = 255;
+quint8 narrowCode(const StationDay &day)
 {
     if (day.kind != DayKind::Rain)
-        return quint16(1 + int(day.kind));
-    if (day.depth % 100 != 0 || day.depth / 100 > 0xFFFF - firstDepthCode)
-        return std::nullopt;
-    return quint16(firstDepthCode + day.depth / 100);
+        return quint8(day.kind);
+    if (day.depth % 100 != 0 || day.depth / 100 >= notInByte - firstDepthCode)
+        return notInByte;
+    return quint8(firstDepthCode + day.depth / 100);
 }
 
 // The same in four bytes: the depth for rain, minus the kind for any other kind, or noLine.
@@ -34,20 +35,21 @@ qint32 wideCode(const StationDay &day)
     return day.kind == DayKind::Rain ? day.depth : -qint32(day.kind);
 }
 
-qint32 wideOfNarrow(quint16 code)
+// The four bytes of a day held in a byte.
+qint32 wideOfNarrow(quint8 code)
 {
-    if (code == 0)
-        return noLine;
-    return code < firstDepthCode ? -(code - 1) : (code - firstDepthCode) * 100;
+    return code < firstDepthCode ? -qint32(code) : (code - firstDepthCode) * 100;
 }
 
 } // namespace
 
-void StationDayTable::Year::widen()
+qint32 StationDayTable::Year::wideDay(std::size_t index) const
 {
-    wide = std::make_unique<std::array<qint32, 366>>();
-    for (std::size_t i = 0; i < narrow.size(); ++i)
-        (*wide)[i] = wideOfNarrow(narrow[i]);
+    for (const auto &[day, code] : wideDays) {
+        if (day == index)
+            return code;
+    }
+    return noLine;
 }
 
 StationDayTable::Year &StationDayTable::year(int year)
@@ -78,30 +80,27 @@ void StationDayTable::add(const StationDay &day)
     }
     Year &year = *m_last;
     const std::size_t index = std::size_t(dayOfYear(day, m_lastLeapYear));
-    const auto note = [&](auto &slot, auto code, auto none) {
-        if (slot == none) {
-            slot = code;
-            ++m_dates;
-        } else if (slot == code) {
-            ++year.copies;
-        } else {
-            year.conflicts.set(index);
-        }
-    };
-    if (!year.wide) {
-        if (const std::optional<quint16> code = narrowCode(day)) {
-            note(year.narrow[index], *code, quint16(0));
-            return;
-        }
-        year.widen();
+    quint8 &stored = year.codes[index];
+    const quint8 code = narrowCode(day);
+    if (stored == 0) {
+        stored = code;
+        if (code == notInByte)
+            year.wideDays.emplace_back(quint16(index), wideCode(day));
+        ++m_dates;
+        return;
     }
-    note((*year.wide)[index], wideCode(day), noLine);
+    // A day's kind and depth have one code: a byte, or notInByte and four bytes.
+    if (stored == code && (code != notInByte || year.wideDay(index) == wideCode(day)))
+        ++year.copies;
+    else
+        year.conflicts.set(index);
 }
 
 StationDays StationDayTable::days() const
 {
     StationDays result;
     result.days.reserve(std::size_t(m_dates));
+    std::vector<std::pair<quint16, qint32>> wideDays;
     for (std::size_t y = 0; y < m_years.size(); ++y) {
         const Year *year = m_years[y].get();
         if (!year)
@@ -109,13 +108,19 @@ StationDays StationDayTable::days() const
         const int number = m_firstYear + int(y);
         if (year->copies > 0)
             result.copiesPerYear[number] = year->copies;
+        // The days not held in a byte in date order, to be taken in turn.
+        wideDays = year->wideDays;
+        if (!std::is_sorted(wideDays.begin(), wideDays.end()))
+            std::sort(wideDays.begin(), wideDays.end());
+        auto nextWide = wideDays.cbegin();
         const bool anyConflict = year->conflicts.any();
         std::size_t index = 0;
         for (int month = 1; month <= 12; ++month) {
             for (int day = 1; day <= monthDays(number, month); ++day, ++index) {
-                const qint32 code = year->wide ? (*year->wide)[index] : wideOfNarrow(year->narrow[index]);
-                if (code == noLine)
+                const quint8 narrow = year->codes[index];
+                if (narrow == 0)
                     continue;
+                const qint32 code = narrow == notInByte ? (nextWide++)->second : wideOfNarrow(narrow);
                 const DayKind kind = code >= 0 ? DayKind::Rain : DayKind(-code);
                 result.days.push_back({qint16(number), quint8(month), quint8(day), kind, code >= 0 ? code : 0});
                 if (anyConflict && year->conflicts.test(index))

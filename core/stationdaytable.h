@@ -9,11 +9,11 @@
 
 namespace pluvex {
 
-// One station's lines by date, as they are read: two bytes for each day of every year that
-// has lines (four for a year with a depth finer than tenths of a mm), holding what the date's
-// first line said. A further line of a date is counted when it says the same and marks the
-// date when it disagrees. Memory grows with the years, not with the lines, and the days come
-// out in date order without sorting.
+// One station's lines by date, as they are read: a byte for each day of every year that has
+// lines, holding what the date's first line said, and beside it the few depths that a byte
+// cannot hold. A further line of a date is counted when it says the same and marks the date
+// when it disagrees. Memory grows with the years, not with the lines, and the days come out in
+// date order without sorting.
 class StationDayTable
 {
 public:
@@ -23,13 +23,15 @@ public:
 private:
     struct Year
     {
-        // What each day's first line said: see narrowCode and wideCode.
-        std::array<quint16, 366> narrow{};
-        std::unique_ptr<std::array<qint32, 366>> wide; // in place of `narrow` once a depth needs it
+        // What each day's first line said: see narrowCode; `wideDays` holds the days marked
+        // as not held in a byte, with their wideCode.
+        std::array<quint8, 366> codes{};
+        std::vector<std::pair<quint16, qint32>> wideDays;
         std::bitset<366> conflicts;
         qint64 copies = 0;
 
-        void widen();
+        // The four-byte code of a day held in `wideDays`.
+        qint32 wideDay(std::size_t index) const;
     };
     Year &year(int year);
 
