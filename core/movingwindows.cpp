@@ -22,7 +22,7 @@ std::optional<MovingWindows> movingWindows(const QString &station, const std::ve
     if (first == 0)
         throw Error(stationtexts::noUsableDays.arg(station));
 
-    const StationDays unique = uniqueDays(days);
+    const StationDays unique = StationDays::ofLines(days);
     MovingWindows result{station, length, {}};
     const int lastStart = std::max(first, last - length + 1);
     for (int start = first; start <= lastStart; ++start) {

@@ -79,7 +79,7 @@ StationDays AllStationsCollector::takeDays(const QString &station)
     const auto found = m_stations.find(station.toUtf8());
     if (found == m_stations.end())
         return {};
-    StationDays days = found->second.days();
+    StationDays days = std::move(found->second);
     m_stations.erase(found);
     return days;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "stationdaytable.h"
+#include "stationdays.h"
 #include "stationreader.h"
 
 #include <QByteArray>
@@ -43,9 +43,9 @@ public:
     StationDays takeDays(const QString &station);
 
 private:
-    std::unordered_map<QByteArray, StationDayTable> m_stations;
+    std::unordered_map<QByteArray, StationDays> m_stations;
     QByteArray m_lastStation;
-    StationDayTable *m_last = nullptr;
+    StationDays *m_last = nullptr;
 };
 
 // What the station list shows of one station.

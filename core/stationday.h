@@ -27,6 +27,8 @@ inline int monthDays(int year, int month)
     return days[month - 1] + (month == 2 && isLeapYear(year) ? 1 : 0);
 }
 
+inline constexpr std::size_t dayKindCount = 7;
+
 // Days of these kinds enter the series; trace and fog, dew or frost as 0 mm.
 inline bool isUsed(DayKind kind)
 {

@@ -6,7 +6,6 @@
 #include <QRegularExpression>
 
 #include <algorithm>
-#include <array>
 
 namespace pluvex {
 
@@ -17,12 +16,6 @@ struct YearCount
     int lines = 0;
     int missing = 0;
 };
-
-// Days of the same date that say the same: the same kind and depth.
-bool sameDay(const StationDay &a, const StationDay &b)
-{
-    return a.dateKey() == b.dateKey() && a.kind == b.kind && a.depth == b.depth;
-}
 
 } // namespace
 
@@ -91,45 +84,25 @@ QStringList StationSeries::values(QChar separator) const
     return texts;
 }
 
-StationDays uniqueDays(std::vector<StationDay> lines)
-{
-    const auto earlier = [](const StationDay &a, const StationDay &b) { return a.dateKey() < b.dateKey(); };
-    // The files are mostly read in date order already.
-    if (!std::is_sorted(lines.begin(), lines.end(), earlier))
-        std::stable_sort(lines.begin(), lines.end(), earlier);
-    // One day per date: copies that say the same are counted, dates whose lines disagree noted.
-    StationDays result;
-    std::vector<StationDay> &days = result.days;
-    days = std::move(lines);
-    qsizetype kept = 0;
-    for (qsizetype i = 0; i < qsizetype(days.size()); ++i) {
-        if (kept > 0 && days[i].dateKey() == days[kept - 1].dateKey()) {
-            if (sameDay(days[i], days[kept - 1]))
-                ++result.copiesPerYear[days[i].year];
-            else if (result.conflicts.empty() || result.conflicts.back() != days[i].dateKey())
-                result.conflicts.push_back(days[i].dateKey());
-            continue;
-        }
-        days[kept++] = days[i];
-    }
-    days.resize(std::size_t(kept));
-    return result;
-}
-
 StationSeries makeStationSeries(const QString &station, std::vector<StationDay> lines,
                                 const std::optional<YearRange> &years)
 {
-    return makeStationSeries(station, uniqueDays(std::move(lines)), years);
+    return makeStationSeries(station, StationDays::ofLines(lines), years);
 }
 
-StationSeries makeStationSeries(const QString &station, const StationDays &unique,
-                                const std::optional<YearRange> &years)
+StationSeries makeStationSeries(const QString &station, const StationDays &days, const std::optional<YearRange> &years)
 {
-    const std::vector<StationDay> &days = unique.days;
+    const std::vector<StationDays::YearCounts> yearCounts = days.years();
+    const auto count = [](const StationDays::YearCounts &counts, DayKind kind) {
+        return counts.dates[std::size_t(kind)];
+    };
+    const auto used = [&count](const StationDays::YearCounts &counts) {
+        return count(counts, DayKind::Rain) + count(counts, DayKind::Trace) + count(counts, DayKind::FogDewFrost);
+    };
     QList<int> usedYears;
-    for (const StationDay &day : days) {
-        if (isUsed(day.kind) && (usedYears.isEmpty() || usedYears.constLast() != day.year))
-            usedYears.append(day.year);
+    for (const StationDays::YearCounts &counts : yearCounts) {
+        if (used(counts) > 0)
+            usedYears.append(counts.year);
     }
     if (usedYears.isEmpty())
         throw Error(stationtexts::noUsableDays.arg(station));
@@ -142,49 +115,39 @@ StationSeries makeStationSeries(const QString &station, const StationDays &uniqu
     if (chosenYears.isEmpty())
         throw Error(stationtexts::noDataInYears.arg(station).arg(range.first).arg(range.last));
 
-    for (const qint32 date : unique.conflicts) {
+    const std::vector<qint32> conflicts = days.conflicts();
+    for (const qint32 date : conflicts) {
         if (date / 10000 >= range.first && date / 10000 <= range.last)
             throw ConflictingDays(station, date);
     }
 
     StationSeries series;
     SeriesQuality &quality = series.quality;
-    quality.conflictsOutside = qint64(unique.conflicts.size());
-    for (const auto &[year, copies] : unique.copiesPerYear) {
-        if (year >= range.first && year <= range.last)
-            quality.duplicates += copies;
-    }
+    quality.conflictsOutside = qint64(conflicts.size());
     quality.station = station;
     quality.years = {chosenYears.constFirst(), chosenYears.constLast()};
     quality.yearCount = int(chosenYears.size());
     std::vector<YearCount> perYear(std::size_t(range.last - range.first + 1));
-    series.depths.reserve(days.size());
-    int lastUsedYear = 0;
-    // Days counted by kind through a table: kinds come in no order to guess.
-    std::array<qint64, 7> kinds{};
-    for (const StationDay &day : days) {
-        if (day.year < range.first || day.year > range.last)
+    for (const StationDays::YearCounts &counts : yearCounts) {
+        if (counts.year < range.first || counts.year > range.last)
             continue;
-        ++kinds[std::size_t(day.kind)];
-        YearCount &count = perYear[std::size_t(day.year - range.first)];
-        ++count.lines;
-        count.missing += day.kind == DayKind::Missing || day.kind == DayKind::Wrong ? 1 : 0;
-        if (!isUsed(day.kind))
-            continue;
-        if (!series.depths.empty() && day.year != lastUsedYear)
+        quality.duplicates += counts.copies;
+        quality.trace += count(counts, DayKind::Trace);
+        quality.fogDewFrost += count(counts, DayKind::FogDewFrost);
+        quality.snow += count(counts, DayKind::Snow);
+        quality.missing += count(counts, DayKind::Missing);
+        quality.wrong += count(counts, DayKind::Wrong);
+        quality.otherCodes += count(counts, DayKind::OtherCode);
+        quality.daysUsed += used(counts);
+        YearCount &year = perYear[std::size_t(counts.year - range.first)];
+        for (const qint64 dates : counts.dates)
+            year.lines += int(dates);
+        year.missing = int(count(counts, DayKind::Missing) + count(counts, DayKind::Wrong));
+        if (used(counts) > 0) {
+            days.appendUsedDepths(counts.year, series.depths);
             series.yearEnds.push_back(qsizetype(series.depths.size()));
-        lastUsedYear = day.year;
-        series.depths.push_back(day.depth);
+        }
     }
-    series.yearEnds.push_back(qsizetype(series.depths.size()));
-    const auto kind = [&kinds](DayKind k) { return kinds[std::size_t(k)]; };
-    quality.trace = kind(DayKind::Trace);
-    quality.fogDewFrost = kind(DayKind::FogDewFrost);
-    quality.snow = kind(DayKind::Snow);
-    quality.missing = kind(DayKind::Missing);
-    quality.wrong = kind(DayKind::Wrong);
-    quality.otherCodes = kind(DayKind::OtherCode);
-    quality.daysUsed = kind(DayKind::Rain) + quality.trace + quality.fogDewFrost;
     quality.daysRead = quality.daysUsed + quality.snow + quality.missing + quality.wrong + quality.otherCodes;
     for (int year = quality.years.first; year <= quality.years.last; ++year) {
         const YearCount count = perYear[std::size_t(year - range.first)];

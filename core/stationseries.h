@@ -2,13 +2,13 @@
 
 #include "error.h"
 #include "stationday.h"
+#include "stationdays.h"
 
 #include <QChar>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
-#include <map>
 #include <optional>
 #include <vector>
 
@@ -78,17 +78,6 @@ public:
 private:
     qint32 m_dateKey;
 };
-
-// A station's lines reduced to one day per date.
-struct StationDays
-{
-    std::vector<StationDay> days;        // the first line of each date, in date order
-    std::map<int, qint64> copiesPerYear; // further lines of a date that say the same, per year
-    std::vector<qint32> conflicts;       // dates (yyyymmdd) with lines that disagree, ascending
-};
-
-// The days of a station's lines in reading order.
-StationDays uniqueDays(std::vector<StationDay> lines);
 
 // Picks the station's days in `years` (without it, the latest 30 years that have used days)
 // and keeps each used day's depth. A day given again with the same value and codes counts

@@ -1,4 +1,4 @@
-#include "stationdaytable.h"
+#include "stationdays.h"
 
 #include <algorithm>
 #include <iterator>
@@ -43,7 +43,7 @@ qint32 wideOfNarrow(quint8 code)
 
 } // namespace
 
-qint32 StationDayTable::Year::wideDay(std::size_t index) const
+qint32 StationDays::Year::wideDay(std::size_t index) const
 {
     for (const auto &[day, code] : wideDays) {
         if (day == index)
@@ -52,7 +52,15 @@ qint32 StationDayTable::Year::wideDay(std::size_t index) const
     return noLine;
 }
 
-StationDayTable::Year &StationDayTable::year(int year)
+StationDays StationDays::ofLines(const std::vector<StationDay> &lines)
+{
+    StationDays days;
+    for (const StationDay &line : lines)
+        days.add(line);
+    return days;
+}
+
+StationDays::Year &StationDays::year(int year)
 {
     if (m_years.empty())
         m_firstYear = year;
@@ -70,65 +78,90 @@ StationDayTable::Year &StationDayTable::year(int year)
     return *m_years[index];
 }
 
-void StationDayTable::add(const StationDay &day)
+const StationDays::Year *StationDays::findYear(int year) const
+{
+    if (year < m_firstYear || year - m_firstYear >= int(m_years.size()))
+        return nullptr;
+    return m_years[std::size_t(year - m_firstYear)].get();
+}
+
+void StationDays::add(const StationDay &line)
 {
     // Lines come grouped by station and month: most are of the year before.
-    if (!m_last || day.year != m_lastYear) {
-        m_last = &year(day.year);
-        m_lastYear = day.year;
-        m_lastLeapYear = isLeapYear(day.year);
+    if (!m_last || line.year != m_lastYear) {
+        m_last = &year(line.year);
+        m_lastYear = line.year;
+        m_lastLeapYear = isLeapYear(line.year);
     }
     Year &year = *m_last;
-    const std::size_t index = std::size_t(dayOfYear(day, m_lastLeapYear));
+    const std::size_t index = std::size_t(dayOfYear(line, m_lastLeapYear));
     quint8 &stored = year.codes[index];
-    const quint8 code = narrowCode(day);
+    const quint8 code = narrowCode(line);
     if (stored == 0) {
         stored = code;
         if (code == notInByte)
-            year.wideDays.emplace_back(quint16(index), wideCode(day));
-        ++m_dates;
+            year.wideDays.emplace_back(quint16(index), wideCode(line));
+        ++year.dates[std::size_t(line.kind)];
         return;
     }
     // A day's kind and depth have one code: a byte, or notInByte and four bytes.
-    if (stored == code && (code != notInByte || year.wideDay(index) == wideCode(day)))
+    if (stored == code && (code != notInByte || year.wideDay(index) == wideCode(line)))
         ++year.copies;
     else
         year.conflicts.set(index);
 }
 
-StationDays StationDayTable::days() const
+std::vector<StationDays::YearCounts> StationDays::years() const
 {
-    StationDays result;
-    result.days.reserve(std::size_t(m_dates));
-    std::vector<std::pair<quint16, qint32>> wideDays;
+    std::vector<YearCounts> result;
+    for (std::size_t y = 0; y < m_years.size(); ++y) {
+        if (const Year *year = m_years[y].get())
+            result.push_back({m_firstYear + int(y), year->dates, year->copies});
+    }
+    return result;
+}
+
+std::vector<qint32> StationDays::conflicts() const
+{
+    std::vector<qint32> result;
     for (std::size_t y = 0; y < m_years.size(); ++y) {
         const Year *year = m_years[y].get();
-        if (!year)
+        if (!year || year->conflicts.none())
             continue;
         const int number = m_firstYear + int(y);
-        if (year->copies > 0)
-            result.copiesPerYear[number] = year->copies;
-        // The days not held in a byte in date order, to be taken in turn.
-        wideDays = year->wideDays;
-        if (!std::is_sorted(wideDays.begin(), wideDays.end()))
-            std::sort(wideDays.begin(), wideDays.end());
-        auto nextWide = wideDays.cbegin();
-        const bool anyConflict = year->conflicts.any();
         std::size_t index = 0;
         for (int month = 1; month <= 12; ++month) {
             for (int day = 1; day <= monthDays(number, month); ++day, ++index) {
-                const quint8 narrow = year->codes[index];
-                if (narrow == 0)
-                    continue;
-                const qint32 code = narrow == notInByte ? (nextWide++)->second : wideOfNarrow(narrow);
-                const DayKind kind = code >= 0 ? DayKind::Rain : DayKind(-code);
-                result.days.push_back({qint16(number), quint8(month), quint8(day), kind, code >= 0 ? code : 0});
-                if (anyConflict && year->conflicts.test(index))
-                    result.conflicts.push_back(result.days.back().dateKey());
+                if (year->conflicts.test(index))
+                    result.push_back(number * 10000 + month * 100 + day);
             }
         }
     }
     return result;
+}
+
+void StationDays::appendUsedDepths(int number, std::vector<qint32> &depths) const
+{
+    const Year *year = findYear(number);
+    if (!year)
+        return;
+    // The days not held in a byte in date order, to be taken in turn.
+    std::vector<std::pair<quint16, qint32>> wideDays = year->wideDays;
+    if (!std::is_sorted(wideDays.begin(), wideDays.end()))
+        std::sort(wideDays.begin(), wideDays.end());
+    auto nextWide = wideDays.cbegin();
+    const qsizetype days = isLeapYear(number) ? 366 : 365;
+    for (qsizetype index = 0; index < days; ++index) {
+        const quint8 narrow = year->codes[std::size_t(index)];
+        if (narrow == 0)
+            continue;
+        const qint32 code = narrow == notInByte ? (nextWide++)->second : wideOfNarrow(narrow);
+        // Kinds other than rain have negative codes; trace and fog, dew or frost count as 0.
+        if (code >= 0)
+            depths.push_back(code);
+        else if (isUsed(DayKind(-code)))
+            depths.push_back(0);
+    }
 }
 
 } // namespace pluvex

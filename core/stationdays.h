@@ -1,0 +1,65 @@
+#pragma once
+
+#include "stationday.h"
+
+#include <array>
+#include <bitset>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace pluvex {
+
+// One station's lines reduced to one day per date, the first line of the date standing for it.
+// A further line of a date is counted when it says the same and marks the date when it
+// disagrees. A byte is kept for each day of every year that has lines, and beside it the few
+// depths that a byte cannot hold: memory grows with the years, not with the lines, and the
+// days are in date order without sorting.
+class StationDays
+{
+public:
+    // The days of a station's lines in reading order.
+    static StationDays ofLines(const std::vector<StationDay> &lines);
+
+    void add(const StationDay &line);
+
+    // What the dates of a year with lines say.
+    struct YearCounts
+    {
+        int year = 0;
+        std::array<qint64, dayKindCount> dates{}; // by the kind of their first line
+        qint64 copies = 0;                        // further lines that said the same
+    };
+    // The years with lines, ascending.
+    std::vector<YearCounts> years() const;
+    // The dates (yyyymmdd) whose lines disagree, ascending.
+    std::vector<qint32> conflicts() const;
+    // Appends the depths of the year's used days in date order, in thousandths of a mm, trace
+    // and fog, dew or frost as 0.
+    void appendUsedDepths(int year, std::vector<qint32> &depths) const;
+
+private:
+    struct Year
+    {
+        // What each day's first line said: see narrowCode; `wideDays` holds the days marked
+        // as not held in a byte, with their wideCode.
+        std::array<quint8, 366> codes{};
+        std::vector<std::pair<quint16, qint32>> wideDays;
+        std::bitset<366> conflicts;
+        std::array<qint64, dayKindCount> dates{};
+        qint64 copies = 0;
+
+        // The four-byte code of a day held in `wideDays`.
+        qint32 wideDay(std::size_t index) const;
+    };
+    Year &year(int year);
+    const Year *findYear(int year) const;
+
+    int m_firstYear = 0;
+    std::vector<std::unique_ptr<Year>> m_years; // from m_firstYear on; none for a year without lines
+    int m_lastYear = 0;
+    bool m_lastLeapYear = false;
+    Year *m_last = nullptr;
+};
+
+} // namespace pluvex
