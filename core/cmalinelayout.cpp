@@ -20,6 +20,12 @@ qint32 eightDigits(quint64 values)
     return qint32((values * 10000 + (values >> 32)) & 0xFFFFFFFF);
 }
 
+// The same for a number of at most two digits, in the last two bytes.
+qint32 twoDigits(quint64 values)
+{
+    return qint32((values >> 48 & 0xFF) * 10 + (values >> 56));
+}
+
 // The first `count` bits.
 quint64 lowBits(qsizetype count)
 {
@@ -82,7 +88,7 @@ bool CmaLineLayout::learn(QByteArrayView line, const CmaFields &fields)
     const auto column = [&](std::size_t k) {
         const qsizetype end = fields.ends[k];
         return Column{quint8(std::max<qsizetype>(0, end - 8)), quint8(8 * std::max<qsizetype>(0, 8 - end)),
-                      ~quint64(0) << (8 * (8 - widths[k]))};
+                      widths[k] <= 2, ~quint64(0) << (8 * (8 - widths[k]))};
     };
     for (std::size_t n = 0; n < m_columns.size(); ++n)
         m_columns[n] = column(CmaFields::recordNumbers[n]);
@@ -118,8 +124,10 @@ bool CmaLineLayout::read(QByteArrayView line, CmaFields &fields)
         fields.numbers[CmaFields::recordNumbers[n]] = m_steadyNumbers[n];
     }
 #pragma GCC unroll 4
-    for (std::size_t n = steadyNumbers; n < m_columns.size(); ++n)
-        fields.numbers[CmaFields::recordNumbers[n]] = eightDigits(columnBytes(n));
+    for (std::size_t n = steadyNumbers; n < m_columns.size(); ++n) {
+        const quint64 bytes = columnBytes(n);
+        fields.numbers[CmaFields::recordNumbers[n]] = m_columns[n].narrow ? twoDigits(bytes) : eightDigits(bytes);
+    }
     // The station is the first column's digits, after its last space.
     fields.ends[0] = m_stationEnd;
     fields.stationBegin = std::bit_width(~digits & lowBits(m_stationEnd));

@@ -55,6 +55,7 @@ private:
     {
         quint8 offset = 0;
         quint8 shift = 0;
+        bool narrow = false; // room for two digits at most
         quint64 bytes = 0;
     };
 

@@ -224,6 +224,18 @@ std::optional<QString> readCmaLine(QByteArrayView line, StationRecord &record)
     return std::nullopt;
 }
 
+inline void CmaLineReader::setPosition(const CmaFields &fields, StationRecord &record)
+{
+    // A station's lines repeat its position.
+    if (fields.numbers[1] != m_position[0] || fields.numbers[2] != m_position[1]) {
+        m_position = {fields.numbers[1], fields.numbers[2]};
+        m_degrees = {degreesOfMinutes(m_position[0]), degreesOfMinutes(m_position[1])};
+    }
+    record.hasPosition = true;
+    record.latitude = m_degrees[0];
+    record.longitude = m_degrees[1];
+}
+
 std::optional<QString> CmaLineReader::read(QByteArrayView line, StationRecord &record)
 {
     CmaFields fields;
@@ -262,18 +274,6 @@ qsizetype CmaLineReader::readLaidOut(QByteArrayView text, StationRecord &record)
     record.day = day;
     setPosition(fields, record);
     return m_lineSize;
-}
-
-void CmaLineReader::setPosition(const CmaFields &fields, StationRecord &record)
-{
-    // A station's lines repeat its position.
-    if (fields.numbers[1] != m_position[0] || fields.numbers[2] != m_position[1]) {
-        m_position = {fields.numbers[1], fields.numbers[2]};
-        m_degrees = {degreesOfMinutes(m_position[0]), degreesOfMinutes(m_position[1])};
-    }
-    record.hasPosition = true;
-    record.latitude = m_degrees[0];
-    record.longitude = m_degrees[1];
 }
 
 std::optional<QString> PortalColumns::missing() const
