@@ -108,7 +108,7 @@ std::optional<double> parseDecimal(const Char *text, qsizetype size, char16_t se
     // std::from_chars would.
     const qsizetype digitCount = (integerEnd - integerStart) + (fractionEnd - fractionStart);
     if (!hasExponent && digitCount <= 15) {
-        static constexpr double powersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+        static constexpr double powersOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7,
                                                  1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
         qint64 whole = 0;
         for (qsizetype k = integerStart; k < integerEnd; ++k)
@@ -350,8 +350,8 @@ std::optional<qint32> parseInteger(QStringView text)
     if (i < text.size() && text.at(i) == QLatin1Char('$')) {
         base = 16;
         ++i;
-    } else if (i + 1 < text.size() && text.at(i) == QLatin1Char('0') &&
-               (text.at(i + 1) == QLatin1Char('x') || text.at(i + 1) == QLatin1Char('X'))) {
+    } else if (i + 1 < text.size() && text.at(i) == QLatin1Char('0')
+               && (text.at(i + 1) == QLatin1Char('x') || text.at(i + 1) == QLatin1Char('X'))) {
         base = 16;
         i += 2;
     }

@@ -14,6 +14,7 @@ enum class DayKind : quint8 {
     Wrong,       // quality code 2: left out
     OtherCode,   // any other code of the portal: left out
 };
+inline constexpr std::size_t dayKindCount = 7;
 
 inline bool isLeapYear(int year)
 {
@@ -26,8 +27,6 @@ inline int monthDays(int year, int month)
     constexpr int days[12]{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     return days[month - 1] + (month == 2 && isLeapYear(year) ? 1 : 0);
 }
-
-inline constexpr std::size_t dayKindCount = 7;
 
 // Days of these kinds enter the series; trace and fog, dew or frost as 0 mm.
 inline bool isUsed(DayKind kind)

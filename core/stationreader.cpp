@@ -178,8 +178,8 @@ private:
 {
     // Enough bytes for the characters quoted and one more, which shows that the line goes on.
     const QByteArrayView trimmed = line.trimmed();
-    const QString text = messageQuote(
-        QString::fromUtf8(trimmed.first(std::min<qsizetype>(trimmed.size(), 4 * (MessageQuoteLength + 1)))));
+    const QString text =
+        messageQuote(QString::fromUtf8(trimmed.first(std::min<qsizetype>(trimmed.size(), 4 * (MessageQuoteLength + 1)))));
     throw Error(stationtexts::badLine.arg(nativePath(path)).arg(number).arg(reason, text));
 }
 

@@ -84,7 +84,7 @@ QStringList StationSeries::values(QChar separator) const
     return texts;
 }
 
-StationSeries makeStationSeries(const QString &station, std::vector<StationDay> lines,
+StationSeries makeStationSeries(const QString &station, const std::vector<StationDay> &lines,
                                 const std::optional<YearRange> &years)
 {
     return makeStationSeries(station, StationDays::ofLines(lines), years);

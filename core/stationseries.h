@@ -86,7 +86,7 @@ private:
 // and when the years hold none.
 StationSeries makeStationSeries(const QString &station, const StationDays &days, const std::optional<YearRange> &years);
 // The same from the station's lines in reading order.
-StationSeries makeStationSeries(const QString &station, std::vector<StationDay> lines,
+StationSeries makeStationSeries(const QString &station, const std::vector<StationDay> &lines,
                                 const std::optional<YearRange> &years);
 
 // A depth in thousandths of a millimetre as mm, exactly: 16400 gives "16.4", 0 gives "0".
