@@ -3,6 +3,7 @@
 #include "fuzztargets.h"
 
 #include "core/error.h"
+#include "core/messagequote.h"
 #include "core/stationcollectors.h"
 #include "core/stationreader.h"
 #include "core/stationsummary.h"
@@ -52,8 +53,9 @@ void readAsStationFile(const uint8_t *data, std::size_t size, DataFormat format,
     try {
         readStationFiles({path}, format, stations);
     } catch (const Error &error) {
-        // A message quotes at most 100 characters of a line besides the path.
-        check(error.message().size() < 400 + path.size());
+        // A message quotes at most 100 characters of a line besides the path, each shown in at
+        // most ten (\U0001F600 for one that does not print).
+        check(error.message().size() < 10 * MessageQuoteLength + 300 + path.size());
         return;
     }
     QStringList warnings;
