@@ -145,11 +145,16 @@ void StationDays::appendUsedDepths(int number, std::vector<qint32> &depths) cons
     const Year *year = findYear(number);
     if (!year)
         return;
-    // The days not held in a byte in date order, to be taken in turn.
-    std::vector<std::pair<quint16, qint32>> wideDays = year->wideDays;
-    if (!std::is_sorted(wideDays.begin(), wideDays.end()))
-        std::sort(wideDays.begin(), wideDays.end());
-    auto nextWide = wideDays.cbegin();
+    // The days not held in a byte in date order, to be taken in turn; lines read in date order
+    // leave them so.
+    const std::vector<std::pair<quint16, qint32>> *wideDays = &year->wideDays;
+    std::vector<std::pair<quint16, qint32>> sorted;
+    if (!std::is_sorted(wideDays->begin(), wideDays->end())) {
+        sorted = *wideDays;
+        std::sort(sorted.begin(), sorted.end());
+        wideDays = &sorted;
+    }
+    auto nextWide = wideDays->cbegin();
     const qsizetype days = isLeapYear(number) ? 366 : 365;
     for (qsizetype index = 0; index < days; ++index) {
         const quint8 narrow = year->codes[std::size_t(index)];

@@ -266,12 +266,11 @@ qsizetype CmaLineReader::readLaidOut(QByteArrayView text, StationRecord &record)
     const QByteArrayView line = text.first(m_lineSize - 1);
     const QByteArrayView body = line.back() == '\r' ? line.chopped(1) : line;
     CmaFields fields;
-    StationDay day;
-    if (!m_layout.read(body, fields) || readCmaDay(fields.numbers, day))
+    // The record is the reader's to fill: a line declined here is read again with `read`.
+    if (!m_layout.read(body, fields) || readCmaDay(fields.numbers, record.day))
         return 0;
     record.station = line.sliced(fields.stationBegin, fields.ends[0] - fields.stationBegin);
     record.sameStation = fields.sameStation;
-    record.day = day;
     setPosition(fields, record);
     return m_lineSize;
 }
