@@ -56,10 +56,14 @@ void StationDaysCollector::visit(const StationRecord &record)
 
 void AllStationsCollector::visit(const StationRecord &record)
 {
-    // The lines of a file come grouped by station: most lines are of the station before.
-    if (!m_last || (!record.sameStation && record.station != m_lastStation)) {
-        m_lastStation = record.station.toByteArray();
-        m_last = &m_stations[m_lastStation];
+    // The lines of a file come grouped by station: most lines are of the station before. A
+    // station is looked up in place and copied only when it is new.
+    if (!m_last || (!record.sameStation && record.station != *m_lastStation)) {
+        auto found = m_stations.find(QByteArray::fromRawData(record.station.data(), record.station.size()));
+        if (found == m_stations.end())
+            found = m_stations.try_emplace(record.station.toByteArray()).first;
+        m_lastStation = &found->first;
+        m_last = &found->second;
     }
     m_last->add(record.day);
 }

@@ -44,7 +44,7 @@ public:
 
 private:
     std::unordered_map<QByteArray, StationDays> m_stations;
-    QByteArray m_lastStation;
+    const QByteArray *m_lastStation = nullptr; // the key of m_last
     StationDays *m_last = nullptr;
 };
 
