@@ -7,6 +7,7 @@
 #include "stationtexts.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace pluvex {
 
@@ -70,7 +71,7 @@ DepthCounts countDepths(const std::vector<qint32> &depths)
     // Daily depths repeat a few hundred distinct values: each day is counted in a table
     // addressed by its depth, and only the distinct depths are sorted.
     // Most days are at or below the threshold: they are dropped without a branch to guess.
-    std::vector<qint32> kept(depths.size());
+    const auto kept = std::make_unique_for_overwrite<qint32[]>(depths.size());
     std::size_t count = 0;
     for (const qint32 depth : depths) {
         kept[count] = depth;

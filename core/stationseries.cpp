@@ -143,10 +143,11 @@ StationSeries makeStationSeries(const QString &station, const StationDays &days,
         for (const qint64 dates : counts.dates)
             year.lines += int(dates);
         year.missing = int(count(counts, DayKind::Missing) + count(counts, DayKind::Wrong));
-        if (used(counts) > 0) {
-            days.appendUsedDepths(counts.year, series.depths);
-            series.yearEnds.push_back(qsizetype(series.depths.size()));
-        }
+    }
+    series.depths.reserve(std::size_t(quality.daysUsed));
+    for (const int year : chosenYears) {
+        days.appendUsedDepths(year, series.depths);
+        series.yearEnds.push_back(qsizetype(series.depths.size()));
     }
     quality.daysRead = quality.daysUsed + quality.snow + quality.missing + quality.wrong + quality.otherCodes;
     for (int year = quality.years.first; year <= quality.years.last; ++year) {
