@@ -54,36 +54,54 @@ void StationDaysCollector::visit(const StationRecord &record)
     m_days.push_back(record.day);
 }
 
+AllStationsCollector::Station &AllStationsCollector::station(QByteArrayView name)
+{
+    auto found = m_stations.find(QByteArray::fromRawData(name.data(), name.size()));
+    if (found == m_stations.end()) {
+        found = m_stations.try_emplace(name.toByteArray()).first;
+        found->second.name = &found->first;
+    }
+    return found->second;
+}
+
 void AllStationsCollector::visit(const StationRecord &record)
 {
-    // The lines of a file come grouped by station: most lines are of the station before. A
-    // station is looked up in place and copied only when it is new.
-    if (!m_last || (!record.sameStation && record.station != *m_lastStation)) {
-        auto found = m_stations.find(QByteArray::fromRawData(record.station.data(), record.station.size()));
-        if (found == m_stations.end())
-            found = m_stations.try_emplace(record.station.toByteArray()).first;
-        m_lastStation = &found->first;
-        m_last = &found->second;
+    // The lines of a file come grouped by station, and the files of a data set list their
+    // stations in the same order: most lines are of the station before, and most other lines
+    // of the station that followed it last time. Only the rest are looked up.
+    if (!m_last || (!record.sameStation && record.station != *m_last->name)) {
+        Station *next = m_last ? m_last->next : nullptr;
+        if (!next || record.station != *next->name) {
+            next = &station(record.station);
+            if (m_last)
+                m_last->next = next;
+        }
+        m_last = next;
     }
-    m_last->add(record.day);
+    m_last->days.add(record.day);
 }
 
 QStringList AllStationsCollector::stations() const
 {
     QStringList result;
-    for (const auto &[station, table] : m_stations)
-        result.append(QString::fromUtf8(station));
+    for (const auto &[name, station] : m_stations)
+        result.append(QString::fromUtf8(name));
     std::sort(result.begin(), result.end(), stationLess);
     return result;
 }
 
-StationDays AllStationsCollector::takeDays(const QString &station)
+StationDays AllStationsCollector::takeDays(const QString &name)
 {
-    m_last = nullptr;
-    const auto found = m_stations.find(station.toUtf8());
+    const auto found = m_stations.find(name.toUtf8());
     if (found == m_stations.end())
         return {};
-    StationDays days = std::move(found->second);
+    StationDays days = std::move(found->second.days);
+    // No station leads to the one given up.
+    m_last = nullptr;
+    for (auto &[other, station] : m_stations) {
+        if (station.next == &found->second)
+            station.next = nullptr;
+    }
     m_stations.erase(found);
     return days;
 }

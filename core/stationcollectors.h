@@ -43,9 +43,16 @@ public:
     StationDays takeDays(const QString &station);
 
 private:
-    std::unordered_map<QByteArray, StationDays> m_stations;
-    const QByteArray *m_lastStation = nullptr; // the key of m_last
-    StationDays *m_last = nullptr;
+    struct Station
+    {
+        StationDays days;
+        const QByteArray *name = nullptr; // its key
+        Station *next = nullptr;          // the station whose lines followed its lines last
+    };
+    Station &station(QByteArrayView name);
+
+    std::unordered_map<QByteArray, Station> m_stations;
+    Station *m_last = nullptr;
 };
 
 // What the station list shows of one station.

@@ -99,8 +99,12 @@ void StationDays::add(const StationDay &line)
     const quint8 code = narrowCode(line);
     if (stored == 0) {
         stored = code;
-        if (code == notInByte)
+        if (code == notInByte) {
+            // A year has a few such days, or, with depths finer than tenths, most of its rain.
+            if (year.wideDays.empty())
+                year.wideDays.reserve(16);
             year.wideDays.emplace_back(quint16(index), wideCode(line));
+        }
         ++year.dates[std::size_t(line.kind)];
         return;
     }
