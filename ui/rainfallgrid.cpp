@@ -2,6 +2,7 @@
 
 #include "gridcursor.h"
 #include "gridpainter.h"
+#include "gridscroll.h"
 
 #include <QKeyEvent>
 #include <QPaintEvent>
@@ -166,36 +167,12 @@ void RainfallGrid::scrollTo(const QModelIndex &index, ScrollHint hint)
 {
     if (!index.isValid())
         return;
-    const int row = index.row();
-    const int page = rowsPerPage();
-    int newTop = verticalScrollBar()->value();
-    switch (hint) {
-    case PositionAtTop:
-        newTop = row;
-        break;
-    case PositionAtBottom:
-        newTop = row - page + 1;
-        break;
-    case PositionAtCenter:
-        newTop = row - page / 2;
-        break;
-    case EnsureVisible:
-        // A row cut by an edge counts as out of view.
-        if (rowTop(row) < 0)
-            newTop = row;
-        else if (rowTop(row) + m_geometry.rowHeight() > viewport()->height())
-            newTop = row - page + 1;
-        break;
-    }
-    verticalScrollBar()->setValue(newTop);
-
-    const int left = m_geometry.columnStart(index.column());
-    const int right = left + m_geometry.columnWidth(index.column());
-    const int width = viewport()->width();
-    if (left < horizontalOffset())
-        horizontalScrollBar()->setValue(left);
-    else if (right > horizontalOffset() + width)
-        horizontalScrollBar()->setValue(std::min(left, right - width));
+    const GridScroll scroll =
+        scrollToShow(m_geometry, index.row(), index.column(), hint,
+                     {verticalScrollBar()->value(), horizontalOffset()}, rowTop(index.row()), viewport()->size(),
+                     rowsPerPage());
+    verticalScrollBar()->setValue(scroll.topRow);
+    horizontalScrollBar()->setValue(scroll.left);
 }
 
 GridMove RainfallGrid::gridMove(CursorAction action)
