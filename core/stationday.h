@@ -21,6 +21,12 @@ inline bool isLeapYear(int year)
     return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
 }
 
+// The days of a calendar year: 365 or 366.
+inline int daysInYear(int year)
+{
+    return isLeapYear(year) ? 366 : 365;
+}
+
 // The days of a month of the calendar, 1 to 12.
 inline int monthDays(int year, int month)
 {

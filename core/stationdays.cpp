@@ -137,7 +137,7 @@ std::vector<qint32> StationDays::conflicts() const
         for (int month = 1; month <= 12; ++month) {
             for (int day = 1; day <= monthDays(number, month); ++day, ++index) {
                 if (year->conflicts.test(index))
-                    result.push_back(number * 10000 + month * 100 + day);
+                    result.push_back(StationDay{qint16(number), quint8(month), quint8(day)}.dateKey());
             }
         }
     }
@@ -159,8 +159,8 @@ void StationDays::appendUsedDepths(int number, std::vector<qint32> &depths) cons
         wideDays = &sorted;
     }
     auto nextWide = wideDays->cbegin();
-    const qsizetype days = isLeapYear(number) ? 366 : 365;
-    for (qsizetype index = 0; index < days; ++index) {
+    const int days = daysInYear(number);
+    for (int index = 0; index < days; ++index) {
         const quint8 narrow = year->codes[std::size_t(index)];
         if (narrow == 0)
             continue;

@@ -56,11 +56,6 @@ ConflictingDays::ConflictingDays(const QString &station, qint32 dateKey)
     : Error(stationtexts::duplicateDay.arg(station, dateKeyText(dateKey))), m_dateKey(dateKey)
 {}
 
-int daysInYear(int year)
-{
-    return QDate::isLeapYear(year) ? 366 : 365;
-}
-
 QString millimetreText(qint32 thousandths, QChar separator)
 {
     QString text = QString::number(thousandths / 1000);

@@ -102,7 +102,4 @@ QString yearList(const QList<int> &years);
 // A date key (yyyymmdd) as an ISO date, "1991-01-05".
 QString dateKeyText(qint32 dateKey);
 
-// The days of a calendar year: 365 or 366.
-int daysInYear(int year);
-
 } // namespace pluvex
