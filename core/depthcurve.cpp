@@ -137,12 +137,10 @@ std::vector<RatePoint> countedCurve(const std::vector<double> &values, const std
 StandardTable depthStandardTable(const std::vector<qint32> &depths)
 {
     const DepthCounts counts = countDepths(depths);
-    const std::vector<RatePoint> curve = countedCurve(counts.values, counts.days);
     StandardTable table;
     table.built = true;
     table.unit = RainUnitMillimetre;
-    for (int k = 0; k < standardRateCount; ++k)
-        table.rainfalls[std::size_t(k)] = designRainfallAt(curve, standardRate(k));
+    table.rainfalls = standardRainfalls(countedCurve(counts.values, counts.days));
     return table;
 }
 

@@ -11,16 +11,27 @@ namespace pluvex {
 namespace {
 
 // The straight line through two points, evaluated at `at`: points of (key, value) where the key
-// is the known coordinate. Both directions of the read-off share this rule.
+// is the known coordinate. Both directions of the read-off share this rule. On a curve whose
+// keys ascend, the first point of a key and the one pair that encloses `at` are found by search.
 template<typename Key, typename Value>
-std::optional<double> onCurveLine(const std::vector<RatePoint> &curve, double at, Key key, Value value)
+std::optional<double> onCurveLine(const std::vector<RatePoint> &curve, double at, Key key, Value value,
+                                  bool keysAscend = false)
 {
     const qsizetype n = qsizetype(curve.size());
     if (n == 0)
         return std::nullopt;
-    for (const RatePoint &point : curve) {
-        if (key(point) == at)
-            return value(point);
+    // The first point whose key is not below `at`.
+    const auto above = keysAscend ? std::lower_bound(curve.begin(), curve.end(), at,
+                                                     [&key](const RatePoint &point, double at) { return key(point) < at; })
+                                  : curve.end();
+    if (keysAscend) {
+        if (above != curve.end() && key(*above) == at)
+            return value(*above);
+    } else {
+        for (const RatePoint &point : curve) {
+            if (key(point) == at)
+                return value(point);
+        }
     }
     const RatePoint &first = curve.front();
     const RatePoint &last = curve.back();
@@ -40,11 +51,19 @@ std::optional<double> onCurveLine(const std::vector<RatePoint> &curve, double at
         }
         return std::nullopt;
     }
+    const auto between = [&](const RatePoint &p, const RatePoint &q) {
+        return value(p) + (at - key(p)) * (value(q) - value(p)) / (key(q) - key(p));
+    };
+    if (keysAscend) {
+        if (above == curve.begin() || above == curve.end())
+            return std::nullopt;
+        return between(*(above - 1), *above);
+    }
     for (qsizetype b = 0; b + 1 < n; ++b) {
         const RatePoint &p = curve[std::size_t(b)];
         const RatePoint &q = curve[std::size_t(b + 1)];
         if (key(p) < at && at < key(q))
-            return value(p) + (at - key(p)) * (value(q) - value(p)) / (key(q) - key(p));
+            return between(p, q);
     }
     return std::nullopt;
 }
@@ -83,6 +102,18 @@ std::vector<RatePoint> rateCurve(const CalculationResult &result)
 std::optional<double> designRainfallAt(const std::vector<RatePoint> &curve, double rate)
 {
     return onCurveLine(curve, rate, rateOf, rainfallOf);
+}
+
+std::array<std::optional<double>, standardRateCount> standardRainfalls(const std::vector<RatePoint> &curve)
+{
+    // The curves of the calculation rise with the rainfall: one pass shows it, and each rate
+    // is then searched instead of scanned.
+    const bool ratesAscend = std::is_sorted(curve.begin(), curve.end(),
+                                            [](const RatePoint &a, const RatePoint &b) { return a.rate < b.rate; });
+    std::array<std::optional<double>, standardRateCount> rainfalls;
+    for (int k = 0; k < standardRateCount; ++k)
+        rainfalls[std::size_t(k)] = onCurveLine(curve, standardRate(k), rateOf, rainfallOf, ratesAscend);
+    return rainfalls;
 }
 
 std::optional<double> controlRateAt(const std::vector<RatePoint> &curve, double rainfall)

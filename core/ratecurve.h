@@ -1,10 +1,12 @@
 #pragma once
 
 #include "calculationresult.h"
+#include "standardtable.h"
 
 #include <QChar>
 #include <QStringView>
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -33,6 +35,9 @@ std::vector<RatePoint> rateCurve(const CalculationResult &result);
 // Nothing when no such points exist. The result is not clipped: it may be negative or beyond
 // every rainfall of the data.
 std::optional<double> designRainfallAt(const std::vector<RatePoint> &curve, double rate);
+
+// The design rainfall at each standard rate, as designRainfallAt gives it.
+std::array<std::optional<double>, standardRateCount> standardRainfalls(const std::vector<RatePoint> &curve);
 
 // The control rate of a daily rainfall by the same rule with the roles of rainfall and rate
 // exchanged, kept within 0 to 100 %: beyond the largest day every day is held in full.

@@ -111,8 +111,9 @@ std::optional<ResamplingBand> resamplingBand(const StationSeries &series, int ru
                 days[index] += count;
         }
         const std::vector<RatePoint> curve = countedCurve(values, days);
+        const std::array<std::optional<double>, standardRateCount> rainfalls = standardRainfalls(curve);
         for (int k = 0; k < standardRateCount; ++k) {
-            if (const std::optional<double> rainfall = designRainfallAt(curve, standardRate(k)))
+            if (const std::optional<double> &rainfall = rainfalls[std::size_t(k)])
                 draws[std::size_t(k)].push_back(*rainfall);
         }
         if (chosenRate) {

@@ -11,9 +11,7 @@ StandardTable makeStandardTable(const CalculationResult &result)
     StandardTable table;
     table.built = true;
     table.unit = result.unit();
-    const std::vector<RatePoint> curve = rateCurve(result);
-    for (int k = 0; k < standardRateCount; ++k)
-        table.rainfalls[std::size_t(k)] = designRainfallAt(curve, standardRate(k));
+    table.rainfalls = standardRainfalls(rateCurve(result));
     return table;
 }
 

@@ -10,6 +10,8 @@
 #include "stationload.h"
 #include "stationtexts.h"
 
+#include <algorithm>
+
 namespace pluvex {
 
 namespace {
@@ -40,12 +42,9 @@ SummaryFigures summaryFigures(const QString &station, const StationDays &days, c
         figures.quality = series.quality;
         const DepthCounts counts = countDepths(series.depths);
         std::vector<RatePoint> curve = countedCurve(counts.values, counts.days);
-        bool any = false;
-        for (int k = 0; k < standardRateCount; ++k) {
-            figures.rainfalls[std::size_t(k)] = designRainfallAt(curve, standardRate(k));
-            any = any || figures.rainfalls[std::size_t(k)];
-        }
-        if (!any) {
+        figures.rainfalls = standardRainfalls(curve);
+        if (std::none_of(figures.rainfalls.begin(), figures.rainfalls.end(),
+                         [](const std::optional<double> &rainfall) { return rainfall.has_value(); })) {
             figures.reason = stationtexts::noStandardRate;
             return figures;
         }

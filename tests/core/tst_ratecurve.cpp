@@ -73,6 +73,28 @@ private Q_SLOTS:
             QCOMPARE(readOffText(curve, ReadOffKind::DesignRainfall, s) + QStringLiteral(",%1%").arg(s), table.at(s / 5));
     }
 
+    // The standard rates found by search on a rising curve are those of the scan, on curves with
+    // runs of equal rates, rates hit exactly, rates beyond both ends and too few points.
+    void standardRainfallsEqualTheScan_data()
+    {
+        QTest::addColumn<std::vector<RatePoint>>("curve");
+        QTest::newRow("rising, runs and exact hits")
+            << std::vector<RatePoint>{{2.1, 5}, {2.5, 5}, {3, 10}, {4, 10}, {4, 10}, {6, 35}, {7, 40}, {9, 90}, {12, 90}};
+        QTest::newRow("inside 10 to 90 %") << std::vector<RatePoint>{{3, 10}, {5, 20.5}, {30, 90}};
+        QTest::newRow("one point") << std::vector<RatePoint>{{5, 50}};
+        QTest::newRow("one rate") << std::vector<RatePoint>{{5, 50}, {8, 50}};
+        QTest::newRow("none") << std::vector<RatePoint>{};
+        QTest::newRow("not rising") << std::vector<RatePoint>{{3, 40}, {4, 20}, {5, 40}, {6, 60}, {7, 50}};
+    }
+
+    void standardRainfallsEqualTheScan()
+    {
+        QFETCH(std::vector<RatePoint>, curve);
+        const std::array<std::optional<double>, standardRateCount> rainfalls = standardRainfalls(curve);
+        for (int k = 0; k < standardRateCount; ++k)
+            QCOMPARE(rainfalls[std::size_t(k)], designRainfallAt(curve, standardRate(k)));
+    }
+
     // A rainfall read off at a rate reads back as that rate, both directions using one line.
     void directionsAgree()
     {
