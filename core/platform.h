@@ -105,6 +105,10 @@ QStringList undecodableNames(const QString &folder);
 // The system's reason why a folder cannot be listed (no permission), or nothing when it can.
 std::optional<QString> folderListingError(const QString &folder);
 
+// Asks for a block of memory to be mapped in large pages where the system can: a block of many
+// megabytes then costs a few page faults instead of one per 4 KB. Only advice; nothing on Windows.
+void adviseLargePages(void *block, std::size_t size);
+
 // Standard output passes bytes as they are (no CR added before LF on Windows).
 void setBinaryStandardOutput();
 

@@ -17,6 +17,7 @@
 #include <cstdlib>
 
 #include <dirent.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -193,6 +194,16 @@ QString standardInputIdentity()
 }
 
 void setBinaryStandardOutput() {}
+
+void adviseLargePages(void *block, std::size_t size)
+{
+#ifdef MADV_HUGEPAGE
+    ::madvise(block, size, MADV_HUGEPAGE);
+#else
+    Q_UNUSED(block);
+    Q_UNUSED(size);
+#endif
+}
 
 bool syncFile(QFileDevice &file)
 {

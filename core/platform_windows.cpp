@@ -277,6 +277,8 @@ void setBinaryStandardOutput()
     _setmode(_fileno(stdout), _O_BINARY);
 }
 
+void adviseLargePages(void *, std::size_t) {}
+
 bool syncFile(QFileDevice &file)
 {
     return FlushFileBuffers(reinterpret_cast<HANDLE>(_get_osfhandle(file.handle()))) != 0;

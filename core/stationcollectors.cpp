@@ -58,7 +58,7 @@ AllStationsCollector::Station &AllStationsCollector::station(QByteArrayView name
 {
     auto found = m_stations.find(QByteArray::fromRawData(name.data(), name.size()));
     if (found == m_stations.end()) {
-        found = m_stations.try_emplace(name.toByteArray()).first;
+        found = m_stations.try_emplace(name.toByteArray(), Station{StationDays(m_years)}).first;
         found->second.name = &found->first;
     }
     return found->second;

@@ -51,6 +51,7 @@ private:
     };
     Station &station(QByteArrayView name);
 
+    std::shared_ptr<StationYears> m_years = std::make_shared<StationYears>();
     std::unordered_map<QByteArray, Station> m_stations;
     Station *m_last = nullptr;
 };

@@ -1,7 +1,6 @@
 #include "stationdays.h"
 
 #include <algorithm>
-#include <iterator>
 #include <limits>
 
 namespace pluvex {
@@ -43,7 +42,7 @@ qint32 wideOfNarrow(quint8 code)
 
 } // namespace
 
-qint32 StationDays::Year::wideDay(std::size_t index) const
+qint32 StationYear::wideDay(std::size_t index) const
 {
     for (const auto &[day, code] : wideDays) {
         if (day == index)
@@ -51,6 +50,8 @@ qint32 StationDays::Year::wideDay(std::size_t index) const
     }
     return noLine;
 }
+
+StationDays::StationDays(std::shared_ptr<StationYears> years) : m_arena(std::move(years)) {}
 
 StationDays StationDays::ofLines(const std::vector<StationDay> &lines)
 {
@@ -60,29 +61,30 @@ StationDays StationDays::ofLines(const std::vector<StationDay> &lines)
     return days;
 }
 
-StationDays::Year &StationDays::year(int year)
+StationYear &StationDays::year(int year)
 {
     if (m_years.empty())
         m_firstYear = year;
     if (year < m_firstYear) {
-        std::vector<std::unique_ptr<Year>> years(std::size_t(m_firstYear - year));
-        years.insert(years.end(), std::make_move_iterator(m_years.begin()), std::make_move_iterator(m_years.end()));
-        m_years = std::move(years);
+        m_years.insert(m_years.begin(), std::size_t(m_firstYear - year), nullptr);
         m_firstYear = year;
     }
     const std::size_t index = std::size_t(year - m_firstYear);
     if (index >= m_years.size())
         m_years.resize(index + 1);
-    if (!m_years[index])
-        m_years[index] = std::make_unique<Year>();
+    if (!m_years[index]) {
+        if (!m_arena)
+            m_arena = std::make_shared<StationYears>();
+        m_years[index] = m_arena->make();
+    }
     return *m_years[index];
 }
 
-const StationDays::Year *StationDays::findYear(int year) const
+const StationYear *StationDays::findYear(int year) const
 {
     if (year < m_firstYear || year - m_firstYear >= int(m_years.size()))
         return nullptr;
-    return m_years[std::size_t(year - m_firstYear)].get();
+    return m_years[std::size_t(year - m_firstYear)];
 }
 
 void StationDays::add(const StationDay &line)
@@ -93,7 +95,7 @@ void StationDays::add(const StationDay &line)
         m_lastYear = line.year;
         m_lastLeapYear = isLeapYear(line.year);
     }
-    Year &year = *m_last;
+    StationYear &year = *m_last;
     const std::size_t index = std::size_t(dayOfYear(line, m_lastLeapYear));
     quint8 &stored = year.codes[index];
     const quint8 code = narrowCode(line);
@@ -119,7 +121,7 @@ std::vector<StationDays::YearCounts> StationDays::years() const
 {
     std::vector<YearCounts> result;
     for (std::size_t y = 0; y < m_years.size(); ++y) {
-        if (const Year *year = m_years[y].get())
+        if (const StationYear *year = m_years[y])
             result.push_back({m_firstYear + int(y), year->dates, year->copies});
     }
     return result;
@@ -129,7 +131,7 @@ std::vector<qint32> StationDays::conflicts() const
 {
     std::vector<qint32> result;
     for (std::size_t y = 0; y < m_years.size(); ++y) {
-        const Year *year = m_years[y].get();
+        const StationYear *year = m_years[y];
         if (!year || year->conflicts.none())
             continue;
         const int number = m_firstYear + int(y);
@@ -146,7 +148,7 @@ std::vector<qint32> StationDays::conflicts() const
 
 void StationDays::appendUsedDepths(int number, std::vector<qint32> &depths) const
 {
-    const Year *year = findYear(number);
+    const StationYear *year = findYear(number);
     if (!year)
         return;
     // The days not held in a byte in date order, to be taken in turn; lines read in date order

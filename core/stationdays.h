@@ -1,5 +1,6 @@
 #pragma once
 
+#include "blockarena.h"
 #include "stationday.h"
 
 #include <array>
@@ -10,6 +11,24 @@
 
 namespace pluvex {
 
+// What the lines of one year of a station say, a byte a day: see StationDays.
+struct StationYear
+{
+    // What each day's first line said, in a byte; `wideDays` holds the days whose byte says
+    // that they are not held in it, with their four-byte code.
+    std::array<quint8, 366> codes{};
+    std::vector<std::pair<quint16, qint32>> wideDays;
+    std::bitset<366> conflicts;
+    std::array<qint64, dayKindCount> dates{};
+    qint64 copies = 0;
+
+    // The four-byte code of a day held in `wideDays`.
+    qint32 wideDay(std::size_t index) const;
+};
+
+// The years of the stations read together.
+using StationYears = BlockArena<StationYear>;
+
 // One station's lines reduced to one day per date, the first line of the date standing for it.
 // A further line of a date is counted when it says the same and marks the date when it
 // disagrees. A byte is kept for each day of every year that has lines, and beside it the few
@@ -18,6 +37,15 @@ namespace pluvex {
 class StationDays
 {
 public:
+    // The years are made in `years`, which stations read together share, or else in an arena
+    // of their own.
+    StationDays() = default;
+    explicit StationDays(std::shared_ptr<StationYears> years);
+    StationDays(StationDays &&) = default;
+    StationDays &operator=(StationDays &&) = default;
+    StationDays(const StationDays &) = delete;
+    StationDays &operator=(const StationDays &) = delete;
+
     // The days of a station's lines in reading order.
     static StationDays ofLines(const std::vector<StationDay> &lines);
 
@@ -39,27 +67,15 @@ public:
     void appendUsedDepths(int year, std::vector<qint32> &depths) const;
 
 private:
-    struct Year
-    {
-        // What each day's first line said: see narrowCode; `wideDays` holds the days marked
-        // as not held in a byte, with their wideCode.
-        std::array<quint8, 366> codes{};
-        std::vector<std::pair<quint16, qint32>> wideDays;
-        std::bitset<366> conflicts;
-        std::array<qint64, dayKindCount> dates{};
-        qint64 copies = 0;
+    StationYear &year(int year);
+    const StationYear *findYear(int year) const;
 
-        // The four-byte code of a day held in `wideDays`.
-        qint32 wideDay(std::size_t index) const;
-    };
-    Year &year(int year);
-    const Year *findYear(int year) const;
-
+    std::shared_ptr<StationYears> m_arena;
     int m_firstYear = 0;
-    std::vector<std::unique_ptr<Year>> m_years; // from m_firstYear on; none for a year without lines
+    std::vector<StationYear *> m_years; // from m_firstYear on; null for a year without lines
     int m_lastYear = 0;
     bool m_lastLeapYear = false;
-    Year *m_last = nullptr;
+    StationYear *m_last = nullptr;
 };
 
 } // namespace pluvex
