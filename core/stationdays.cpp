@@ -14,17 +14,17 @@ int dayOfYear(const StationDay &day, bool leapYear)
     return before[std::size_t(day.month - 1)] + (day.month > 2 && leapYear ? 1 : 0) + day.day - 1;
 }
 
-// What a line says of its day in a byte: 0 for no line, the kind for a kind other than rain,
-// 7 + the depth in tenths of a mm for rain up to 24.7 mm, or `notInByte`.
+// What a line says of its day in two bytes: 0 for no line, the kind for a kind other than rain,
+// 7 + the depth in tenths of a mm for rain up to 6552.7 mm, or `notNarrow`.
 constexpr int firstDepthCode = 7;
-constexpr quint8 notInByte = 255;
-quint8 narrowCode(const StationDay &day)
+constexpr quint16 notNarrow = 65535;
+quint16 narrowCode(const StationDay &day)
 {
     if (day.kind != DayKind::Rain)
-        return quint8(day.kind);
-    if (day.depth % 100 != 0 || day.depth / 100 >= notInByte - firstDepthCode)
-        return notInByte;
-    return quint8(firstDepthCode + day.depth / 100);
+        return quint16(day.kind);
+    if (day.depth % 100 != 0 || day.depth / 100 >= notNarrow - firstDepthCode)
+        return notNarrow;
+    return quint16(firstDepthCode + day.depth / 100);
 }
 
 // The same in four bytes: the depth for rain, minus the kind for any other kind, or noLine.
@@ -34,8 +34,8 @@ qint32 wideCode(const StationDay &day)
     return day.kind == DayKind::Rain ? day.depth : -qint32(day.kind);
 }
 
-// The four bytes of a day held in a byte.
-qint32 wideOfNarrow(quint8 code)
+// The four bytes of a day held in two.
+qint32 wideOfNarrow(quint16 code)
 {
     return code < firstDepthCode ? -qint32(code) : (code - firstDepthCode) * 100;
 }
@@ -97,12 +97,12 @@ void StationDays::add(const StationDay &line)
     }
     StationYear &year = *m_last;
     const std::size_t index = std::size_t(dayOfYear(line, m_lastLeapYear));
-    quint8 &stored = year.codes[index];
-    const quint8 code = narrowCode(line);
+    quint16 &stored = year.codes[index];
+    const quint16 code = narrowCode(line);
     if (stored == 0) {
         stored = code;
-        if (code == notInByte) {
-            // A year has a few such days, or, with depths finer than tenths, most of its rain.
+        if (code == notNarrow) {
+            // Depths finer than tenths, as the portal's may be: then most of a year's rain.
             if (year.wideDays.empty())
                 year.wideDays.reserve(16);
             year.wideDays.emplace_back(quint16(index), wideCode(line));
@@ -110,8 +110,8 @@ void StationDays::add(const StationDay &line)
         ++year.dates[std::size_t(line.kind)];
         return;
     }
-    // A day's kind and depth have one code: a byte, or notInByte and four bytes.
-    if (stored == code && (code != notInByte || year.wideDay(index) == wideCode(line)))
+    // A day's kind and depth have one code: two bytes, or notNarrow and four bytes.
+    if (stored == code && (code != notNarrow || year.wideDay(index) == wideCode(line)))
         ++year.copies;
     else
         year.conflicts.set(index);
@@ -151,7 +151,7 @@ void StationDays::appendUsedDepths(int number, std::vector<qint32> &depths) cons
     const StationYear *year = findYear(number);
     if (!year)
         return;
-    // The days not held in a byte in date order, to be taken in turn; lines read in date order
+    // The days not held in two bytes in date order, to be taken in turn; lines read in date order
     // leave them so.
     const std::vector<std::pair<quint16, qint32>> *wideDays = &year->wideDays;
     std::vector<std::pair<quint16, qint32>> sorted;
@@ -163,10 +163,10 @@ void StationDays::appendUsedDepths(int number, std::vector<qint32> &depths) cons
     auto nextWide = wideDays->cbegin();
     const int days = daysInYear(number);
     for (int index = 0; index < days; ++index) {
-        const quint8 narrow = year->codes[std::size_t(index)];
+        const quint16 narrow = year->codes[std::size_t(index)];
         if (narrow == 0)
             continue;
-        const qint32 code = narrow == notInByte ? (nextWide++)->second : wideOfNarrow(narrow);
+        const qint32 code = narrow == notNarrow ? (nextWide++)->second : wideOfNarrow(narrow);
         // Kinds other than rain have negative codes; trace and fog, dew or frost count as 0.
         if (code >= 0)
             depths.push_back(code);

@@ -11,12 +11,12 @@
 
 namespace pluvex {
 
-// What the lines of one year of a station say, a byte a day: see StationDays.
+// What the lines of one year of a station say, two bytes a day: see StationDays.
 struct StationYear
 {
-    // What each day's first line said, in a byte; `wideDays` holds the days whose byte says
-    // that they are not held in it, with their four-byte code.
-    std::array<quint8, 366> codes{};
+    // What each day's first line said, in two bytes; `wideDays` holds the days whose two
+    // bytes say that they are not held in them, with their four-byte code.
+    std::array<quint16, 366> codes{};
     std::vector<std::pair<quint16, qint32>> wideDays;
     std::bitset<366> conflicts;
     std::array<qint64, dayKindCount> dates{};
@@ -31,9 +31,9 @@ using StationYears = BlockArena<StationYear>;
 
 // One station's lines reduced to one day per date, the first line of the date standing for it.
 // A further line of a date is counted when it says the same and marks the date when it
-// disagrees. A byte is kept for each day of every year that has lines, and beside it the few
-// depths that a byte cannot hold: memory grows with the years, not with the lines, and the
-// days are in date order without sorting.
+// disagrees. Two bytes are kept for each day of every year that has lines, and beside them the
+// depths that they cannot hold (finer than tenths of a mm): memory grows with the years, not
+// with the lines, and the days are in date order without sorting.
 class StationDays
 {
 public:

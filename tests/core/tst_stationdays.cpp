@@ -69,7 +69,7 @@ private Q_SLOTS:
             day.day = quint8(1 + random() % monthDays(day.year, day.month));
             day.kind = DayKind(random() % dayKindCount);
             if (day.kind == DayKind::Rain) {
-                const qint32 depths[] = {0, 100, 16400, 24700, 24800, 2999900, 5, 12345, 998999999};
+                const qint32 depths[] = {0, 100, 16400, 6552700, 6552800, 2999900, 5, 12345, 998999999};
                 // Station "A1" has finer depths than tenths, the others tenths alone.
                 day.depth = depths[random() % (station == "A1" ? 9 : 6)];
             }
