@@ -34,9 +34,10 @@ quint64 lowBits(qsizetype count)
 
 } // namespace
 
-inline bool CmaLineLayout::digitsOf(QByteArrayView line, quint64 &digits) const
+inline bool CmaLineLayout::digitsOf(QByteArrayView line, quint64 &digits, quint64 &unchanged)
 {
     digits = 0;
+    unchanged = 0;
 #if defined(__SSE2__)
     // Sixteen bytes at a time, the later loads moved back to end with the line: none leaves
     // the line, which may end where the reader's buffer does.
@@ -47,6 +48,9 @@ inline bool CmaLineLayout::digitsOf(QByteArrayView line, quint64 &digits) const
 #pragma GCC unroll 4
     for (const qsizetype offset : m_chunks) {
         const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i *>(line.data() + offset));
+        auto *const previous = reinterpret_cast<__m128i *>(m_previous.data() + offset);
+        unchanged |= quint64(quint16(_mm_movemask_epi8(_mm_cmpeq_epi8(c, _mm_loadu_si128(previous))))) << offset;
+        _mm_storeu_si128(previous, c);
         const __m128i value = _mm_sub_epi8(c, zero);
         const __m128i digit = _mm_cmpeq_epi8(_mm_min_epu8(value, nine), value);
         digits |= quint64(quint16(_mm_movemask_epi8(digit))) << offset;
@@ -56,6 +60,9 @@ inline bool CmaLineLayout::digitsOf(QByteArrayView line, quint64 &digits) const
 #else
     for (qsizetype i = 0; i < line.size(); ++i) {
         const char c = line[i];
+        if (c == m_previous[std::size_t(i)])
+            unchanged |= quint64(1) << i;
+        m_previous[std::size_t(i)] = c;
         if (quint8(c - '0') < 10)
             digits |= quint64(1) << i;
         else if (c != ' ')
@@ -68,13 +75,13 @@ inline bool CmaLineLayout::digitsOf(QByteArrayView line, quint64 &digits) const
 bool CmaLineLayout::learn(QByteArrayView line, const CmaFields &fields)
 {
     m_length = -1;
-    m_stationBytes = 0; // no station's bytes
     if (line.size() < minLength || line.size() > maxLength)
         return false;
     for (std::size_t k = 0; k < m_chunks.size(); ++k)
         m_chunks[k] = std::min<qsizetype>(qsizetype(16 * k), line.size() - 16);
     quint64 digits = 0;
-    if (!digitsOf(line, digits))
+    quint64 unchanged = 0;
+    if (!digitsOf(line, digits, unchanged))
         return false;
     std::array<qsizetype, CmaFields::count> widths;
     qsizetype columnBegin = 0;
@@ -85,18 +92,17 @@ bool CmaLineLayout::learn(QByteArrayView line, const CmaFields &fields)
             return false;
         columnBegin = fields.ends[k];
     }
-    const auto column = [&](std::size_t k) {
+    for (std::size_t n = 0; n < m_columns.size(); ++n) {
+        const std::size_t k = CmaFields::recordNumbers[n];
         const qsizetype end = fields.ends[k];
-        return Column{quint8(std::max<qsizetype>(0, end - 8)), quint8(8 * std::max<qsizetype>(0, 8 - end)),
-                      widths[k] <= 2, ~quint64(0) << (8 * (8 - widths[k]))};
-    };
-    for (std::size_t n = 0; n < m_columns.size(); ++n)
-        m_columns[n] = column(CmaFields::recordNumbers[n]);
-    m_station = column(0);
-    // No bytes are the number 0.
-    m_steadyBytes.fill(0);
-    m_steadyNumbers.fill(0);
+        m_columns[n] = Column{quint8(std::max<qsizetype>(0, end - 8)), quint8(8 * std::max<qsizetype>(0, 8 - end)),
+                              widths[k] <= 2, ~quint64(0) << (8 * (8 - widths[k])),
+                              lowBits(end) & ~lowBits(end - widths[k])};
+    }
+    for (std::size_t n = 0; n < steadyNumbers; ++n)
+        m_steadyNumbers[n] = fields.numbers[CmaFields::recordNumbers[n]];
     m_stationEnd = fields.ends[0];
+    m_monthBytes = lowBits(fields.ends[5]);
     m_lastDigits = digits & ~(digits >> 1);
     m_length = line.size();
     return true;
@@ -105,35 +111,37 @@ bool CmaLineLayout::learn(QByteArrayView line, const CmaFields &fields)
 bool CmaLineLayout::read(QByteArrayView line, CmaFields &fields)
 {
     quint64 digits = 0;
-    if (line.size() != m_length || !digitsOf(line, digits) || (digits & ~(digits >> 1)) != m_lastDigits)
+    quint64 unchanged = 0;
+    if (line.size() != m_length || !digitsOf(line, digits, unchanged) || (digits & ~(digits >> 1)) != m_lastDigits)
         return false;
-    const auto bytesOf = [&](const Column &column) {
+    // A space's low four bits are zero: the spaces before a number are leading zeros.
+    const auto number = [&](const Column &column) {
         quint64 bytes;
         std::memcpy(&bytes, line.data() + column.offset, sizeof bytes);
-        return (bytes << column.shift) & column.bytes;
+        bytes = (bytes << column.shift) & column.bytes & 0x0F0F0F0F0F0F0F0F;
+        return column.narrow ? twoDigits(bytes) : eightDigits(bytes);
     };
-    // A space's low four bits are zero: the spaces before a number are leading zeros.
-    const auto columnBytes = [&](std::size_t n) { return bytesOf(m_columns[n]) & 0x0F0F0F0F0F0F0F0F; };
+    // Most lines continue the month of the line before, and the steady numbers are converted
+    // only when their bytes change.
+    fields.sameMonth = (m_monthBytes & ~unchanged) == 0;
+    if (!fields.sameMonth) {
 #pragma GCC unroll 4
-    for (std::size_t n = 0; n < steadyNumbers; ++n) {
-        const quint64 bytes = columnBytes(n);
-        if (bytes != m_steadyBytes[n]) {
-            m_steadyBytes[n] = bytes;
-            m_steadyNumbers[n] = eightDigits(bytes);
+        for (std::size_t n = 0; n < steadyNumbers; ++n) {
+            if (m_columns[n].place & ~unchanged)
+                m_steadyNumbers[n] = number(m_columns[n]);
         }
-        fields.numbers[CmaFields::recordNumbers[n]] = m_steadyNumbers[n];
     }
 #pragma GCC unroll 4
-    for (std::size_t n = steadyNumbers; n < m_columns.size(); ++n) {
-        const quint64 bytes = columnBytes(n);
-        fields.numbers[CmaFields::recordNumbers[n]] = m_columns[n].narrow ? twoDigits(bytes) : eightDigits(bytes);
-    }
+    for (std::size_t n = 0; n < steadyNumbers; ++n)
+        fields.numbers[CmaFields::recordNumbers[n]] = m_steadyNumbers[n];
+#pragma GCC unroll 4
+    for (std::size_t n = steadyNumbers; n < m_columns.size(); ++n)
+        fields.numbers[CmaFields::recordNumbers[n]] = number(m_columns[n]);
     // The station is the first column's digits, after its last space.
     fields.ends[0] = m_stationEnd;
-    fields.stationBegin = std::bit_width(~digits & lowBits(m_stationEnd));
-    const quint64 station = bytesOf(m_station);
-    fields.sameStation = station == m_stationBytes;
-    m_stationBytes = station;
+    const quint64 stationBytes = lowBits(m_stationEnd);
+    fields.stationBegin = std::bit_width(~digits & stationBytes);
+    fields.sameStation = (stationBytes & ~unchanged) == 0;
     return true;
 }
 

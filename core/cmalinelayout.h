@@ -19,6 +19,8 @@ struct CmaFields
     std::array<qsizetype, count> ends; // one past each field's last byte
     qsizetype stationBegin;            // the first field's first byte
     bool sameStation;                  // the first field is written as on the line before
+    // The station, position, year and month are written as on the line before, byte for byte.
+    bool sameMonth;
 };
 
 // The columns of a national file: the files write every line with the same widths, each
@@ -34,9 +36,9 @@ public:
     // (a minus, a tab), or has a column with room for more than eight digits.
     bool learn(QByteArrayView line, const CmaFields &fields);
 
-    // Reads the record's numbers, the first field's place and whether it is the last line's
-    // into `fields`, for a line that fits the learnt columns, leaving the other numbers and
-    // places unset; false for any other line.
+    // Reads the record's numbers, the first field's place and whether it and the month are the
+    // last line's into `fields`, for a line that fits the learnt columns, leaving the other
+    // numbers and places unset; false for any other line.
     bool read(QByteArrayView line, CmaFields &fields);
 
 private:
@@ -45,8 +47,9 @@ private:
     // Of the record's numbers, the position, the year and the month repeat from line to line.
     static constexpr std::size_t steadyNumbers = 4;
 
-    // Which bytes of the line are digits; false when any is neither a digit nor a space.
-    bool digitsOf(QByteArrayView line, quint64 &digits) const;
+    // Which bytes of the line are digits and which are as in the line before, which the line
+    // then replaces; false when any is neither a digit nor a space.
+    bool digitsOf(QByteArrayView line, quint64 &digits, quint64 &unchanged);
 
     // Where the eight bytes that end with a column's last digit are found in the line: loaded
     // at `offset`, shifted left by `shift` bits when the column ends within the first eight
@@ -57,18 +60,17 @@ private:
         quint8 shift = 0;
         bool narrow = false; // room for two digits at most
         quint64 bytes = 0;
+        quint64 place = 0; // bit i: byte i of the line is in the column
     };
 
     qsizetype m_length = -1;                          // none learnt
     std::array<qsizetype, maxLength / 16> m_chunks{}; // where the line's sixteen-byte loads begin
     quint64 m_lastDigits = 0;                         // bit i: byte i is a number's last digit
+    quint64 m_monthBytes = 0;                         // the bytes from the station to the month
+    alignas(16) std::array<char, maxLength> m_previous{}; // the last line's bytes
     qsizetype m_stationEnd = 0;
-    Column m_station;
     std::array<Column, CmaFields::recordNumbers.size()> m_columns{}; // of the record's numbers
-    quint64 m_stationBytes = 0;                                      // the last line's
-    // The last line's steady columns and their numbers.
-    std::array<quint64, steadyNumbers> m_steadyBytes{};
-    std::array<qint32, steadyNumbers> m_steadyNumbers{};
+    std::array<qint32, steadyNumbers> m_steadyNumbers{}; // the last line's
 };
 
 } // namespace pluvex

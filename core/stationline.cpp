@@ -173,11 +173,9 @@ bool classifyPortalValue(QByteArrayView text, StationDay &day)
     return true;
 }
 
-// The day of a national line's numbers, or the reason why they make none.
-std::optional<QString> readCmaDay(const std::array<qint32, CmaFields::count> &numbers, StationDay &day)
+// The kind and depth of a national line's day, or the reason why its numbers make none.
+std::optional<QString> readCmaValue(const std::array<qint32, CmaFields::count> &numbers, StationDay &day)
 {
-    if (!setDate(numbers[4], numbers[5], numbers[6], day))
-        return stationtexts::reasonDate;
     const qint32 quality = numbers[12];
     if (quality < 0 || quality > 9)
         return stationtexts::reasonQuality;
@@ -190,6 +188,14 @@ std::optional<QString> readCmaDay(const std::array<qint32, CmaFields::count> &nu
     if (!classifyCmaValue(numbers[9], day))
         return stationtexts::reasonCode;
     return std::nullopt;
+}
+
+// The day of a national line's numbers, or the reason why they make none.
+std::optional<QString> readCmaDay(const std::array<qint32, CmaFields::count> &numbers, StationDay &day)
+{
+    if (!setDate(numbers[4], numbers[5], numbers[6], day))
+        return stationtexts::reasonDate;
+    return readCmaValue(numbers, day);
 }
 
 // The station and day of a national line's fields, or the reason why they are none.
@@ -267,11 +273,22 @@ qsizetype CmaLineReader::readLaidOut(QByteArrayView text, StationRecord &record)
     const QByteArrayView body = line.back() == '\r' ? line.chopped(1) : line;
     CmaFields fields;
     // The record is the reader's to fill: a line declined here is read again with `read`.
-    if (!m_layout.read(body, fields) || readCmaDay(fields.numbers, record.day))
+    if (!m_layout.read(body, fields))
         return 0;
+    if (fields.sameMonth) {
+        // The record holds the line before's station, position, year and month: only the day
+        // is new.
+        const qint32 day = fields.numbers[6];
+        if (day < 1 || day > monthDays(record.day.year, record.day.month) || readCmaValue(fields.numbers, record.day))
+            return 0;
+        record.day.day = quint8(day);
+    } else {
+        if (readCmaDay(fields.numbers, record.day))
+            return 0;
+        setPosition(fields, record);
+    }
     record.station = line.sliced(fields.stationBegin, fields.ends[0] - fields.stationBegin);
     record.sameStation = fields.sameStation;
-    setPosition(fields, record);
     return m_lineSize;
 }
 

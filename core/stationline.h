@@ -43,7 +43,8 @@ public:
 
     // Reads the line that `text` begins with into `record` when it is laid out as the last line
     // read in full, its end follows and it makes a record; returns its size with its end, or 0
-    // for a line to be read with `read`.
+    // for a line to be read with `read`. `record` holds the record of the line before, as this
+    // reader left it: a line that continues its month sets only what differs.
     qsizetype readLaidOut(QByteArrayView text, StationRecord &record);
 
 private:
