@@ -92,6 +92,38 @@ DepthCounts countDepths(const std::vector<qint32> &depths)
     return counts;
 }
 
+DepthCounts countStationDepths(const StationDays &days, const YearRange &years)
+{
+    // Daily depths in tenths of a mm are counted in a table; the few others, finer or deeper
+    // than it, are counted apart and merged in.
+    std::vector<quint32> tenths(4096);
+    std::vector<qint32> others;
+    for (int year = years.first; year <= years.last; ++year)
+        days.tallyUsedDepths(year, tenths, others);
+    const DepthCounts apart = countDepths(others);
+    DepthCounts counts;
+    std::size_t next = 0;
+    const auto add = [&counts](double value, quint32 days) {
+        if (!counts.values.empty() && counts.values.back() == value) {
+            counts.days.back() += days;
+        } else {
+            counts.values.push_back(value);
+            counts.days.push_back(days);
+        }
+    };
+    for (std::size_t t = std::size_t(thresholdDepth / 100) + 1; t < tenths.size(); ++t) {
+        if (tenths[t] == 0)
+            continue;
+        const double value = double(qint32(t) * 100) / 1000;
+        for (; next < apart.values.size() && apart.values[next] <= value; ++next)
+            add(apart.values[next], apart.days[next]);
+        add(value, tenths[t]);
+    }
+    for (; next < apart.values.size(); ++next)
+        add(apart.values[next], apart.days[next]);
+    return counts;
+}
+
 std::vector<RatePoint> countedCurve(const std::vector<double> &values, const std::vector<quint32> &days)
 {
     double total = 0;

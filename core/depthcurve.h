@@ -2,6 +2,7 @@
 
 #include "ratecurve.h"
 #include "standardtable.h"
+#include "stationseries.h"
 
 #include <QtGlobal>
 
@@ -19,6 +20,10 @@ struct DepthCounts
 
 // Counts the depths (thousandths of a mm) above 2 mm.
 DepthCounts countDepths(const std::vector<qint32> &depths);
+
+// Counts the used days of a station's years above 2 mm: what countDepths gives for the series
+// of those years, without listing its depths.
+DepthCounts countStationDepths(const StationDays &days, const YearRange &years);
 
 // The curve of days counted per distinct value (ascending; a value may have no days), by the
 // rule of the calculation: rate(X) = (sum of the days below X + X x days from X on) x 100 /

@@ -175,4 +175,28 @@ void StationDays::appendUsedDepths(int number, std::vector<qint32> &depths) cons
     }
 }
 
+void StationDays::tallyUsedDepths(int number, std::vector<quint32> &tenths, std::vector<qint32> &others) const
+{
+    const StationYear *year = findYear(number);
+    if (!year)
+        return;
+    const int days = daysInYear(number);
+    for (int index = 0; index < days; ++index) {
+        const quint16 code = year->codes[std::size_t(index)];
+        // Most days are rain in tenths within the table; kinds and days without a line wrap
+        // around below the first depth code.
+        const quint32 depthTenths = quint32(code) - firstDepthCode;
+        if (depthTenths < tenths.size())
+            ++tenths[depthTenths];
+        else if (code >= firstDepthCode && code != notNarrow)
+            others.push_back(qint32(depthTenths) * 100);
+        else if (code > 0 && code < firstDepthCode && isUsed(DayKind(code)))
+            tenths.empty() ? others.push_back(0) : void(++tenths[0]);
+    }
+    for (const auto &[day, code] : year->wideDays) {
+        if (code >= 0)
+            others.push_back(code);
+    }
+}
+
 } // namespace pluvex

@@ -85,7 +85,16 @@ StationSeries makeStationSeries(const QString &station, const std::vector<Statio
     return makeStationSeries(station, StationDays::ofLines(lines), years);
 }
 
-StationSeries makeStationSeries(const QString &station, const StationDays &days, const std::optional<YearRange> &years)
+namespace {
+
+// The quality of a station's series and the years with used days that it takes.
+struct ChosenYears
+{
+    SeriesQuality quality;
+    QList<int> years;
+};
+
+ChosenYears chooseYears(const QString &station, const StationDays &days, const std::optional<YearRange> &years)
 {
     const std::vector<StationDays::YearCounts> yearCounts = days.years();
     const auto count = [](const StationDays::YearCounts &counts, DayKind kind) {
@@ -116,8 +125,8 @@ StationSeries makeStationSeries(const QString &station, const StationDays &days,
             throw ConflictingDays(station, date);
     }
 
-    StationSeries series;
-    SeriesQuality &quality = series.quality;
+    ChosenYears chosen;
+    SeriesQuality &quality = chosen.quality;
     quality.conflictsOutside = qint64(conflicts.size());
     quality.station = station;
     quality.years = {chosenYears.constFirst(), chosenYears.constLast()};
@@ -139,11 +148,6 @@ StationSeries makeStationSeries(const QString &station, const StationDays &days,
             year.lines += int(dates);
         year.missing = int(count(counts, DayKind::Missing) + count(counts, DayKind::Wrong));
     }
-    series.depths.reserve(std::size_t(quality.daysUsed));
-    for (const int year : chosenYears) {
-        days.appendUsedDepths(year, series.depths);
-        series.yearEnds.push_back(qsizetype(series.depths.size()));
-    }
     quality.daysRead = quality.daysUsed + quality.snow + quality.missing + quality.wrong + quality.otherCodes;
     for (int year = quality.years.first; year <= quality.years.last; ++year) {
         const YearCount count = perYear[std::size_t(year - range.first)];
@@ -151,6 +155,27 @@ StationSeries makeStationSeries(const QString &station, const StationDays &days,
         quality.noRecord += noRecord;
         if ((count.missing + noRecord) * 10 > daysInYear(year))
             quality.sparseYears.append(year);
+    }
+    chosen.years = std::move(chosenYears);
+    return chosen;
+}
+
+} // namespace
+
+SeriesQuality stationQuality(const QString &station, const StationDays &days, const std::optional<YearRange> &years)
+{
+    return chooseYears(station, days, years).quality;
+}
+
+StationSeries makeStationSeries(const QString &station, const StationDays &days, const std::optional<YearRange> &years)
+{
+    ChosenYears chosen = chooseYears(station, days, years);
+    StationSeries series;
+    series.quality = std::move(chosen.quality);
+    series.depths.reserve(std::size_t(series.quality.daysUsed));
+    for (const int year : chosen.years) {
+        days.appendUsedDepths(year, series.depths);
+        series.yearEnds.push_back(qsizetype(series.depths.size()));
     }
     return series;
 }

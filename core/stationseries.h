@@ -85,6 +85,8 @@ private:
 // (ConflictingDays) and are counted otherwise. Throws Error when the station has no used day
 // and when the years hold none.
 StationSeries makeStationSeries(const QString &station, const StationDays &days, const std::optional<YearRange> &years);
+// The quality of that series alone, without its depths.
+SeriesQuality stationQuality(const QString &station, const StationDays &days, const std::optional<YearRange> &years);
 // The same from the station's lines in reading order.
 StationSeries makeStationSeries(const QString &station, const std::vector<StationDay> &lines,
                                 const std::optional<YearRange> &years);

@@ -38,9 +38,8 @@ SummaryFigures summaryFigures(const QString &station, const StationDays &days, c
 {
     SummaryFigures figures;
     try {
-        const StationSeries series = makeStationSeries(station, days, years);
-        figures.quality = series.quality;
-        const DepthCounts counts = countDepths(series.depths);
+        figures.quality = stationQuality(station, days, years);
+        const DepthCounts counts = countStationDepths(days, figures.quality->years);
         std::vector<RatePoint> curve = countedCurve(counts.values, counts.days);
         figures.rainfalls = standardRainfalls(curve);
         if (std::none_of(figures.rainfalls.begin(), figures.rainfalls.end(),

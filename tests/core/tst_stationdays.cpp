@@ -1,3 +1,4 @@
+#include "core/depthcurve.h"
 #include "core/stationcollectors.h"
 #include "core/stationdays.h"
 
@@ -69,9 +70,10 @@ private Q_SLOTS:
             day.day = quint8(1 + random() % monthDays(day.year, day.month));
             day.kind = DayKind(random() % dayKindCount);
             if (day.kind == DayKind::Rain) {
-                const qint32 depths[] = {0, 100, 16400, 6552700, 6552800, 2999900, 5, 12345, 998999999};
+                const qint32 depths[] = {0,      100,     2000,    2100, 16400, 409500, 409600,
+                                         6552700, 6552800, 2999900, 5,   12345, 998999999};
                 // Station "A1" has finer depths than tenths, the others tenths alone.
-                day.depth = depths[random() % (station == "A1" ? 9 : 6)];
+                day.depth = depths[random() % (station == "A1" ? 13 : 10)];
             }
             // Lines said again, the same or otherwise.
             if (!lines[station].empty() && random() % 4 == 0) {
@@ -97,6 +99,14 @@ private Q_SLOTS:
                 const auto used = expected.usedDepths.find(year.year);
                 QVERIFY(depths == (used == expected.usedDepths.end() ? std::vector<qint32>() : used->second));
             }
+            // Counted without listing them, the used depths count as listed.
+            std::vector<qint32> listed;
+            for (const auto &[year, depths] : expected.usedDepths)
+                listed.insert(listed.end(), depths.begin(), depths.end());
+            const DepthCounts counts = countDepths(listed);
+            const DepthCounts tallied = countStationDepths(kept, {years.front().year, years.back().year});
+            QVERIFY(tallied.values == counts.values);
+            QVERIFY(tallied.days == counts.days);
             QVERIFY(kept.conflicts() == expected.conflicts);
             QVERIFY(!expected.conflicts.empty());
         }
