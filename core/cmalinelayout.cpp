@@ -46,11 +46,12 @@ inline bool CmaLineLayout::digitsOf(QByteArrayView line, quint64 &digits, quint6
     const __m128i space = _mm_set1_epi8(' ');
     int others = 0;
 #pragma GCC unroll 4
-    for (const qsizetype offset : m_chunks) {
+    for (std::size_t k = 0; k < m_chunks.size(); ++k) {
+        const qsizetype offset = m_chunks[k];
         const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i *>(line.data() + offset));
-        auto *const previous = reinterpret_cast<__m128i *>(m_previous.data() + offset);
-        unchanged |= quint64(quint16(_mm_movemask_epi8(_mm_cmpeq_epi8(c, _mm_loadu_si128(previous))))) << offset;
-        _mm_storeu_si128(previous, c);
+        auto *const previous = reinterpret_cast<__m128i *>(m_previous[k].data());
+        unchanged |= quint64(quint16(_mm_movemask_epi8(_mm_cmpeq_epi8(c, _mm_load_si128(previous))))) << offset;
+        _mm_store_si128(previous, c);
         const __m128i value = _mm_sub_epi8(c, zero);
         const __m128i digit = _mm_cmpeq_epi8(_mm_min_epu8(value, nine), value);
         digits |= quint64(quint16(_mm_movemask_epi8(digit))) << offset;
@@ -60,9 +61,10 @@ inline bool CmaLineLayout::digitsOf(QByteArrayView line, quint64 &digits, quint6
 #else
     for (qsizetype i = 0; i < line.size(); ++i) {
         const char c = line[i];
-        if (c == m_previous[std::size_t(i)])
+        char &previous = m_previous[std::size_t(i / 16)][std::size_t(i % 16)];
+        if (c == previous)
             unchanged |= quint64(1) << i;
-        m_previous[std::size_t(i)] = c;
+        previous = c;
         if (quint8(c - '0') < 10)
             digits |= quint64(1) << i;
         else if (c != ' ')

@@ -67,7 +67,9 @@ private:
     std::array<qsizetype, maxLength / 16> m_chunks{}; // where the line's sixteen-byte loads begin
     quint64 m_lastDigits = 0;                         // bit i: byte i is a number's last digit
     quint64 m_monthBytes = 0;                         // the bytes from the station to the month
-    alignas(16) std::array<char, maxLength> m_previous{}; // the last line's bytes
+    // The last line's bytes, as loaded for each of the sixteen-byte loads: loads that overlap
+    // the line would overlap here too, and a load from two earlier stores stalls.
+    alignas(16) std::array<std::array<char, 16>, maxLength / 16> m_previous{};
     qsizetype m_stationEnd = 0;
     std::array<Column, CmaFields::recordNumbers.size()> m_columns{}; // of the record's numbers
     std::array<qint32, steadyNumbers> m_steadyNumbers{}; // the last line's
