@@ -30,7 +30,7 @@ inline int daysInYear(int year)
 // The days of a month of the calendar, 1 to 12.
 inline int monthDays(int year, int month)
 {
-    constexpr int days[12]{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    static constexpr int days[12]{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     return days[month - 1] + (month == 2 && isLeapYear(year) ? 1 : 0);
 }
 
