@@ -77,6 +77,11 @@ void AllStationsCollector::visit(const StationRecord &record)
                 m_last->next = next;
         }
         m_last = next;
+        // The station that followed this one last time will most likely follow it again.
+        if (const Station *following = m_last->next) {
+            following->days.prefetch(record.day);
+            __builtin_prefetch(following->next);
+        }
     }
     m_last->days.add(record.day);
 }

@@ -117,6 +117,17 @@ void StationDays::add(const StationDay &line)
         year.conflicts.set(index);
 }
 
+void StationDays::prefetch(const StationDay &day) const
+{
+    if (!m_last || day.year != m_lastYear)
+        return;
+    const StationDay first{day.year, day.month, 1};
+    const quint16 *codes = m_last->codes.data() + dayOfYear(first, m_lastLeapYear);
+    __builtin_prefetch(codes);
+    __builtin_prefetch(codes + 31);
+    __builtin_prefetch(m_last->dates.data());
+}
+
 std::vector<StationDays::YearCounts> StationDays::years() const
 {
     std::vector<YearCounts> result;

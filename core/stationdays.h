@@ -50,6 +50,10 @@ public:
     static StationDays ofLines(const std::vector<StationDay> &lines);
 
     void add(const StationDay &line);
+    // Asks the processor to fetch what adding lines of the day's month touches, when the
+    // station's last line was of the same year: the lines of hundreds of stations take turns,
+    // and each turn would otherwise begin by waiting on memory.
+    void prefetch(const StationDay &day) const;
 
     // What the dates of a year with lines say.
     struct YearCounts
