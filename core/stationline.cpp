@@ -173,28 +173,30 @@ bool classifyPortalValue(QByteArrayView text, StationDay &day)
     return true;
 }
 
-// The kind and depth of a national line's day, or the reason why its numbers make none.
-std::optional<QString> readCmaValue(const std::array<qint32, CmaFields::count> &numbers, StationDay &day)
+// The kind and depth of a national line's day, or the reason why its numbers make none. The
+// reasons are the texts' own: lines are read by the million, and a text is only wanted for an
+// error.
+const QString *readCmaValue(const std::array<qint32, CmaFields::count> &numbers, StationDay &day)
 {
     const qint32 quality = numbers[12];
     if (quality < 0 || quality > 9)
-        return stationtexts::reasonQuality;
+        return &stationtexts::reasonQuality;
     // A value marked wrong or missing is left out, whatever it holds.
     if (quality == 2 || quality == 8) {
         day.kind = quality == 2 ? DayKind::Wrong : DayKind::Missing;
         day.depth = 0;
-        return std::nullopt;
+        return nullptr;
     }
     if (!classifyCmaValue(numbers[9], day))
-        return stationtexts::reasonCode;
-    return std::nullopt;
+        return &stationtexts::reasonCode;
+    return nullptr;
 }
 
-// The day of a national line's numbers, or the reason why they make none.
-std::optional<QString> readCmaDay(const std::array<qint32, CmaFields::count> &numbers, StationDay &day)
+// The day of a national line's numbers, or the reason why they make none, as readCmaValue.
+const QString *readCmaDay(const std::array<qint32, CmaFields::count> &numbers, StationDay &day)
 {
     if (!setDate(numbers[4], numbers[5], numbers[6], day))
-        return stationtexts::reasonDate;
+        return &stationtexts::reasonDate;
     return readCmaValue(numbers, day);
 }
 
@@ -205,7 +207,9 @@ std::optional<QString> readCmaRecord(QByteArrayView line, const CmaFields &field
     if (!isStationName(station))
         return stationtexts::reasonStationName;
     record.station = station;
-    return readCmaDay(fields.numbers, record.day);
+    if (const QString *reason = readCmaDay(fields.numbers, record.day))
+        return *reason;
+    return std::nullopt;
 }
 
 } // namespace
@@ -251,8 +255,8 @@ std::optional<QString> CmaLineReader::read(QByteArrayView line, StationRecord &r
         // The columns hold digits alone: the station is a number.
         record.station = line.sliced(fields.stationBegin, fields.ends[0] - fields.stationBegin);
         record.sameStation = fields.sameStation;
-        if (std::optional<QString> reason = readCmaDay(fields.numbers, record.day))
-            return reason;
+        if (const QString *reason = readCmaDay(fields.numbers, record.day))
+            return *reason;
     } else {
         if (!readCmaFields(line, fields))
             return stationtexts::reasonFieldCount;
