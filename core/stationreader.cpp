@@ -248,11 +248,16 @@ QStringList stationDataFiles(const QStringList &paths)
         if (!info.exists())
             throw Error(stationtexts::fileNotFound.arg(nativePath(path)));
         const QStringList named = info.isDir() ? folderDataFiles(path) : QStringList{path};
+        // A folder's entries that are not links lie in the folder's own canonical path, which
+        // is found once instead of with a call to the system per folder above each file.
+        const QString folder = info.isDir() ? info.canonicalFilePath() : QString();
         for (const QString &file : named) {
+            const QFileInfo entry(file);
+            QString canonical = !folder.isEmpty() && !entry.isSymLink() ? folder + QLatin1Char('/') + entry.fileName()
+                                                                        : entry.canonicalFilePath();
             // A link that leads nowhere has no canonical path; its own path stands for it.
-            QString canonical = QFileInfo(file).canonicalFilePath();
             if (canonical.isEmpty())
-                canonical = QFileInfo(file).absoluteFilePath();
+                canonical = entry.absoluteFilePath();
             if (!seen.contains(canonical)) {
                 seen.insert(canonical);
                 files.append(file);

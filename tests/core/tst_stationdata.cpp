@@ -213,6 +213,10 @@ private Q_SLOTS:
         writeBytes(dir.filePath("notes.md"), "x");
         // Without PRE-13011 files, every .txt and .csv file, in name order.
         QCOMPARE(stationDataFiles({dir.path()}), (QStringList{dir.filePath("a.TXT"), dir.filePath("b.csv")}));
+        // A link to one of the folder's files, in the folder or given besides, adds nothing.
+        QVERIFY(QFile::link(dir.filePath("a.TXT"), dir.filePath("c.txt")));
+        QCOMPARE(stationDataFiles({dir.path(), dir.filePath("c.txt")}),
+                 (QStringList{dir.filePath("a.TXT"), dir.filePath("b.csv")}));
 
         QTemporaryDir empty;
         writeBytes(empty.filePath("notes.md"), "x");
