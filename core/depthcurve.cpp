@@ -94,9 +94,9 @@ DepthCounts countDepths(const std::vector<qint32> &depths)
 
 DepthCounts countStationDepths(const StationDays &days, const YearRange &years)
 {
-    // Daily depths in tenths of a mm are counted in a table; the few others, finer or deeper
-    // than it, are counted apart and merged in.
-    std::vector<quint32> tenths(4096);
+    // Daily depths in tenths of a mm up to 204.7 mm are counted in a table; the few others,
+    // finer or deeper, are counted apart and merged in.
+    std::vector<quint32> tenths(2048);
     std::vector<qint32> others;
     for (int year = years.first; year <= years.last; ++year)
         days.tallyUsedDepths(year, tenths, others);

@@ -70,8 +70,8 @@ private Q_SLOTS:
             day.day = quint8(1 + random() % monthDays(day.year, day.month));
             day.kind = DayKind(random() % dayKindCount);
             if (day.kind == DayKind::Rain) {
-                const qint32 depths[] = {0,      100,     2000,    2100, 16400, 409500, 409600,
-                                         6552700, 6552800, 2999900, 5,   12345, 998999999};
+                const qint32 depths[] = {0,       100,     2000,    2100, 16400, 204700,   204800,
+                                         6552700, 6552800, 2999900, 5,    12345, 998999999};
                 // Station "A1" has finer depths than tenths, the others tenths alone.
                 day.depth = depths[random() % (station == "A1" ? 13 : 10)];
             }
