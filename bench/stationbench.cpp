@@ -145,13 +145,26 @@ void runStationBench()
                 yearCount, static_cast<long long>(lines), yearCount * 12, written.count());
 
     const QString cli = QCoreApplication::applicationDirPath() + QStringLiteral("/pluvex-cli");
-    const Measure standard = runMeasured(cli, {QStringLiteral("--decimal-separator"), QStringLiteral("."),
-                                               QStringLiteral("--standard"), dir.filePath(QStringLiteral("std.csv")), plain});
+    const QStringList standardRun{QStringLiteral("--decimal-separator"), QStringLiteral("."), QStringLiteral("--standard"),
+                                  dir.filePath(QStringLiteral("std.csv")), plain};
+    const QStringList summaryRun{QStringLiteral("--summary"), dir.filePath(QStringLiteral("summary.csv")), folder};
+    const QStringList oneRun{QStringLiteral("--station"), QStringLiteral("54400"), folder};
+    // Shared machines slow single runs by tens of percent: the runs alternate, and each
+    // program's least processor time counts.
+    constexpr int rounds = 5;
+    Measure standard, summary, one;
+    const auto keepLeast = [](Measure &best, const Measure &run) {
+        if (best.exitCode == -1 || run.cpuSeconds < best.cpuSeconds)
+            best = run;
+    };
+    for (int round = 0; round < rounds; ++round) {
+        keepLeast(standard, runMeasured(cli, standardRun));
+        keepLeast(summary, runMeasured(cli, summaryRun));
+        keepLeast(one, runMeasured(cli, oneRun));
+    }
+    std::printf("station runs: the least processor time of %d alternate runs each\n", rounds);
     print("plain file, --standard", standard);
-    const Measure summary =
-        runMeasured(cli, {QStringLiteral("--summary"), dir.filePath(QStringLiteral("summary.csv")), folder});
     print("--summary of every station", summary);
-    const Measure one = runMeasured(cli, {QStringLiteral("--station"), QStringLiteral("54400"), folder});
     print("--station, one station", one);
     std::printf("station summary / plain --standard: %.2f x wall, %.2f x processor\n", summary.seconds / standard.seconds,
                 summary.cpuSeconds / standard.cpuSeconds);
