@@ -253,7 +253,7 @@ QStringList stationDataFiles(const QStringList &paths)
         const QString folder = info.isDir() ? info.canonicalFilePath() : QString();
         for (const QString &file : named) {
             const QFileInfo entry(file);
-            QString canonical = !folder.isEmpty() && !entry.isSymLink() ? folder + QLatin1Char('/') + entry.fileName()
+            QString canonical = !folder.isEmpty() && !entry.isSymLink() ? QDir(folder).filePath(entry.fileName())
                                                                         : entry.canonicalFilePath();
             // A link that leads nowhere has no canonical path; its own path stands for it.
             if (canonical.isEmpty())
