@@ -5,6 +5,7 @@
 #include "namechoicedelegate.h"
 #include "projectinfoform.h"
 #include "surfacetablemodel.h"
+#include "textrowspage.h"
 #include "uitexts.h"
 #include "volumefilechooser.h"
 #include "volumeprojectfiles.h"
@@ -46,8 +47,6 @@ VolumeDialog::VolumeDialog(QWidget *parent, const QString &folder, QChar separat
     , m_info(new ProjectInfoForm(this))
     , m_target(new QLineEdit(this))
     , m_rainfall(new QLabel(ui::none, this))
-    , m_surfaceTable(new QTableView(this))
-    , m_facilityTable(new QTableView(this))
     , m_results(new VolumeResultPanel(m_separator, this))
     , m_message(new QLabel(this))
     , m_warning(new QLabel(this))
@@ -87,50 +86,32 @@ VolumeDialog::VolumeDialog(QWidget *parent, const QString &folder, QChar separat
     targetForm->addWidget(new QLabel(ui::designRainfall, target));
     targetForm->addWidget(m_rainfall, 1);
 
+    auto *surfacePage = new TextRowsPage(m_surfaces, "GridSurfaces", "ButtonAddSurface", "ButtonRemoveSurface",
+                                         [this] { m_surfaces->addSurface(); }, SurfaceTableModel::AreaColumn, this);
     QList<NameChoiceDelegate::Choice> kinds;
     for (const SurfaceKind &kind : surfaceKinds())
         kinds.append({ui::kindWithRange.arg(kind.name, coefficientRangeText(kind.low, kind.high, m_separator)), kind.name});
+    QTableView *surfaceTable = surfacePage->table();
+    surfaceTable->setItemDelegateForColumn(SurfaceTableModel::NameColumn, new NameChoiceDelegate(kinds, surfaceTable));
+    surfaceTable->horizontalHeader()->setSectionResizeMode(SurfaceTableModel::NameColumn, QHeaderView::Stretch);
+    surfaceTable->setColumnWidth(SurfaceTableModel::AreaColumn, 100);
+    surfaceTable->setColumnWidth(SurfaceTableModel::CoefficientColumn, 90);
+    surfaceTable->setColumnWidth(SurfaceTableModel::ZoneColumn, 80);
+
+    auto *facilityPage = new TextRowsPage(m_facilities, "GridFacilities", "ButtonAddFacility", "ButtonRemoveFacility",
+                                          [this] { m_facilities->addFacility(); }, FacilityTableModel::ZoneColumn, this);
     QList<NameChoiceDelegate::Choice> facilityChoices;
     for (const QString &kind : facilityKinds())
         facilityChoices.append({kind, kind});
-    m_surfaceTable->setObjectName(QStringLiteral("GridSurfaces"));
-    m_surfaceTable->setModel(m_surfaces);
-    m_surfaceTable->setItemDelegateForColumn(SurfaceTableModel::NameColumn,
-                                             new NameChoiceDelegate(kinds, m_surfaceTable));
-    m_surfaceTable->horizontalHeader()->setSectionResizeMode(SurfaceTableModel::NameColumn, QHeaderView::Stretch);
-    m_surfaceTable->setColumnWidth(SurfaceTableModel::AreaColumn, 100);
-    m_surfaceTable->setColumnWidth(SurfaceTableModel::CoefficientColumn, 90);
-    m_surfaceTable->setColumnWidth(SurfaceTableModel::ZoneColumn, 80);
-    m_facilityTable->setObjectName(QStringLiteral("GridFacilities"));
-    m_facilityTable->setModel(m_facilities);
-    m_facilityTable->setItemDelegateForColumn(FacilityTableModel::NameColumn,
-                                              new NameChoiceDelegate(facilityChoices, m_facilityTable));
-    m_facilityTable->horizontalHeader()->setSectionResizeMode(FacilityTableModel::NameColumn, QHeaderView::Stretch);
-    for (QTableView *table : {m_surfaceTable, m_facilityTable})
-        table->setEditTriggers(QAbstractItemView::AllEditTriggers);
+    QTableView *facilityTable = facilityPage->table();
+    facilityTable->setItemDelegateForColumn(FacilityTableModel::NameColumn,
+                                            new NameChoiceDelegate(facilityChoices, facilityTable));
+    facilityTable->horizontalHeader()->setSectionResizeMode(FacilityTableModel::NameColumn, QHeaderView::Stretch);
 
     auto *tabs = new QTabWidget(this);
     tabs->setObjectName(QStringLiteral("TabsVolume"));
-    tabs->addTab(createTablePage(
-                     m_surfaceTable, "ButtonAddSurface", "ButtonRemoveSurface",
-                     [this] {
-                         m_surfaces->addSurface();
-                         m_surfaceTable->setCurrentIndex(
-                             m_surfaces->index(m_surfaces->rowCount() - 1, SurfaceTableModel::AreaColumn));
-                         m_surfaceTable->setFocus();
-                     },
-                     [this] { m_surfaces->removeRow(m_surfaceTable->currentIndex().row()); }),
-                 ui::surfacesTab);
-    tabs->addTab(createTablePage(
-                     m_facilityTable, "ButtonAddFacility", "ButtonRemoveFacility",
-                     [this] {
-                         m_facilities->addFacility();
-                         m_facilityTable->setCurrentIndex(
-                             m_facilities->index(m_facilities->rowCount() - 1, FacilityTableModel::ZoneColumn));
-                         m_facilityTable->setFocus();
-                     },
-                     [this] { m_facilities->removeRow(m_facilityTable->currentIndex().row()); }),
-                 ui::facilitiesTab);
+    tabs->addTab(surfacePage, ui::surfacesTab);
+    tabs->addTab(facilityPage, ui::facilitiesTab);
     tabs->addTab(m_info, ui::projectTab);
 
     auto *box = new QDialogButtonBox(this);
@@ -169,25 +150,6 @@ VolumeDialog::VolumeDialog(QWidget *parent, const QString &folder, QChar separat
 }
 
 VolumeDialog::~VolumeDialog() = default;
-
-QWidget *VolumeDialog::createTablePage(QTableView *table, const char *addName, const char *removeName,
-                                       const std::function<void()> &add, const std::function<void()> &remove)
-{
-    auto *page = new QWidget(this);
-    auto *buttons = new QHBoxLayout;
-    for (const auto &[text, name, slot] : {std::tuple{ui::addRow, addName, add}, {ui::removeRow, removeName, remove}}) {
-        auto *push = new QPushButton(text, page);
-        push->setObjectName(QLatin1String(name));
-        push->setAutoDefault(false);
-        buttons->addWidget(push);
-        connect(push, &QPushButton::clicked, this, [this, slot = slot] { runGuarded(this, slot); });
-    }
-    buttons->addStretch();
-    auto *layout = new QVBoxLayout(page);
-    layout->addWidget(table);
-    layout->addLayout(buttons);
-    return page;
-}
 
 void VolumeDialog::setCurve(std::vector<RatePoint> curveMm, const RainfallBasis &basis,
                             const std::optional<BandSource> &band)

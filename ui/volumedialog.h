@@ -7,14 +7,12 @@
 
 #include <QDialog>
 
-#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
 
 class QLabel;
 class QLineEdit;
-class QTableView;
 
 namespace pluvex {
 
@@ -62,9 +60,6 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    QWidget *createTablePage(QTableView *table, const char *addName, const char *removeName,
-                             const std::function<void()> &add, const std::function<void()> &remove);
-
     void recalculate();
     void updateTitle();
     // The target rate as typed, none when it is empty or does not read.
@@ -84,8 +79,6 @@ private:
     ProjectInfoForm *m_info;
     QLineEdit *m_target;
     QLabel *m_rainfall;
-    QTableView *m_surfaceTable;
-    QTableView *m_facilityTable;
     VolumeResultPanel *m_results;
     QLabel *m_message;
     QLabel *m_warning;
