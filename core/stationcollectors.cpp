@@ -66,24 +66,37 @@ AllStationsCollector::Station &AllStationsCollector::station(QByteArrayView name
 
 void AllStationsCollector::visit(const StationRecord &record)
 {
-    // The lines of a file come grouped by station, and the files of a data set list their
-    // stations in the same order: most lines are of the station before, and most other lines
-    // of the station that followed it last time. Only the rest are looked up.
-    if (!m_last || (!record.sameStation && record.station != *m_last->name)) {
-        Station *next = m_last ? m_last->next : nullptr;
-        if (!next || record.station != *next->name) {
-            next = &station(record.station);
-            if (m_last)
-                m_last->next = next;
-        }
-        m_last = next;
-        // The station that followed this one last time will most likely follow it again.
-        if (const Station *following = m_last->next) {
-            following->days.prefetch(record.day);
-            __builtin_prefetch(following->next);
-        }
-    }
+    // The lines of a file come grouped by station: most lines are known to be of the station
+    // before, and take the shortest way.
+    if (m_last && record.sameStation)
+        m_last->days.add(record.day);
+    else
+        visitAnyStation(record);
+}
+
+void AllStationsCollector::visitAnyStation(const StationRecord &record)
+{
+    if (!m_last || record.station != *m_last->name)
+        switchStation(record);
     m_last->days.add(record.day);
+}
+
+void AllStationsCollector::switchStation(const StationRecord &record)
+{
+    // The files of a data set list their stations in the same order: most stations are the
+    // one that followed the last station last time. Only the rest are looked up.
+    Station *next = m_last ? m_last->next : nullptr;
+    if (!next || record.station != *next->name) {
+        next = &station(record.station);
+        if (m_last)
+            m_last->next = next;
+    }
+    m_last = next;
+    // The station that followed this one last time will most likely follow it again.
+    if (const Station *following = m_last->next) {
+        following->days.prefetch(record.day);
+        __builtin_prefetch(following->next);
+    }
 }
 
 QStringList AllStationsCollector::stations() const
