@@ -30,18 +30,26 @@ private Q_SLOTS:
         const int values[] = {0, 5, 164, 2999, 29999, 32700, 32766, 30012, 31025, 32100, 7, 0, 12};
         for (int day = 1; day <= 31; ++day)
             lines << fixedLine(54511, day, values[day % 13], day % 9 == 0 ? 8 : (day % 7 == 0 ? 2 : 0));
-        lines << fixedLine(54511, 30, 0, 0, 1991, 2)              // 30 February
+        lines << fixedLine(54511, 28, 0, 0, 1991, 2)              // the next month
+              << fixedLine(54511, 29, 0, 0, 1991, 2)              // 29 February of a common year
+              << fixedLine(54511, 30, 0, 0, 1991, 2)              // 30 February
               << fixedLine(54511, 1, 32701)                       // no code
               << fixedLine(54511, 1, 123456)                      // wider than its column
               << fixedLine(54511, 2, 164) + "\r"                  // written on Windows
               << fixedLine(54511, 3, 164).replace(' ', '\t')      // tabs
+              << fixedLine(54511, 3, 164).replace(' ', '\t')      // tabs again
               << fixedLine(54511, 4, -1)                          // a minus
               << fixedLine(54511, 5, 164).replace(47, 5, "164  ") // the value written to the left
               << fixedLine(54512, 1, 164)                         // the next station
               << fixedLine(54512, 2, 0) << fixedLine(5451, 3, 0)  // a shorter station number
               << fixedLine(54512, 4, 0, 10)                       // quality 10
               << fixedLine(54512, 5, 0) << fixedLine(54512, 6, 0);
+        // Each line is read alone, and as the files are read: from the text that it begins,
+        // into the record of the line before, in full when it is not laid out as that line; an
+        // error ends the file.
         CmaLineReader reader;
+        CmaLineReader fileReader;
+        StationRecord inFile;
         QByteArray lastStation;
         int sameStations = 0;
         for (const QByteArray &line : std::as_const(lines)) {
@@ -49,6 +57,19 @@ private Q_SLOTS:
             StationRecord inFull;
             const std::optional<QString> reason = reader.read(line, fromColumns);
             QCOMPARE(reason, readCmaLine(line, inFull));
+            const qsizetype laidOut = fileReader.readLaidOut(line + "\n" + lines.constFirst(), inFile);
+            QCOMPARE(laidOut ? std::nullopt : fileReader.read(line, inFile), reason);
+            QVERIFY(laidOut == 0 || laidOut == line.size() + 1);
+            if (reason) {
+                fileReader = CmaLineReader();
+                inFile = StationRecord();
+            } else {
+                QCOMPARE(inFile.station, inFull.station);
+                QCOMPARE(inFile.day.dateKey(), inFull.day.dateKey());
+                QCOMPARE(inFile.day.kind, inFull.day.kind);
+                QCOMPARE(inFile.day.depth, inFull.day.depth);
+                QCOMPARE(inFile.latitude, inFull.latitude);
+            }
             if (reason) {
                 lastStation.clear();
                 continue;
