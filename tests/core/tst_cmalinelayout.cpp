@@ -57,7 +57,9 @@ private Q_SLOTS:
             StationRecord inFull;
             const std::optional<QString> reason = reader.read(line, fromColumns);
             QCOMPARE(reason, readCmaLine(line, inFull));
-            const qsizetype laidOut = fileReader.readLaidOut(line + "\n" + lines.constFirst(), inFile);
+            // The record's station lies in the text, which lives as long as the comparisons do.
+            const QByteArray text = line + "\n" + lines.constFirst();
+            const qsizetype laidOut = fileReader.readLaidOut(text, inFile);
             QCOMPARE(laidOut ? std::nullopt : fileReader.read(line, inFile), reason);
             QVERIFY(laidOut == 0 || laidOut == line.size() + 1);
             if (reason) {
