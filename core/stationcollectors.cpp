@@ -76,27 +76,23 @@ void AllStationsCollector::visit(const StationRecord &record)
 
 void AllStationsCollector::visitAnyStation(const StationRecord &record)
 {
-    if (!m_last || record.station != *m_last->name)
-        switchStation(record);
+    if (!m_last || record.station != *m_last->name) {
+        // The files of a data set list their stations in the same order: most stations are
+        // the one that followed the last station last time. Only the rest are looked up.
+        Station *next = m_last ? m_last->next : nullptr;
+        if (!next || record.station != *next->name) {
+            next = &station(record.station);
+            if (m_last)
+                m_last->next = next;
+        }
+        m_last = next;
+        // The station that followed this one last time will most likely follow it again.
+        if (const Station *following = m_last->next) {
+            following->days.prefetch(record.day);
+            __builtin_prefetch(following->next);
+        }
+    }
     m_last->days.add(record.day);
-}
-
-void AllStationsCollector::switchStation(const StationRecord &record)
-{
-    // The files of a data set list their stations in the same order: most stations are the
-    // one that followed the last station last time. Only the rest are looked up.
-    Station *next = m_last ? m_last->next : nullptr;
-    if (!next || record.station != *next->name) {
-        next = &station(record.station);
-        if (m_last)
-            m_last->next = next;
-    }
-    m_last = next;
-    // The station that followed this one last time will most likely follow it again.
-    if (const Station *following = m_last->next) {
-        following->days.prefetch(record.day);
-        __builtin_prefetch(following->next);
-    }
 }
 
 QStringList AllStationsCollector::stations() const

@@ -52,8 +52,6 @@ private:
     Station &station(QByteArrayView name);
     // Visits a record that may be of another station than the last one.
     void visitAnyStation(const StationRecord &record);
-    // Makes the record's station the last one.
-    void switchStation(const StationRecord &record);
 
     std::shared_ptr<StationYears> m_years = std::make_shared<StationYears>();
     std::unordered_map<QByteArray, Station> m_stations;

@@ -202,7 +202,7 @@ void StationDays::tallyUsedDepths(int number, std::vector<quint32> &tenths, std:
         else if (code >= firstDepthCode && code != notNarrow)
             others.push_back(qint32(depthTenths) * 100);
         else if (code > 0 && code < firstDepthCode && isUsed(DayKind(code)))
-            tenths.empty() ? others.push_back(0) : void(++tenths[0]);
+            ++tenths[0];
     }
     for (const auto &[day, code] : year->wideDays) {
         if (code >= 0)

@@ -70,8 +70,8 @@ public:
     // and fog, dew or frost as 0.
     void appendUsedDepths(int year, std::vector<qint32> &depths) const;
     // Tallies the depths of the year's used days in any order: a day of t tenths of a mm, t
-    // below the size of `tenths`, adds one to tenths[t]; any other depth is appended to
-    // `others`, in thousandths of a mm. Trace and fog, dew or frost count as 0.
+    // below the size of `tenths` (never empty), adds one to tenths[t]; any other depth is
+    // appended to `others`, in thousandths of a mm. Trace and fog, dew or frost count as 0.
     void tallyUsedDepths(int year, std::vector<quint32> &tenths, std::vector<qint32> &others) const;
 
 private:
