@@ -1,6 +1,8 @@
 #include "cli/clihelp.h"
 #include "cli/clioptions.h"
+#include "cli/clirun.h"
 #include "cli/clitexts.h"
+#include "core/error.h"
 #include "core/qtchinese.h"
 #include "testconsole.h"
 
@@ -76,16 +78,20 @@ private Q_SLOTS:
         QTest::addColumn<int>("exitCode");
         QTest::addColumn<QString>("out");
         QTest::addColumn<QString>("err");
+        // Only the start of `err` is known: the rest is the system's reason.
+        QTest::addColumn<bool>("errStartOnly");
 
-        QTest::newRow("help") << QStringList{QStringLiteral("--help")} << 0 << pluvex::cliHelp() << QString();
+        QTest::newRow("help") << QStringList{QStringLiteral("--help")} << 0 << pluvex::cliHelp() << QString() << false;
         QString unknown;
         pluvex::parseCliOptions({QStringLiteral("--bogus")}, QLatin1Char('.'), unknown);
         QTest::newRow("usage error") << QStringList{QStringLiteral("--bogus")} << 2 << QString()
-                                     << QStringLiteral("pluvex-cli: %1\n%2\n").arg(unknown, pluvex::clitexts::seeHelp);
-        // The file's name as the system's error message about it; only the start is known.
+                                     << QStringLiteral("pluvex-cli: %1\n%2\n").arg(unknown, pluvex::clitexts::seeHelp)
+                                     << false;
+        // The file's name as the command line names a file it cannot open.
         const QString missing = QStringLiteral("降雨数据\\日降雨（缺）.txt");
+        const pluvex::FileError openError(pluvex::FileAction::Open, missing, QString());
         QTest::newRow("Chinese file name") << QStringList{missing} << 2 << QString()
-                                           << QStringLiteral("pluvex-cli: Cannot open file \"%1\". ").arg(missing);
+                                           << QStringLiteral("pluvex-cli: ") + pluvex::cliErrorText(openError) << true;
     }
 
     void text()
@@ -94,6 +100,7 @@ private Q_SLOTS:
         QFETCH(int, exitCode);
         QFETCH(QString, out);
         QFETCH(QString, err);
+        QFETCH(bool, errStartOnly);
 
         QProcess redirected;
         redirected.start(program(), arguments);
@@ -105,10 +112,10 @@ private Q_SLOTS:
         // Standard error is in text mode: its lines end in CR LF.
         const QString errLines = QString(*errText).remove(QLatin1Char('\r'));
         QCOMPARE(*outText, out);
-        if (err.endsWith(QLatin1Char('\n')))
-            QCOMPARE(errLines, err);
-        else
+        if (errStartOnly)
             QVERIFY2(errLines.startsWith(err) && errLines.size() > err.size(), qPrintable(errLines));
+        else
+            QCOMPARE(errLines, err);
 
         m_console->clear();
         QProcess inConsole;

@@ -245,7 +245,7 @@ private Q_SLOTS:
         }
         QVERIFY2(message.isEmpty() == saved, qPrintable(message));
         if (!saved)
-            QVERIFY2(message.startsWith(cannotCreateMessage(path, QString())), qPrintable(message));
+            QVERIFY2(message.startsWith(FileError(FileAction::Create, path, QString()).message()), qPrintable(message));
         QCOMPARE(contents(path), saved ? replacement : old);
         QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{QStringLiteral("out.csv")});
     }
