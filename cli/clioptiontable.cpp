@@ -243,7 +243,20 @@ std::vector<CliOption> makeTable()
                                                       "未达标时退出码为1")),
                           volumeOption(QStringLiteral("volume-sheet"), QStringLiteral("文件"),
                                        QStringLiteral("写出调蓄容积计算书（.docx 或 .pdf），目标取\n"
-                                                      "项目的或第一个 --rate"))}) {
+                                                      "项目的或第一个 --rate")),
+                          volumeOption(QStringLiteral("simulate"), QString(),
+                                       QStringLiteral("连续模拟校核：按全部日降雨量逐日计算各设施\n"
+                                                      "的蓄水和排空，在各分区和全场地的行后打印\n"
+                                                      "逐日控制率、最不利年及其控制率、按相同排空\n"
+                                                      "达到目标所需的调蓄容积和结论；未达标时在\n"
+                                                      "标准错误上写明，退出码为1")),
+                          volumeOption(QStringLiteral("capture-curves"), QStringLiteral("文件"),
+                                       QStringLiteral("写出按排空时间的控制率曲线（CSV）：设计降雨量\n"
+                                                      "1mm起每1mm一行，各排空时间的控制率（%）")),
+                          volumeOption(QStringLiteral("emptying-hours"), QStringLiteral("小时"),
+                                       QStringLiteral("--capture-curves 的排空时间（默认 24,48,72）；\n"
+                                                      "与 --simulate 和 --storage 一起时是该调蓄\n"
+                                                      "容积的排空时间（默认一天内排空）"))}) {
         row.repeatable = row.option.names().constFirst() == QLatin1String("storage");
         table.push_back(row);
     }

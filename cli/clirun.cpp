@@ -6,7 +6,9 @@
 #include "clitexts.h"
 #include "console.h"
 #include "outputconflict.h"
+#include "core/capturecurves.h"
 #include "core/csv.h"
+#include "core/dailyrecord.h"
 #include "core/datawarnings.h"
 #include "core/error.h"
 #include "core/inputfile.h"
@@ -145,10 +147,11 @@ int runYearStudy(const CliOptions &options, Console &console)
 
 // One line per read-off, in the order given: "17.83" for a rate, "86.41%" for a rainfall.
 QStringList readOffLines(const std::vector<RatePoint> &curve, const CliOptions &options,
-                         const std::optional<VolumeProject> &project)
+                         const std::optional<VolumeProject> &project, const std::optional<DailyRecord> &record)
 {
     if (project)
-        return volumeReadOffLines(curve, options.unit, options.separator, options.readOffs, options.volume, *project);
+        return volumeReadOffLines(curve, options.unit, options.separator, options.readOffs, options.volume, *project,
+                                  options.volume.simulate && record ? &*record : nullptr);
     QStringList lines;
     for (const auto &[kind, input] : options.readOffs)
         lines.append(readOffResultText(kind, readOff(curve, kind, input), options.separator));
@@ -232,6 +235,9 @@ int runSteps(const CliOptions &options, Console &console, CliDocuments *document
     if (options.volume.hasCatchment())
         project = volumeProject(options.volume, options.readOffs);
     RainfallSeries raw;
+    // The record by calendar day, for the day-by-day check and the capture curves.
+    const bool byDay = options.volume.simulate || !options.volume.captureCurvesPath.isEmpty();
+    std::optional<DailyRecord> record;
     if (isStationRun(options)) {
         if (options.station.isEmpty()) {
             console.error(clitexts::stationNeeded.arg(options.inputs.constFirst()));
@@ -246,6 +252,9 @@ int runSteps(const CliOptions &options, Console &console, CliDocuments *document
         }();
         printLines(console, qualityLines(series.quality));
         raw = rawListFromValues(series.values(options.separator));
+        if (byDay)
+            record = dailyRecordOf(loadStationDays(stationDataFiles(options.inputs), options.format, options.station),
+                                   series.quality.years);
     } else {
         raw = readInput(options.inputs.constFirst());
     }
@@ -280,14 +289,23 @@ int runSteps(const CliOptions &options, Console &console, CliDocuments *document
         return CliUsageError;
     if (documents)
         documents->save(result, project);
+    if (byDay && !record)
+        record = dailyRecordOf(raw, options.unit, options.separator);
+    if (!options.volume.captureCurvesPath.isEmpty()) {
+        const std::vector<double> &hours =
+            options.volume.emptyingHours.empty() ? defaultEmptyingHours() : options.volume.emptyingHours;
+        if (!writeOutput(console, options.volume.captureCurvesPath, captureCurvesCsv(captureCurves(*record, hours))))
+            return CliUsageError;
+    }
 
     // Standard output carries the table, or the read-offs, unless a CSV file goes there instead.
     const std::vector<RatePoint> curve = rateCurve(result);
-    if (options.allDataPath != QLatin1String("-") && options.standardPath != QLatin1String("-")) {
+    if (options.allDataPath != QLatin1String("-") && options.standardPath != QLatin1String("-") &&
+        options.volume.captureCurvesPath != QLatin1String("-")) {
         QStringList printed = standardTableLines(table, options.separator);
         failure.status = CliDataError;
         if (!options.readOffs.empty() || project)
-            printed = readOffLines(curve, options, project);
+            printed = readOffLines(curve, options, project, record);
         QString out;
         for (const QString &line : printed)
             out += line + QLatin1Char('\n');
@@ -295,9 +313,17 @@ int runSteps(const CliOptions &options, Console &console, CliDocuments *document
     }
     if (console.failed())
         return CliUsageError;
-    // A plan short of its target fails the run, so that scripts notice.
+    // A plan short of its target fails the run, so that scripts notice; so does a day-by-day
+    // check that falls short, with the lines that say where.
     try {
-        if (project && planFallsShort(millimetreCurve(curve, options.unit), options.readOffs, options.volume, *project))
+        const std::vector<RatePoint> curveMm = millimetreCurve(curve, options.unit);
+        bool fallsShort = project && planFallsShort(curveMm, options.readOffs, options.volume, *project);
+        if (project && options.volume.simulate) {
+            const QStringList shortfall = simulationShortfall(curveMm, *record, *project);
+            printLines(console, shortfall);
+            fallsShort = fallsShort || !shortfall.isEmpty();
+        }
+        if (fallsShort)
             return CliDataError;
     } catch (const Error &error) {
         console.error(error.message());

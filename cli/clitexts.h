@@ -68,4 +68,20 @@ inline const QString inputFile = QStringLiteral("输入文件%1");
 inline const QString standardInput = QStringLiteral("标准输入");
 inline const QString sameOutputs = QStringLiteral("输出文件%1（%2）和%3（%4）是同一个文件");
 
+// The day-by-day check and the capture curves.
+inline const QString simulateNeedsCatchment =
+    QStringLiteral("--simulate 须与 --volume-project，或与 --surfaces、--area 和 --runoff 一起使用");
+inline const QString emptyingHoursNeedsUse =
+    QStringLiteral("--emptying-hours 须与 --capture-curves，或与 --simulate 和 --storage 一起使用");
+inline const QString oneEmptyingForStorage =
+    QStringLiteral("与 --simulate 和 --storage 一起时，--emptying-hours 只能给出一个排空时间（调蓄容积的排空时间）");
+inline const QString emptyingHoursForm = QStringLiteral("排空时间（小时，大于0），以逗号分隔，如 24,48,72");
+inline const QString givenStorageName = QStringLiteral("调蓄设施（按给定的调蓄容积）");
+inline const QString simulationShort = QStringLiteral(
+    "连续模拟校核未达标：%1逐日计算的年径流总量控制率为%2，低于目标%3（最不利年%4为%5）；"
+    "按相同的排空，达到目标所需的调蓄容积（Vs+Wp）为%6立方米");
+inline const QString simulationShortNoStorage =
+    QStringLiteral("连续模拟校核未达标：%1逐日计算的年径流总量控制率为%2，低于目标%3（没有调蓄设施）");
+inline const QString numberedYear = QStringLiteral("第%1年");
+
 } // namespace pluvex::clitexts

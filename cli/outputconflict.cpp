@@ -36,6 +36,7 @@ QString outputConflict(const CliOptions &options)
                                  Output{QStringLiteral("--report"), options.reportPath},
                                  Output{QStringLiteral("--chart"), options.chartPath},
                                  Output{QStringLiteral("--volume-sheet"), options.volume.sheetPath},
+                                 Output{QStringLiteral("--capture-curves"), options.volume.captureCurvesPath},
                                  Output{QStringLiteral("--summary"), options.summaryPath},
                                  Output{QStringLiteral("--windows"), options.windowsPath},
                                  Output{QStringLiteral("--band"), options.bandPath}}) {

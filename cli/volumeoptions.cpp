@@ -5,6 +5,7 @@
 #include "core/error.h"
 #include "core/messagequote.h"
 #include "core/numbers.h"
+#include "core/dailycheck.h"
 #include "core/surfacesfile.h"
 #include "core/typednumber.h"
 #include "core/volumeprojectfile.h"
@@ -20,6 +21,9 @@ const QString surfaces = QStringLiteral("--surfaces");
 const QString storage = QStringLiteral("--storage");
 const QString project = QStringLiteral("--volume-project");
 const QString sheet = QStringLiteral("--volume-sheet");
+const QString simulateOption = QStringLiteral("--simulate");
+const QString captureCurvesOption = QStringLiteral("--capture-curves");
+const QString emptyingHoursOption = QStringLiteral("--emptying-hours");
 
 const QString needsBoth = QStringLiteral("--area 与 --runoff 须同时给出");
 const QString oneCatchment = QStringLiteral("--volume-project、--surfaces 和 --area、--runoff 只能用其中一种");
@@ -46,6 +50,25 @@ double typedNumber(const QString &option, const QString &typed, QChar separator)
 QString fixed(double value)
 {
     return formatFixed(value, 2, QLatin1Char('.'));
+}
+
+QString yearText(const DailyRecord &record, int year)
+{
+    return record.dated ? QString::number(year) : clitexts::numberedYear.arg(year);
+}
+
+QString simulationFields(const ZoneSimulation &simulation, const DailyRecord &record, double target)
+{
+    QString fields = QLatin1Char(',') + formatRate(simulation.rate, QLatin1Char('.')) + QLatin1Char(',');
+    if (simulation.worstYear)
+        fields += yearText(record, simulation.worstYear->year) + QLatin1Char(',') +
+                  formatRate(simulation.worstYear->rate, QLatin1Char('.'));
+    else
+        fields += QLatin1Char(',');
+    fields += QLatin1Char(',');
+    if (simulation.neededStorage)
+        fields += fixed(*simulation.neededStorage);
+    return fields + QLatin1Char(',') + (simulation.meets(target) ? met : notMet);
 }
 
 QString zoneLine(const ZoneCheck &check)
@@ -83,12 +106,32 @@ void addVolumeOption(VolumeOptions &options, const QString &argument, const QStr
         options.projectPath = value;
     else if (argument == sheet)
         options.sheetPath = value;
+    else if (argument == simulateOption)
+        options.simulate = true;
+    else if (argument == captureCurvesOption)
+        options.captureCurvesPath = value;
+    else if (argument == emptyingHoursOption)
+        options.emptyingHoursText = value;
     else
         options.storageTexts.emplace_back(readOffsBefore, value);
 }
 
 std::optional<QString> finishVolumeOptions(VolumeOptions &options, QChar separator, qsizetype rates)
 {
+    if (!options.emptyingHoursText.isEmpty()) {
+        if (options.captureCurvesPath.isEmpty() && !(options.simulate && !options.storageTexts.empty()))
+            return clitexts::emptyingHoursNeedsUse;
+        for (const QString &typed : options.emptyingHoursText.split(QLatin1Char(','))) {
+            const std::optional<double> hours = parseNumber(halfWidthText(typed.trimmed()), QLatin1Char('.'));
+            if (!hours || !(*hours > 0) || *hours > 1e6)
+                return clitexts::badValue.arg(emptyingHoursOption, clitexts::emptyingHoursForm, messageQuote(options.emptyingHoursText));
+            options.emptyingHours.push_back(*hours);
+        }
+        if (options.simulate && !options.storageTexts.empty() && options.emptyingHours.size() != 1)
+            return clitexts::oneEmptyingForStorage;
+    }
+    if (options.simulate && !options.hasCatchment())
+        return clitexts::simulateNeedsCatchment;
     const bool any = options.hasCatchment() || !options.runoffText.isEmpty() || !options.storageTexts.empty() ||
                      !options.sheetPath.isEmpty();
     if (!any)
@@ -134,6 +177,13 @@ VolumeProject volumeProject(const VolumeOptions &options, const std::vector<std:
     if (const std::optional<double> given = lastStorage(options)) {
         project.facilities.clear();
         project.providedVolume = given;
+        // With --simulate and one emptying time, the storage is a facility that empties in it.
+        if (options.simulate && options.emptyingHours.size() == 1 && zonesOf(project.surfaces).isEmpty()) {
+            Facility storage{clitexts::givenStorageName, QString(), 0, 0, *given};
+            storage.emptyingHours = options.emptyingHours.front();
+            project.facilities = {storage};
+            project.providedVolume.reset();
+        }
     }
     catchmentOf(project.surfaces);
     return project;
@@ -141,7 +191,7 @@ VolumeProject volumeProject(const VolumeOptions &options, const std::vector<std:
 
 QStringList volumeReadOffLines(const std::vector<RatePoint> &curve, quint8 unit, QChar separator,
                                const std::vector<std::pair<ReadOffKind, double>> &readOffs,
-                               const VolumeOptions &options, const VolumeProject &project)
+                               const VolumeOptions &options, const VolumeProject &project, const DailyRecord *record)
 {
     const std::vector<RatePoint> curveMm = millimetreCurve(curve, unit);
     const Catchment catchment = catchmentOf(project.surfaces);
@@ -161,14 +211,48 @@ QStringList volumeReadOffLines(const std::vector<RatePoint> &curve, quint8 unit,
             lines.append(readOffResultText(kind, readOff(curve, kind, input), separator));
     }
     storagesBefore(qsizetype(readOffs.size()));
-    if (!options.projectPath.isEmpty()) {
+    if (!options.projectPath.isEmpty() || record) {
         if (!project.targetRate)
             throw Error(volumetexts::noTargetRate);
         const PlanChecks checks =
             checkPlan(curveMm, *project.targetRate, project.surfaces, project.facilities, project.providedVolume);
-        for (const ZoneCheck &zone : checks.zones)
-            lines.append(zoneLine(zone));
-        lines.append(zoneLine(checks.site));
+        if (!record) {
+            for (const ZoneCheck &zone : checks.zones)
+                lines.append(zoneLine(zone));
+            lines.append(zoneLine(checks.site));
+            return lines;
+        }
+        const PlanSimulation simulation = simulatePlan(*record, checks, project.facilities, project.providedVolume);
+        for (std::size_t z = 0; z < checks.zones.size(); ++z)
+            lines.append(zoneLine(checks.zones[z]) + simulationFields(simulation.zones[z], *record, simulation.target));
+        lines.append(zoneLine(checks.site) + simulationFields(simulation.site, *record, simulation.target));
+    }
+    return lines;
+}
+
+QStringList simulationShortfall(const std::vector<RatePoint> &curveMm, const DailyRecord &record,
+                                const VolumeProject &project)
+{
+    if (!project.targetRate)
+        throw Error(volumetexts::noTargetRate);
+    const PlanChecks checks =
+        checkPlan(curveMm, *project.targetRate, project.surfaces, project.facilities, project.providedVolume);
+    const PlanSimulation simulation = simulatePlan(record, checks, project.facilities, project.providedVolume);
+    std::vector<ZoneSimulation> all = simulation.zones;
+    all.push_back(simulation.site);
+    QStringList lines;
+    for (const ZoneSimulation &zone : all) {
+        if (zone.meets(simulation.target))
+            continue;
+        const QString name = zone.zone.isEmpty() ? siteName : zone.zone;
+        const QString rate = formatRate(zone.rate, QLatin1Char('.'));
+        const QString target = formatRate(simulation.target, QLatin1Char('.'));
+        if (zone.neededStorage && zone.worstYear)
+            lines.append(clitexts::simulationShort.arg(name, rate, target, yearText(record, zone.worstYear->year),
+                                                       formatRate(zone.worstYear->rate, QLatin1Char('.')),
+                                                       fixed(*zone.neededStorage)));
+        else
+            lines.append(clitexts::simulationShortNoStorage.arg(name, rate, target));
     }
     return lines;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/dailyrecord.h"
 #include "core/ratecurve.h"
 #include "core/volumeproject.h"
 
@@ -23,6 +24,10 @@ struct VolumeOptions
     QString surfacesPath; // --surfaces FILE
     QString projectPath;  // --volume-project FILE
     QString sheetPath;    // --volume-sheet OUT.docx|OUT.pdf
+    bool simulate = false;       // --simulate: the day-by-day check beside each zone's line
+    QString captureCurvesPath;   // --capture-curves OUT.csv
+    QString emptyingHoursText;   // --emptying-hours 24,48,72
+    std::vector<double> emptyingHours;
     // --storage V in m³, each with the number of --rate and --depth given before it, so that
     // the lines come out in the order given.
     std::vector<std::pair<qsizetype, QString>> storageTexts;
@@ -46,12 +51,21 @@ VolumeProject volumeProject(const VolumeOptions &options,
                             const std::vector<std::pair<ReadOffKind, double>> &readOffs);
 
 // The printed lines: each --rate as "17.83,160.47", each --depth as its rate text in the data's
-// unit, each --storage as "17.83,85.00%", in the order given; then, for a project file, one
-// line per drainage zone and one for the site: "A,25.00,142.50" and, with provided storage,
-// ",175.00,30.70,90.70%,达标". Throws Error when the curve cannot be read or the plan is refused.
+// unit, each --storage as "17.83,85.00%", in the order given; then, for a project file or with
+// --simulate, one line per drainage zone and one for the site: "A,25.00,142.50" and, with
+// provided storage, ",175.00,30.70,90.70%,达标"; with `record` (--simulate) each line goes on
+// with the day-by-day rate, the worst year and its rate, the storage the target needs at the
+// same emptying and the verdict: ",83.12%,2003,71.20%,212.50,未达标". Throws Error when the
+// curve cannot be read or the plan is refused.
 QStringList volumeReadOffLines(const std::vector<RatePoint> &curve, quint8 unit, QChar separator,
                                const std::vector<std::pair<ReadOffKind, double>> &readOffs,
-                               const VolumeOptions &options, const VolumeProject &project);
+                               const VolumeOptions &options, const VolumeProject &project,
+                               const DailyRecord *record = nullptr);
+
+// The lines that say where the day-by-day check falls short of the target, one per zone and
+// for the site; none when it reaches it. Throws Error as volumeReadOffLines.
+QStringList simulationShortfall(const std::vector<RatePoint> &curveMm, const DailyRecord &record,
+                                const VolumeProject &project);
 
 // Whether the plan falls short of its target: a provided storage (facilities, a project's
 // total or --storage) below the volume a target rate (the project's or a --rate) needs.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "facilitykind.h"
 #include "volumemethod.h"
 
 #include <QList>
@@ -11,9 +12,13 @@
 
 namespace pluvex {
 
-// A storage facility of a plan and the drainage zone it serves (empty when the site is one
-// zone). Its effective storage (有效调蓄容积) is either given as a volume in m³ or is its area
-// in m² times its effective depth in m.
+// A facility of a plan and the drainage zone it serves (empty when the site is one zone). Its
+// effective storage (有效调蓄容积) is either given as a volume in m³ or is its area in m² times
+// its effective depth in m; its kind says what of it counts (FacilityContribution).
+// An infiltration kind may give its soil permeability K in m/s and its effective infiltration
+// area As in m²: it then credits Wp = K·J·As·ts (J = 1, ts in h) and empties at K·As. Any
+// other counted facility empties at a use or release rate in m³/d, or in a given time in h;
+// with neither it empties within the day, as the curve assumes.
 struct Facility
 {
     QString name;
@@ -21,19 +26,38 @@ struct Facility
     double area = 0;
     double depth = 0;
     std::optional<double> volume;
+    FacilityKind kind = FacilityKind::Own;
+    std::optional<double> permeability;     // K, m/s
+    std::optional<double> infiltrationArea; // As, m²
+    double infiltrationHours = 2;           // ts, h
+    std::optional<double> releaseRate;      // m³/d
+    std::optional<double> emptyingHours;    // h
 
-    // The effective storage in m³ with two decimals, as the sheet adds it up.
+    // The storage as given, in m³ with two decimals, whatever the kind.
     double effectiveVolume() const;
+    // What counts toward the total storage, each in m³ with two decimals: the storage Vs (0
+    // for a kind whose storage is not counted) and the infiltration during the rain Wp.
+    double countedVolume() const;
+    double infiltrationVolume() const;
+    // How much of the counted storage empties in a day, in m³; nothing when the facility
+    // empties within the day.
+    std::optional<double> emptyingPerDay() const;
+    // The time the counted storage takes to empty, in h; nothing when within the day.
+    std::optional<double> emptyingTime() const;
 
     bool operator==(const Facility &) const = default;
 };
 
-// The kinds of facility offered by name; any other name is a facility of the designer's own.
-const QStringList &facilityKinds();
+// The warnings of a facility for the list and the sheet: a storage that is not counted, with
+// the rule; K outside 10⁻⁶ to 10⁻³ m/s; emptying above 24 h and above 36 h.
+QStringList facilityWarnings(const Facility &facility);
 
 // The check of one drainage zone, or of the whole site: its catchment, the storage its target
-// needs, the storage its facilities provide and, when some is provided, the design rainfall
-// and control rate that storage achieves.
+// needs, the storage its facilities provide (Σ(Vs + Wp): the counted storage and what
+// infiltrates during the rain) and, when some is provided, the design rainfall and control rate
+// that storage achieves. The site's rate, when it has zones, is the zones' rates weighted by
+// F·φ (the guideline, p.22), its rainfall the curve's design rainfall at that rate, and its
+// required volume the zones' volumes added up.
 struct ZoneCheck
 {
     QString zone;
@@ -41,6 +65,8 @@ struct ZoneCheck
     StorageVolume required;
     std::optional<double> provided;
     std::optional<PlanCheck> achieved;
+    double storage = 0;      // Σ Vs of the facilities
+    double infiltration = 0; // Σ Wp of the facilities
 
     bool meets() const { return provided && meetsVolume(*provided, required.volume); }
 };
@@ -69,7 +95,10 @@ QStringList zonesOf(const QList<Surface> &surfaces);
 PlanChecks checkPlan(const std::vector<RatePoint> &curveMm, double rate, const QList<Surface> &surfaces,
                      const QList<Facility> &facilities, std::optional<double> providedVolume);
 
-// Throws Error naming the facility when its area, depth or volume is not above 0.
+// Throws Error naming the facility when its area, depth or volume is not above 0, when K, As,
+// ts, the release rate or the emptying time is given and not above 0, when only one of K and As
+// is given or they are given for a kind that does not infiltrate, and when more than one way of
+// emptying is given.
 void checkFacility(const Facility &facility);
 
 } // namespace pluvex

@@ -1,6 +1,7 @@
 #include "volumeprojectfile.h"
 
 #include "error.h"
+#include "facilitytexts.h"
 #include "surfacesfile.h"
 #include "volumetexts.h"
 
@@ -14,7 +15,7 @@ namespace pluvex {
 
 namespace {
 
-constexpr int projectVersion = 1;
+constexpr int projectVersion = 2;
 
 // The project's text fields and their keys, in the order they are written.
 const std::pair<const char *, QString ProjectInfo::*> infoFields[] = {
@@ -76,7 +77,34 @@ Surface surfaceOf(const QJsonObject &object)
     return surface;
 }
 
-Facility facilityOf(const QJsonObject &object)
+// The kind of a version-1 facility, which its name chose: the kinds offered then by their
+// names, 植草沟 as 转输型 until the designer picks its kind, 生物滞留设施/雨水花园 as 简易型.
+FacilityKind versionOneKind(const QString &name)
+{
+    if (name == QStringLiteral("植草沟"))
+        return FacilityKind::ConveyanceSwale;
+    if (name == QStringLiteral("生物滞留设施/雨水花园"))
+        return FacilityKind::SimpleBioretention;
+    return facilityKindNamed(name).value_or(FacilityKind::Own);
+}
+
+// What changed for a version-1 facility, or nothing.
+QString versionOneNote(const Facility &facility)
+{
+    switch (facility.kind) {
+    case FacilityKind::PermeablePaving:
+    case FacilityKind::GreenRoof:
+        return facilitytexts::versionOneSurfaceKind.arg(facility.name, facilityKindInfo(facility.kind).name);
+    case FacilityKind::ConveyanceSwale:
+        return facilitytexts::versionOneSwale.arg(facility.name);
+    case FacilityKind::SimpleBioretention:
+        return facilitytexts::versionOneBioretention.arg(facility.name);
+    default:
+        return QString();
+    }
+}
+
+Facility facilityOf(const QJsonObject &object, int version)
 {
     Facility facility{textAt(object, "name"), textAt(object, "zone"), 0, 0, std::nullopt};
     facility.volume = numberAt(object, "volume");
@@ -88,11 +116,24 @@ Facility facilityOf(const QJsonObject &object)
         facility.area = *area;
         facility.depth = *depth;
     }
+    if (version < 2) {
+        facility.kind = versionOneKind(facility.name);
+    } else {
+        const QString kind = textAt(object, "kind");
+        facility.kind = facilityKindOfKey(kind).value_or(FacilityKind::Own);
+        if (!kind.isEmpty() && !facilityKindOfKey(kind))
+            throw Error(volumetexts::projectUnknownKind.arg(kind));
+        facility.permeability = numberAt(object, "permeability");
+        facility.infiltrationArea = numberAt(object, "infiltrationArea");
+        facility.infiltrationHours = numberAt(object, "infiltrationHours").value_or(2.0);
+        facility.releaseRate = numberAt(object, "releaseRate");
+        facility.emptyingHours = numberAt(object, "emptyingHours");
+    }
     checkFacility(facility);
     return facility;
 }
 
-VolumeProject projectOf(const QJsonObject &root)
+VolumeProject projectOf(const QJsonObject &root, int version, QStringList *notes)
 {
     VolumeProject project;
     const QJsonObject info = root.value(QStringLiteral("project")).toObject();
@@ -115,10 +156,19 @@ VolumeProject projectOf(const QJsonObject &root)
     const QJsonArray facilities = arrayAt(root, "facilities");
     for (qsizetype i = 0; i < facilities.size(); ++i) {
         try {
-            project.facilities.append(facilityOf(facilities.at(i).toObject()));
+            project.facilities.append(facilityOf(facilities.at(i).toObject(), version));
         } catch (const Error &error) {
             throw Error(volumetexts::projectFacilityEntry.arg(i + 1).arg(error.message()));
         }
+    }
+    if (version < 2 && notes) {
+        QStringList changed;
+        for (const Facility &facility : std::as_const(project.facilities)) {
+            if (const QString note = versionOneNote(facility); !note.isEmpty())
+                changed.append(note);
+        }
+        if (!changed.isEmpty())
+            *notes << facilitytexts::versionOneIntro << changed << facilitytexts::versionOneKept;
     }
     return project;
 }
@@ -141,9 +191,20 @@ QByteArray volumeProjectJson(const VolumeProject &project)
     }
     QJsonArray facilities;
     for (const Facility &facility : project.facilities) {
-        QJsonObject object{{QStringLiteral("name"), facility.name}};
+        QJsonObject object{{QStringLiteral("name"), facility.name},
+                           {QStringLiteral("kind"), facilityKindInfo(facility.kind).key}};
         if (!facility.zone.isEmpty())
             object.insert(QStringLiteral("zone"), facility.zone);
+        const auto optional = [&object](const char *name, const std::optional<double> &value) {
+            if (value)
+                object.insert(key(name), *value);
+        };
+        optional("permeability", facility.permeability);
+        optional("infiltrationArea", facility.infiltrationArea);
+        if (facility.permeability)
+            object.insert(QStringLiteral("infiltrationHours"), facility.infiltrationHours);
+        optional("releaseRate", facility.releaseRate);
+        optional("emptyingHours", facility.emptyingHours);
         if (facility.volume) {
             object.insert(QStringLiteral("volume"), *facility.volume);
         } else {
@@ -164,7 +225,7 @@ QByteArray volumeProjectJson(const VolumeProject &project)
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 
-VolumeProject readVolumeProject(QByteArrayView bytes, const QString &fileName)
+VolumeProject readVolumeProject(QByteArrayView bytes, const QString &fileName, QStringList *notes)
 {
     QByteArrayView text = bytes;
     if (text.startsWith("\xEF\xBB\xBF"))
@@ -186,13 +247,13 @@ VolumeProject readVolumeProject(QByteArrayView bytes, const QString &fileName)
     if (version > projectVersion)
         throw Error(volumetexts::projectNewerVersion.arg(fileName).arg(version));
     try {
-        return projectOf(root);
+        return projectOf(root, version, notes);
     } catch (const Error &error) {
         throw Error(volumetexts::projectEntry.arg(fileName, error.message()));
     }
 }
 
-VolumeProject readVolumeProjectFile(const QString &path)
+VolumeProject readVolumeProjectFile(const QString &path, QStringList *notes)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -200,7 +261,7 @@ VolumeProject readVolumeProjectFile(const QString &path)
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         throw Error(volumetexts::cannotRead.arg(QDir::toNativeSeparators(path), file.errorString()));
-    return readVolumeProject(bytes, QDir::toNativeSeparators(path));
+    return readVolumeProject(bytes, QDir::toNativeSeparators(path), notes);
 }
 
 } // namespace pluvex

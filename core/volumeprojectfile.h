@@ -5,25 +5,32 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <QStringList>
 
 namespace pluvex {
 
 // The volume project file: JSON in UTF-8, an object with
-//   "format": "pluvex-volume-project", "version": 1,
+//   "format": "pluvex-volume-project", "version": 2,
 //   "project": {"name", "location", "landArea", "organisation", "designer", "checker",
 //               "reviewer", "date", "targetSource"}  (texts, each optional),
 //   "targetRate": 85 (percent, optional), "providedVolume": 160.5 (m³, optional),
 //   "surfaces": [{"name", "zone", "area" (m²), "coefficient"}],
-//   "facilities": [{"name", "zone", "area" (m²), "depth" (m)} or {"name", "zone", "volume" (m³)}].
-// Numbers are JSON numbers; "zone" may be left out. An empty project is a valid file.
+//   "facilities": [{"name", "zone", "kind", "area" (m²), "depth" (m)} or {"name", "zone", "kind",
+//                  "volume" (m³)}, each with "permeability" (K, m/s), "infiltrationArea" (As, m²),
+//                  "infiltrationHours" (ts, h), "releaseRate" (m³/d), "emptyingHours" (h) optional].
+// Numbers are JSON numbers; "zone" may be left out; "kind" is a key of facilityKindInfos,
+// and without it the facility is of the designer's own kind. A version-1 file has no kinds:
+// a facility's name chooses it (植草沟 as 转输型植草沟). An empty project is a valid file.
 QByteArray volumeProjectJson(const VolumeProject &project);
 
 // Reads a project file, or a surfaces file (readSurfaces) as a project of surfaces alone: a
 // file whose first character other than blanks is "{" is JSON. Throws Error naming
 // `fileName` for a file that is neither, and for an entry of the wrong type or out of range.
-VolumeProject readVolumeProject(QByteArrayView bytes, const QString &fileName);
+// A version-1 file whose facilities count differently now adds to `notes` the lines that say
+// which and how; nothing of the file is left out.
+VolumeProject readVolumeProject(QByteArrayView bytes, const QString &fileName, QStringList *notes = nullptr);
 
 // The same for a file; a file that cannot be read is an Error with the system's reason.
-VolumeProject readVolumeProjectFile(const QString &path);
+VolumeProject readVolumeProjectFile(const QString &path, QStringList *notes = nullptr);
 
 } // namespace pluvex

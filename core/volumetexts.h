@@ -64,6 +64,10 @@ inline const QString facilityZoneUnknown = QStringLiteral("设施“%1”所属�
 inline const QString noTargetRate = QStringLiteral("没有年径流总量控制率目标，无法计算设计调蓄容积");
 inline const QString sheetType = QStringLiteral("计算书须为 .docx 或 .pdf 文件：%1");
 
+// The capture curves' CSV file.
+inline const QString captureDepthColumn = QStringLiteral("设计降雨量(mm)");
+inline const QString captureHoursColumn = QStringLiteral("排空%1h");
+
 // The volume project file.
 inline const QString projectFormat = QStringLiteral("pluvex-volume-project");
 inline const QString notAProject = QStringLiteral("%1：不是调蓄容积项目文件");
@@ -75,6 +79,7 @@ inline const QString projectFacilityEntry = QStringLiteral("第%1个设施：%2"
 inline const QString projectFieldNotNumber = QStringLiteral("“%1”须为数字");
 inline const QString projectFieldNotList = QStringLiteral("“%1”须为列表");
 inline const QString projectFieldNotText = QStringLiteral("“%1”须为文字");
+inline const QString projectUnknownKind = QStringLiteral("设施类型“%1”不是本程序的设施类型");
 inline const QString projectTargetOutOfRange = QStringLiteral("年径流总量控制率须在0到100之间：%1");
 
 } // namespace pluvex::volumetexts

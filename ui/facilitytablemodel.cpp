@@ -25,17 +25,19 @@ QVariant FacilityTableModel::data(const QModelIndex &index, int role) const
 
 void FacilityTableModel::addFacility()
 {
-    addRow({facilityKinds().constFirst()});
+    addRow({facilityKindInfos().constFirst().name});
 }
 
 void FacilityTableModel::setFacilities(const QList<Facility> &facilities)
 {
     QList<QStringList> texts;
     for (const Facility &facility : facilities) {
+        // The name column chooses the kind: a facility of a listed kind shows the kind's name.
+        const QString name = facility.kind == FacilityKind::Own ? facility.name : facilityKindInfo(facility.kind).name;
         if (facility.volume)
-            texts.append({facility.name, facility.zone, QString(), QString(), formatGeneral(*facility.volume, m_separator)});
+            texts.append({name, facility.zone, QString(), QString(), formatGeneral(*facility.volume, m_separator)});
         else
-            texts.append({facility.name, facility.zone, formatGeneral(facility.area, m_separator),
+            texts.append({name, facility.zone, formatGeneral(facility.area, m_separator),
                           formatGeneral(facility.depth, m_separator), QString()});
     }
     setRows(texts);
@@ -50,6 +52,7 @@ QList<Facility> FacilityTableModel::facilities() const
             if (row.at(NameColumn).isEmpty())
                 throw Error(volumeuitexts::emptyFacilityName);
             Facility facility{row.at(NameColumn), row.at(ZoneColumn), 0, 0, std::nullopt};
+            facility.kind = facilityKindNamed(facility.name).value_or(FacilityKind::Own);
             if (!row.at(VolumeColumn).isEmpty()) {
                 facility.volume = typedQuantity(row.at(VolumeColumn), m_separator, volumetexts::storageNotANumber);
             } else {

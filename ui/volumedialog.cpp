@@ -101,8 +101,8 @@ VolumeDialog::VolumeDialog(QWidget *parent, const QString &folder, QChar separat
     auto *facilityPage = new TextRowsPage(m_facilities, "GridFacilities", "ButtonAddFacility", "ButtonRemoveFacility",
                                           [this] { m_facilities->addFacility(); }, FacilityTableModel::ZoneColumn, this);
     QList<NameChoiceDelegate::Choice> facilityChoices;
-    for (const QString &kind : facilityKinds())
-        facilityChoices.append({kind, kind});
+    for (const FacilityKindInfo &kind : facilityKindInfos())
+        facilityChoices.append({kind.name, kind.name});
     QTableView *facilityTable = facilityPage->table();
     facilityTable->setItemDelegateForColumn(FacilityTableModel::NameColumn,
                                             new NameChoiceDelegate(facilityChoices, facilityTable));
