@@ -6,6 +6,7 @@
 #include "corebench.h"
 #include "guibench.h"
 #include "reportbench.h"
+#include "simulationbench.h"
 #include "stationbench.h"
 #include "yearstudybench.h"
 
@@ -60,6 +61,8 @@ int runCase(const QString &name, pluvex::bench::Clock::time_point processStart)
         pluvex::bench::runStationBench();
     else if (name == QLatin1String("gui-years"))
         pluvex::bench::runYearStudyBench();
+    else if (name == QLatin1String("sim-30y"))
+        pluvex::bench::runSimulationBench(20, 20);
     else if (name == QLatin1String("report-30y"))
         pluvex::bench::runReportBench(10957, 10);
     else
@@ -85,6 +88,7 @@ int main(int argc, char *argv[])
         return runCase(arguments.at(1), processStart);
 
     const QStringList cases{QStringLiteral("core-30y"),     QStringLiteral("core-1m"),     QStringLiteral("core-10m"),
+                            QStringLiteral("sim-30y"),
                             QStringLiteral("minimal-30y"),  QStringLiteral("cli-30y"),     QStringLiteral("minimal-1m"),
                             QStringLiteral("cli-1m"),       QStringLiteral("minimal-10m"), QStringLiteral("cli-10m"),
                             QStringLiteral("ratio-1m"),     QStringLiteral("ratio-10m"),

@@ -232,8 +232,11 @@ int runSteps(const CliOptions &options, Console &console, CliDocuments *document
     if (!options.windowsPath.isEmpty() || !options.bandPath.isEmpty())
         return runYearStudy(options, console);
     std::optional<VolumeProject> project;
-    if (options.volume.hasCatchment())
-        project = volumeProject(options.volume, options.readOffs);
+    if (options.volume.hasCatchment()) {
+        QStringList notes;
+        project = volumeProject(options.volume, options.readOffs, &notes);
+        printLines(console, notes);
+    }
     RainfallSeries raw;
     // The record by calendar day, for the day-by-day check and the capture curves.
     const bool byDay = options.volume.simulate || !options.volume.captureCurvesPath.isEmpty();

@@ -159,11 +159,12 @@ std::optional<QString> finishVolumeOptions(VolumeOptions &options, QChar separat
     return std::nullopt;
 }
 
-VolumeProject volumeProject(const VolumeOptions &options, const std::vector<std::pair<ReadOffKind, double>> &readOffs)
+VolumeProject volumeProject(const VolumeOptions &options, const std::vector<std::pair<ReadOffKind, double>> &readOffs,
+                            QStringList *notes)
 {
     VolumeProject project;
     if (!options.projectPath.isEmpty())
-        project = readVolumeProjectFile(options.projectPath);
+        project = readVolumeProjectFile(options.projectPath, notes);
     else if (!options.surfacesPath.isEmpty())
         project.surfaces = readSurfacesFile(options.surfacesPath);
     else if (options.area && options.runoff)

@@ -46,9 +46,10 @@ std::optional<QString> finishVolumeOptions(VolumeOptions &options, QChar separat
 
 // The project of the options: the project file, or the surfaces file, or one surface of the
 // given area and coefficient; the target is the first --rate when the project has none, the
-// provided storage the last --storage when given. Files are read here. Throws Error.
-VolumeProject volumeProject(const VolumeOptions &options,
-                            const std::vector<std::pair<ReadOffKind, double>> &readOffs);
+// provided storage the last --storage when given. Files are read here; a project file of an
+// older version adds to `notes` what now counts differently. Throws Error.
+VolumeProject volumeProject(const VolumeOptions &options, const std::vector<std::pair<ReadOffKind, double>> &readOffs,
+                            QStringList *notes = nullptr);
 
 // The printed lines: each --rate as "17.83,160.47", each --depth as its rate text in the data's
 // unit, each --storage as "17.83,85.00%", in the order given; then, for a project file or with

@@ -27,11 +27,11 @@ struct Facility
     double depth = 0;
     std::optional<double> volume;
     FacilityKind kind = FacilityKind::Own;
-    std::optional<double> permeability;     // K, m/s
-    std::optional<double> infiltrationArea; // As, m²
+    std::optional<double> permeability = {};     // K, m/s
+    std::optional<double> infiltrationArea = {}; // As, m²
     double infiltrationHours = 2;           // ts, h
-    std::optional<double> releaseRate;      // m³/d
-    std::optional<double> emptyingHours;    // h
+    std::optional<double> releaseRate = {};      // m³/d
+    std::optional<double> emptyingHours = {};    // h
 
     // The storage as given, in m³ with two decimals, whatever the kind.
     double effectiveVolume() const;

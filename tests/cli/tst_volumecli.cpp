@@ -1,6 +1,8 @@
 // The volume method on the command line: --area, --runoff, --surfaces, --storage.
 #include "clirunner.h"
 
+#include "core/platform.h"
+
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -48,18 +50,19 @@ private Q_SLOTS:
             << QByteArray("16.53,148.77\n16.53,85.01%\n") << "";
         // Hand-computed: 85 % reads 16.53 mm. A: φ = 5700 / 10000 = 0.57, V = 16.53 × 0.57 × 10 = 94.221,
         // up 94.23; 150 m³ hold 150000 / 5700 = 26.32 mm, 91.15 % + 6.32 × 0.885 = 96.74 %. B: V =
-        // 16.53 × 0.85 × 5 = 70.2525, up 70.26. Site: φ = 9950 / 15000 = 0.663, V = 164.39085, up 164.40.
+        // 16.53 × 0.85 × 5 = 70.2525, up 70.26. Site: V = 94.23 + 70.26 = 164.49, its rate the zones'
+        // weighted by F·φ: (96.74 × 5700 + 94.27 × 4250) / 9950 = 95.69 %, read back as 25.13 mm.
         QTest::newRow("project of two zones")
             << QStringList{"--volume-project", "PROJECT"} << 0
             << QByteArray("A,16.53,94.23,150.00,26.32,96.74%,达标\nB,16.53,70.26,100.00,23.53,94.27%,达标\n"
-                          "全场地,16.53,164.40,250.00,25.14,95.70%,达标\n")
+                          "全场地,16.53,164.49,250.00,25.13,95.69%,达标\n")
             << "";
         // 95 %: H = 20 + 3.85 / 0.885 = 24.3503, up 24.36; the site needs 24.36 × 0.663 × 15 = 242.2602,
         // up 242.27, and B 24.36 × 0.85 × 5 = 103.53, more than its 100 m³: exit 1.
         QTest::newRow("project short of a higher rate")
             << QStringList{"--volume-project", "PROJECT", "--rate", "95"} << 1
             << QByteArray("24.36,242.27\nA,16.53,94.23,150.00,26.32,96.74%,达标\nB,16.53,70.26,100.00,23.53,94.27%,达标\n"
-                          "全场地,16.53,164.40,250.00,25.14,95.70%,达标\n")
+                          "全场地,16.53,164.49,250.00,25.13,95.69%,达标\n")
             << "";
         QTest::newRow("sheet of another type") << QStringList{"--volume-project", "PROJECT", "--volume-sheet", "x.txt"}
                                                << 2 << QByteArray() << "--volume-sheet 应为扩展名为 .docx 或 .pdf 的文件";
@@ -159,6 +162,81 @@ private Q_SLOTS:
         QFile file(sheet);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QVERIFY(file.read(4).startsWith(name.endsWith("pdf") ? "%PDF" : "PK"));
+    }
+
+    // On 30 years of days, one zone of 15 000 m² at φ 0.6 with the storage that 85 % needs: it
+    // meets the target by the volume method, but emptying in 72 h it falls short day by day;
+    // the line, the exit code and a line on standard error say so, with the storage it needs.
+    void simulateSlowStorage_data()
+    {
+        QTest::addColumn<bool>("fromProject");
+        QTest::newRow("--area and --storage") << false;
+        QTest::newRow("project file") << true;
+    }
+    void simulateSlowStorage()
+    {
+        QFETCH(bool, fromProject);
+        const QString rain = QFINDTESTDATA("../e2e/rain-30y.txt");
+        const QStringList area{"--decimal-separator", ".", "--area", "15000", "--runoff", "0.6", "--rate", "85"};
+        const Run volume = runCli(area + QStringList{rain});
+        QCOMPARE(volume.exitCode, 0);
+        const QByteArray required = volume.out.trimmed().split(',').at(1);
+
+        QStringList arguments{"--decimal-separator", ".", "--simulate"};
+        if (fromProject)
+            arguments << "--volume-project"
+                      << write("slow.json", R"({"format":"pluvex-volume-project","version":2,"targetRate":85,
+                          "surfaces":[{"name":"路面","area":15000,"coefficient":0.6}],
+                          "facilities":[{"name":"蓄水池","kind":"cistern","volume":)" + required +
+                                                R"(,"emptyingHours":72}]})");
+        else
+            arguments = area + QStringList{"--simulate", "--storage", QString::fromLatin1(required),
+                                           "--emptying-hours", "72"};
+        const Run run = runCli(arguments + QStringList{rain});
+        QCOMPARE(run.exitCode, 1);
+        const QList<QByteArray> lines = run.out.trimmed().split('\n');
+        const QList<QByteArray> site = lines.constLast().split(',');
+        // 全场地,H,V,Vs,Hs,rate,达标, then the day-by-day rate, worst year, its rate, the storage needed, 未达标.
+        QCOMPARE(site.size(), 12);
+        QCOMPARE(QString::fromUtf8(site.at(0)), QStringLiteral("全场地"));
+        QCOMPARE(site.at(2), required);
+        QCOMPARE(QString::fromUtf8(site.at(6)), QStringLiteral("达标"));
+        QVERIFY(site.at(7).chopped(1).toDouble() < 85);
+        QVERIFY(site.at(8).startsWith("第"));
+        QVERIFY(site.at(10).toDouble() > required.toDouble());
+        QCOMPARE(QString::fromUtf8(site.at(11)), QStringLiteral("未达标"));
+        QVERIFY2(run.errorText().contains(QStringLiteral("连续模拟校核未达标")) &&
+                     run.errorText().contains(QString::fromLatin1(site.at(10)) + QStringLiteral("立方米")),
+                 run.err.constData());
+
+        // The storage it names reaches the target at the same emptying.
+        if (!fromProject) {
+            QStringList enough = arguments;
+            enough[enough.indexOf("--storage") + 1] = QString::fromLatin1(site.at(10));
+            const Run sized = runCli(enough + QStringList{rain});
+            QCOMPARE(sized.exitCode, 0);
+            QVERIFY(sized.out.trimmed().endsWith("达标") && !sized.out.contains("未达标"));
+        }
+    }
+
+    void captureCurves()
+    {
+        const QString rain = QFINDTESTDATA("../e2e/rain-30y.txt");
+        const QString csv = m_dir.filePath("curves.csv");
+        const Run run = runCli({"--capture-curves", csv, "--emptying-hours", "24,72", rain});
+        QCOMPARE(run.exitCode, 0);
+        const QList<QByteArray> lines = readAll(csv).split('\n');
+        QCOMPARE(pluvex::decodeGbk(lines.at(0)), QStringLiteral("设计降雨量(mm),排空24h,排空72h\r"));
+        QVERIFY(lines.at(1).startsWith("1,"));
+        QCOMPARE(lines.at(1).count(','), 2);
+
+        const Run wrong = runCli({"--capture-curves", csv, "--emptying-hours", "24,0", rain});
+        QCOMPARE(wrong.exitCode, 2);
+        const Run alone = runCli({"--emptying-hours", "24", rain});
+        QCOMPARE(alone.exitCode, 2);
+        QVERIFY(alone.errorText().contains("--emptying-hours 须与 --capture-curves"));
+        const Run noCatchment = runCli({"--simulate", "--rate", "85", rain});
+        QCOMPARE(noCatchment.exitCode, 2);
     }
 };
 

@@ -54,7 +54,8 @@ class TestVolumeProject : public QObject
 private Q_SLOTS:
     // 85 % reads H = 25 mm. A: V = 25 × 0.57 × 10 = 142.50, Vs = 150 + 25 = 175, Hs = 175000 / 5700
     // = 30.70, 90.70 %. B: V = 25 × 0.85 × 5 = 106.25, Vs = 100 short (Hs = 23.53, 83.53 %). Site: F = 15000,
-    // φ = 9950 / 15000 = 0.663, V = 25 × 0.663 × 15 = 248.63 (248.625 up), Vs = 275.
+    // V = 142.50 + 106.25 = 248.75, Vs = 275, the rate the zones' weighted by F·φ: (90.70 × 5700 + 83.53 ×
+    // 4250) / 9950 = 87.64 %, which reads 27.64 mm.
     void zonesAndSite()
     {
         const VolumeProject project = twoZones();
@@ -62,7 +63,7 @@ private Q_SLOTS:
         QCOMPARE(checks.zones.size(), std::size_t(2));
         QCOMPARE(checkText(checks.zones[0]), QString("A F 10000 φ 0.570 V 142.50 Vs 175.00 Hs 30.70 90.70% 达标"));
         QCOMPARE(checkText(checks.zones[1]), QString("B F 5000 φ 0.850 V 106.25 Vs 100.00 Hs 23.53 83.53% 未达标"));
-        QCOMPARE(checkText(checks.site), QString(" F 15000 φ 0.663 V 248.63 Vs 275.00 Hs 27.65 87.65% 达标"));
+        QCOMPARE(checkText(checks.site), QString(" F 15000 φ 0.663 V 248.75 Vs 275.00 Hs 27.64 87.64% 达标"));
         QVERIFY(!checks.meets());
 
         // Without zones the site is one zone; a typed total stands in for missing facilities.
@@ -135,8 +136,8 @@ private Q_SLOTS:
         QTest::newRow("another JSON file") << QByteArray(R"({"name":"x"})") << "p.json：不是调蓄容积项目文件";
         QTest::newRow("broken JSON") << QByteArray(R"({"format":"pluvex-volume-project",)")
                                      << "p.json：第35个字符处的格式有误，无法读取";
-        QTest::newRow("newer version") << QByteArray(R"({"format":"pluvex-volume-project","version":2})")
-                                       << "p.json：项目文件的版本2比本程序新，请升级本程序";
+        QTest::newRow("newer version") << QByteArray(R"({"format":"pluvex-volume-project","version":3})")
+                                       << "p.json：项目文件的版本3比本程序新，请升级本程序";
         QTest::newRow("area as text")
             << QByteArray(R"({"format":"pluvex-volume-project","surfaces":[{"name":"绿地","area":"lots","coefficient":0.15}]})")
             << "p.json：第1个下垫面：“area”须为数字";

@@ -266,7 +266,9 @@ private Q_SLOTS:
         QVERIFY(saved.targetRate);
         QCOMPARE(*saved.targetRate, 85.0);
         QCOMPARE(saved.surfaces.size(), 3);
-        QCOMPARE(saved.facilities.at(1), (Facility{"蓄水池", "B", 0, 0, 100.0}));
+        Facility tank{"蓄水池", "B", 0, 0, 100.0};
+        tank.kind = FacilityKind::Cistern;
+        QCOMPARE(saved.facilities.at(1), tank);
 
         // A new dialog, as after a restart, opens the project remembered.
         VolumeDialog dialog(nullptr, dir.path(), systemDecimalSeparator());
