@@ -106,7 +106,9 @@ void fillFrom(ZoneSimulation &zone, const DailyRecord &record, const Run &result
 }
 
 // The least total storage Σ(Vs + Wp), in m³ rounded up to hundredths, at which the stores,
-// scaled alike, reach `target`.
+// scaled alike, reach `target` as the rate is shown (two decimals). The rate grows with the
+// scale; the scale is found by false position with the Illinois step, every third step a
+// bisection, within a bracket narrowed to a thousandth of a m³.
 std::optional<double> neededStorage(const DailyRecord &record, double perMm, const std::vector<Store> &stores,
                                     double target)
 {
@@ -115,22 +117,45 @@ std::optional<double> neededStorage(const DailyRecord &record, double perMm, con
         capacity += store.storage + store.infiltration;
     if (!(capacity > 0) || !(perMm > 0))
         return std::nullopt;
-    const auto reaches = [&](double scale) {
+    // The shown rate reaches the target when the rate is at least half a hundredth below it.
+    const double threshold = (double(std::llround(target * 100)) - 0.5) / 100;
+    const auto excess = [&](double scale) {
         const Run result = run(record, perMm, stores, scale);
-        return meetsRate(percent(result.total(result.controlled), result.total(result.runoff)), target);
+        return percent(result.total(result.controlled), result.total(result.runoff)) - threshold;
     };
     double low = 0;
+    double lowExcess = -threshold;
     double high = 1;
-    for (int i = 0; !reaches(high); ++i) {
+    double highExcess = excess(high);
+    for (int i = 0; highExcess < 0; ++i) {
         if (i == 200)
             return std::nullopt;
         low = high;
+        lowExcess = highExcess;
         high *= 2;
+        highExcess = excess(high);
     }
     const double step = 0.001 / capacity;
-    while (high - low > step && high - low > high * 1e-12) {
-        const double middle = (low + high) / 2;
-        (reaches(middle) ? high : low) = middle;
+    int side = 0; // the side kept twice running: -1 low, 1 high
+    for (int i = 0; high - low > step && high - low > high * 1e-12 && i < 200; ++i) {
+        double middle = (low + high) / 2;
+        if (i % 3 != 2 && highExcess > lowExcess)
+            middle = std::clamp(high - highExcess * (high - low) / (highExcess - lowExcess), low + step / 2,
+                                high - step / 2);
+        const double middleExcess = excess(middle);
+        if (middleExcess >= 0) {
+            high = middle;
+            highExcess = middleExcess;
+            if (side == 1)
+                lowExcess /= 2;
+            side = 1;
+        } else {
+            low = middle;
+            lowExcess = middleExcess;
+            if (side == -1)
+                highExcess /= 2;
+            side = -1;
+        }
     }
     return std::ceil(high * capacity * 100 - 1e-6) / 100;
 }
