@@ -1,7 +1,9 @@
 #include "volumesheetfile.h"
 
+#include "capturecurveschart.h"
 #include "targetcurveimage.h"
 
+#include "core/capturecurves.h"
 #include "core/error.h"
 #include "core/savefile.h"
 #include "core/volumetexts.h"
@@ -13,7 +15,7 @@
 namespace pluvex {
 
 VolumeSheetData volumeSheetData(const VolumeProject &project, const std::vector<RatePoint> &curveMm,
-                                const RainfallBasis &basis)
+                                const RainfallBasis &basis, const DailyRecord &record)
 {
     if (!project.targetRate)
         throw Error(volumetexts::noTargetRate);
@@ -22,6 +24,12 @@ VolumeSheetData volumeSheetData(const VolumeProject &project, const std::vector<
                                    project.providedVolume)};
     data.curvePicture = targetCurveImage(curveMm, *project.targetRate, data.checks.site.required.rainfall,
                                          QSize(1500, 1000));
+    if (data.checks.checked() && !record.depths.empty()) {
+        data.simulation = simulatePlan(record, data.checks, project.facilities, project.providedVolume);
+        data.record = {record.days, record.years, record.dated};
+        data.capturePicture =
+            captureCurvesImage(captureCurves(record, defaultEmptyingHours()), *project.targetRate, QSize(1500, 1000));
+    }
     return data;
 }
 

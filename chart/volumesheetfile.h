@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/dailyrecord.h"
 #include "report/volumesheet.h"
 
 #include <QString>
@@ -7,10 +8,11 @@
 namespace pluvex {
 
 // The sheet of `project` checked at its target rate on `curveMm` (rainfall in mm): the plan
-// checked, the curve drawn with the target marked. Throws Error when the project has no target
-// rate or checkPlan refuses it. Needs a QApplication.
+// checked, the curve drawn with the target marked, and, when the plan has storage, the plan
+// checked day by day on `record` with the capture curves drawn. Throws Error when the project
+// has no target rate or checkPlan refuses it. Needs a QApplication.
 VolumeSheetData volumeSheetData(const VolumeProject &project, const std::vector<RatePoint> &curveMm,
-                                const RainfallBasis &basis);
+                                const RainfallBasis &basis, const DailyRecord &record);
 
 // Writes the sheet to `path`: a word-processor document for ".docx", PDF for ".pdf" (any case).
 // Throws Error for another type and when the file cannot be written.

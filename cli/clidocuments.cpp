@@ -71,7 +71,8 @@ void ReportAndChart::calculate(const RainfallSeries &raw, quint8 unit, Calculati
     runReportedCalculation(raw, unit, m_options.separator, listener, writer ? &*writer : nullptr, result, table);
 }
 
-void ReportAndChart::save(const CalculationResult &result, const std::optional<VolumeProject> &project)
+void ReportAndChart::save(const CalculationResult &result, const std::optional<VolumeProject> &project,
+                          const std::optional<DailyRecord> &record)
 {
     if (m_report)
         saveFile(m_options.reportPath, m_report->package(*m_reportKind));
@@ -83,7 +84,7 @@ void ReportAndChart::save(const CalculationResult &result, const std::optional<V
         if (!m_options.station.isEmpty())
             origin = clitexts::stationOrigin.arg(m_options.station, origin);
         saveVolumeSheet(volumeSheetData(*project, millimetreCurve(rateCurve(result), m_options.unit),
-                                        {origin, m_days, result.count(), {}}),
+                                        {origin, m_days, result.count(), {}}, record.value_or(DailyRecord())),
                         m_options.volume.sheetPath);
     }
 }

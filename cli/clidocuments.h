@@ -20,7 +20,8 @@ public:
 
     void prepare() override;
     void calculate(const RainfallSeries &raw, quint8 unit, CalculationResult &result, StandardTable &table) override;
-    void save(const CalculationResult &result, const std::optional<VolumeProject> &project) override;
+    void save(const CalculationResult &result, const std::optional<VolumeProject> &project,
+              const std::optional<DailyRecord> &record) override;
 
 private:
     explicit ReportAndChart(const CliOptions &options) : m_options(options) {}

@@ -238,8 +238,9 @@ int runSteps(const CliOptions &options, Console &console, CliDocuments *document
         printLines(console, notes);
     }
     RainfallSeries raw;
-    // The record by calendar day, for the day-by-day check and the capture curves.
-    const bool byDay = options.volume.simulate || !options.volume.captureCurvesPath.isEmpty();
+    // The record by calendar day, for the day-by-day check, the capture curves and the sheet.
+    const bool byDay =
+        options.volume.simulate || !options.volume.captureCurvesPath.isEmpty() || !options.volume.sheetPath.isEmpty();
     std::optional<DailyRecord> record;
     if (isStationRun(options)) {
         if (options.station.isEmpty()) {
@@ -290,10 +291,10 @@ int runSteps(const CliOptions &options, Console &console, CliDocuments *document
     if (!options.standardPath.isEmpty() &&
         !writeOutput(console, options.standardPath, standardCsv(table, options.separator)))
         return CliUsageError;
-    if (documents)
-        documents->save(result, project);
     if (byDay && !record)
         record = dailyRecordOf(raw, options.unit, options.separator);
+    if (documents)
+        documents->save(result, project, record);
     if (!options.volume.captureCurvesPath.isEmpty()) {
         const std::vector<double> &hours =
             options.volume.emptyingHours.empty() ? defaultEmptyingHours() : options.volume.emptyingHours;

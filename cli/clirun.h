@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/calculation.h"
+#include "core/dailyrecord.h"
 #include "core/standardtable.h"
 
 #include "clioptions.h"
@@ -26,8 +27,10 @@ public:
     virtual void prepare() = 0;
     // The calculation, with the report's tables written along the way.
     virtual void calculate(const RainfallSeries &raw, quint8 unit, CalculationResult &result, StandardTable &table) = 0;
-    // After the CSV files: the report, the picture and the calculation sheet of `project`.
-    virtual void save(const CalculationResult &result, const std::optional<VolumeProject> &project) = 0;
+    // After the CSV files: the report, the picture and the calculation sheet of `project`, checked
+    // day by day on `record`.
+    virtual void save(const CalculationResult &result, const std::optional<VolumeProject> &project,
+                      const std::optional<DailyRecord> &record) = 0;
 };
 
 // The options of this process's command line. On bad usage, --help or --version, prints what

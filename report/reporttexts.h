@@ -45,7 +45,9 @@ inline QStringList sheetBasisLines()
             QStringLiteral("2. 《室外排水设计标准》GB 50014-2021"),
             QStringLiteral("3. 《建筑与小区雨水控制及利用工程技术规范》GB 50400-2016"),
             QStringLiteral("计算方法：容积法，V = 10·H·φ·F。式中V为设计调蓄容积(m³)，H为设计降雨量(mm)，φ为综合雨量径流系数"
-                           "（按《指南》表4-3雨量径流系数取值），F为汇水面积(hm²)。")};
+                           "（按《指南》表4-3雨量径流系数取值），F为汇水面积(hm²)。"),
+            QStringLiteral("渗透设施：计入降雨过程中的渗透量Wp = K·J·As·ts（《指南》式(4-3)、(4-4)，第51–52页），"
+                           "各设施的Vs + Wp之和不小于V即达标；并按日降雨资料逐日连续计算校核（见九）。")};
 }
 
 inline QString sheetRainfallHeading() { return QStringLiteral("三、降雨资料"); }
@@ -91,25 +93,100 @@ inline QStringList sheetFacilitiesHeader(bool zoned)
     QStringList header{QStringLiteral("序号"), QStringLiteral("设施")};
     if (zoned)
         header << QStringLiteral("汇水分区");
-    return header << QStringLiteral("面积(m²)") << QStringLiteral("有效深度(m)") << QStringLiteral("有效调蓄容积(m³)");
+    return header << QStringLiteral("面积(m²)") << QStringLiteral("有效深度(m)") << QStringLiteral("调蓄容积(m³)")
+                  << QStringLiteral("计入Vs(m³)") << QStringLiteral("渗透量Wp(m³)") << QStringLiteral("排空时间(h)");
 }
-inline QString sheetGivenStorage() { return QStringLiteral("设施有效调蓄容积按给定值取用：Vs = %1 m³"); }
+inline QString sheetOwnFacility() { return QStringLiteral("%1（自定义设施）"); }
+inline QString sheetWithinKind() { return QStringLiteral("%1（%2）"); }
+inline QString sheetNumbered() { return QStringLiteral("%1. %2"); }
+inline QString sheetNotCounted() { return QStringLiteral("不计入"); }
+inline QString sheetWithinDay() { return QStringLiteral("一天内"); }
+inline QString sheetGivenStorage() { return QStringLiteral("设施有效调蓄容积按给定值取用：Vs = %1 m³，按一天内排空计（与控制率曲线的假定相同）"); }
 inline QString sheetNoFacilities() { return QStringLiteral("未给出设施有效调蓄容积，不作校核。"); }
 inline QString sheetNotApplicable() { return QStringLiteral("—"); }
+inline QString sheetInfiltrationTitle() { return QStringLiteral("渗透量与排空时间"); }
+inline QString sheetInfiltrationLine() { return QStringLiteral("%1：Wp = K·J·As·ts = %2 × 1 × %3 × %4 × 3600 = %5 m³"); }
+inline QString sheetInfiltrationEmptying() { return QStringLiteral("%1：排空时间 = Vs / (K·As) = %2 / (%3 × %4 × 3600) = %5 h"); }
+inline QString sheetReleaseEmptying() { return QStringLiteral("%1：排空时间 = Vs / Q × 24 = %2 / %3 × 24 = %4 h（Q为回用或排放水量，m³/d）"); }
+inline QString sheetGivenEmptying() { return QStringLiteral("%1：排空时间按给定值取%2 h"); }
+inline QString sheetWithinDayEmptying() { return QStringLiteral("%1：未给出排空方式，%2"); }
+inline QString sheetFacilityNote() { return QStringLiteral("注：%1：%2"); }
+inline QString sheetRulesTitle() { return QStringLiteral("计入规则"); }
+inline QString sheetRuleLine() { return QStringLiteral("%1：%2。%3（《指南》%4）"); }
+inline QString sheetOwnRuleLine() { return QStringLiteral("%1：%2。%3"); }
+inline QString sheetExcludedTitle() { return QStringLiteral("不计入总调蓄容积的设施"); }
+inline QStringList sheetExcludedHeader(bool zoned)
+{
+    QStringList header{QStringLiteral("序号"), QStringLiteral("设施")};
+    if (zoned)
+        header << QStringLiteral("汇水分区");
+    return header << QStringLiteral("调蓄容积(m³)") << QStringLiteral("不计入的原因");
+}
+inline QString sheetExcludedReason() { return QStringLiteral("%1（《指南》%2）"); }
 
 inline QString sheetCheckHeading() { return QStringLiteral("八、校核"); }
 inline QStringList sheetCheckHeader()
 {
-    return {QStringLiteral("汇水分区"), QStringLiteral("设计调蓄容积V(m³)"), QStringLiteral("设施有效调蓄容积Vs(m³)"),
+    return {QStringLiteral("汇水分区"), QStringLiteral("设计调蓄容积V(m³)"), QStringLiteral("Vs + Wp(m³)"),
             QStringLiteral("实际控制降雨量(mm)"), QStringLiteral("实际年径流总量控制率"), QStringLiteral("结论")};
 }
 inline QString sheetMetComparison() { return QStringLiteral("%1：Vs = %2 m³ ≥ V = %3 m³，达标"); }
 inline QString sheetNotMetComparison() { return QStringLiteral("%1：Vs = %2 m³ < V = %3 m³，未达标"); }
+inline QString sheetMetSumComparison() { return QStringLiteral("%1：Vs + Wp = %2 + %3 = %4 m³ ≥ V = %5 m³，达标"); }
+inline QString sheetNotMetSumComparison() { return QStringLiteral("%1：Vs + Wp = %2 + %3 = %4 m³ < V = %5 m³，未达标"); }
 inline QString sheetAchievedRainfall() { return QStringLiteral("　实际控制降雨量 Hs = Vs / (10·φ·F) = %1 / (10 × %2 × %3) = %4 mm，实际年径流总量控制率 %5"); }
+inline QString sheetAchievedSumRainfall() { return QStringLiteral("　实际控制降雨量 Hs = (Vs + Wp) / (10·φ·F) = %1 / (10 × %2 × %3) = %4 mm，实际年径流总量控制率 %5"); }
+inline QString sheetWeightedRate()
+{
+    return QStringLiteral("　全场地实际年径流总量控制率按各分区F·φ加权（《指南》第22页）：Σ(F·φ·α) / Σ(F·φ) = (%1) / (%2) = %3，"
+                          "对应实际控制降雨量%4 mm");
+}
+inline QString sheetWeightedTerm() { return QStringLiteral("%1 × %2"); }
 inline QString sheetMet() { return QStringLiteral("达标"); }
 inline QString sheetNotMet() { return QStringLiteral("未达标"); }
 inline QString sheetConclusionMet() { return QStringLiteral("结论：设施有效调蓄容积不小于设计调蓄容积，年径流总量控制率达到目标%1，达标。"); }
 inline QString sheetConclusionNotMet() { return QStringLiteral("结论：%1的设施有效调蓄容积小于设计调蓄容积，年径流总量控制率未达到目标%2，未达标。"); }
+
+inline QString sheetDailyHeading() { return QStringLiteral("九、连续模拟校核"); }
+inline QString sheetDailyMethod()
+{
+    return QStringLiteral(
+        "容积法假定每个降雨日开始时调蓄空间已经腾空。为检验这一假定，按载入的日降雨资料（%1日，%2）逐日连续计算："
+        "日降雨量大于2 mm的降雨日（降雪不计）产生径流φ·F·P/1000 m³；各汇水分区的径流由其设施按各自Vs + Wp的比例分担，"
+        "每个设施先计降雨过程中的渗透量Wp，再蓄满其剩余的调蓄空间，超出部分溢流，不计入控制量；每天末各设施按各自的"
+        "排空能力排空（渗透设施按K·As，蓄水设施按回用或排放水量或给定排空时间，未给出的一天内排空，见七），"
+        "日降雨量不大于2 mm的日子不产生径流，设施照常排空。年径流总量控制率 = 控制量 / 径流总量；全场地为各分区之和，"
+        "即各分区控制率按F·φ加权（《指南》第22页）。达标所需容积为各设施按同一比例增减、排空时间不变时，"
+        "控制率达到目标所需的最小Vs + Wp。");
+}
+inline QString sheetCalendarYears() { return QStringLiteral("%1–%2年"); }
+inline QString sheetNumberedYears() { return QStringLiteral("按每年365.25日分为%1年"); }
+inline QStringList sheetDailyHeader()
+{
+    return {QStringLiteral("汇水分区"), QStringLiteral("径流总量(m³)"), QStringLiteral("控制量(m³)"), QStringLiteral("控制率"),
+            QStringLiteral("最不利年份"), QStringLiteral("该年控制率"), QStringLiteral("达标所需Vs + Wp(m³)"),
+            QStringLiteral("结论")};
+}
+inline QString sheetCalendarYear() { return QStringLiteral("%1年"); }
+inline QString sheetNumberedYear() { return QStringLiteral("第%1年"); }
+inline QString sheetDailyLine() { return QStringLiteral("%1：控制率 = 控制量 / 径流总量 = %2 / %3 = %4，%5目标%6，%7"); }
+inline QString sheetAtLeast() { return QStringLiteral("不低于"); }
+inline QString sheetBelow() { return QStringLiteral("低于"); }
+inline QString sheetWorstYearLine() { return QStringLiteral("　最不利年份%1，控制率%2"); }
+inline QString sheetNeededLine() { return QStringLiteral("　按相同排空时间，达标所需Vs + Wp = %1 m³（现为%2 m³）"); }
+inline QString sheetCaptureTitle() { return QStringLiteral("不同排空时间的控制率曲线"); }
+inline QString sheetCaptureMethod()
+{
+    return QStringLiteral("以汇水面积上的调蓄深度H(mm)表示调蓄容积（V = 10·H·φ·F），逐日蓄纳降雨量，每天末排空H·24/T mm"
+                          "（T为排空时间），φ与F不影响结果。排空24 h即年径流总量控制率曲线；排空越慢，达到同一控制率所需的H越大。");
+}
+inline QString sheetCaptureCaption() { return QStringLiteral("图2 不同排空时间的调蓄深度与年径流总量控制率（虚线为目标控制率%1，圆点为各排空时间达到目标所需的H）"); }
+inline QString sheetDailyConclusionMet() { return QStringLiteral("结论：逐日连续计算，年径流总量控制率达到目标%1。"); }
+inline QString sheetDailyConclusionNotMet()
+{
+    return QStringLiteral("结论：逐日连续计算，%1的年径流总量控制率未达到目标%2：连续降雨时调蓄空间未能及时腾空，"
+                          "需增大调蓄容积至达标所需容积，或缩短排空时间。");
+}
 inline QString sheetListSeparator() { return QStringLiteral("、"); }
 
 } // namespace pluvex

@@ -17,7 +17,16 @@ namespace {
 // A4 with 2.5 cm margins, in twentieths of a point.
 constexpr int textWidthTwips = 11906 - 2 * 1418;
 constexpr double emuPerTwip = 635;
-const QString pictureRelation = QStringLiteral("rIdSheetPicture");
+// The relation and the part of the sheet's `number`th picture, from 1.
+QString pictureRelation(int number)
+{
+    return QStringLiteral("rIdSheetPicture%1").arg(number);
+}
+
+QString picturePart(int number)
+{
+    return QStringLiteral("media/picture%1.png").arg(number);
+}
 
 QString runProperties(int halfPoints, bool bold)
 {
@@ -116,22 +125,24 @@ void appendTable(QString &xml, const SheetTable &table)
     xml += QStringLiteral("</w:tbl>");
 }
 
-void appendPicture(QString &xml, const QImage &picture)
+void appendPicture(QString &xml, const QImage &picture, int number)
 {
     const qint64 cx = qint64(textWidthTwips * 0.9 * emuPerTwip);
     const qint64 cy = cx * picture.height() / std::max(picture.width(), 1);
     xml += QStringLiteral(
                "<w:p><w:pPr><w:keepNext/><w:jc w:val=\"center\"/></w:pPr><w:r><w:drawing><wp:inline distT=\"0\" "
-               "distB=\"0\" distL=\"0\" distR=\"0\"><wp:extent cx=\"%1\" cy=\"%2\"/><wp:docPr id=\"1\" name=\"curve\"/>"
+               "distB=\"0\" distL=\"0\" distR=\"0\"><wp:extent cx=\"%1\" cy=\"%2\"/><wp:docPr id=\"%4\" "
+               "name=\"picture%4\"/>"
                "<wp:cNvGraphicFramePr><a:graphicFrameLocks noChangeAspect=\"1\"/></wp:cNvGraphicFramePr><a:graphic>"
                "<a:graphicData uri=\"http://schemas.openxmlformats.org/drawingml/2006/picture\"><pic:pic><pic:nvPicPr>"
-               "<pic:cNvPr id=\"1\" name=\"curve.png\"/><pic:cNvPicPr/></pic:nvPicPr><pic:blipFill><a:blip "
+               "<pic:cNvPr id=\"%4\" name=\"picture%4.png\"/><pic:cNvPicPr/></pic:nvPicPr><pic:blipFill><a:blip "
                "r:embed=\"%3\"/><a:stretch><a:fillRect/></a:stretch></pic:blipFill><pic:spPr><a:xfrm><a:off x=\"0\" "
                "y=\"0\"/><a:ext cx=\"%1\" cy=\"%2\"/></a:xfrm><a:prstGeom prst=\"rect\"><a:avLst/></a:prstGeom>"
                "</pic:spPr></pic:pic></a:graphicData></a:graphic></wp:inline></w:drawing></w:r></w:p>")
                .arg(cx)
                .arg(cy)
-               .arg(pictureRelation);
+               .arg(pictureRelation(number))
+               .arg(number);
 }
 
 QByteArray sheetDocumentXml(const SheetContent &content)
@@ -144,6 +155,7 @@ QByteArray sheetDocumentXml(const SheetContent &content)
         "xmlns:a=\"http://schemas.openxmlformats.org/drawingml/2006/main\" "
         "xmlns:pic=\"http://schemas.openxmlformats.org/drawingml/2006/picture\"><w:body>");
     using Kind = SheetBlock::Kind;
+    int pictures = 0;
     for (const SheetBlock &block : content) {
         switch (block.kind) {
         case Kind::Title:
@@ -175,7 +187,7 @@ QByteArray sheetDocumentXml(const SheetContent &content)
             break;
         case Kind::Picture:
             if (!block.picture.isNull())
-                appendPicture(xml, block.picture);
+                appendPicture(xml, block.picture, ++pictures);
             break;
         }
     }
@@ -198,25 +210,29 @@ QByteArray pngBytes(const QImage &picture)
 
 QByteArray sheetDocx(const SheetContent &content)
 {
-    QImage picture;
+    QList<QImage> pictures;
     for (const SheetBlock &block : content) {
         if (block.kind == SheetBlock::Kind::Picture && !block.picture.isNull())
-            picture = block.picture;
+            pictures.append(block.picture);
     }
     QList<PackagePart> parts = reportStyleParts();
     for (PackagePart &part : parts) {
         if (part.name == QLatin1String("[Content_Types].xml"))
             part.bytes.replace("<Default Extension=\"xml\"",
                                "<Default Extension=\"png\" ContentType=\"image/png\"/>\n  <Default Extension=\"xml\"");
-        if (part.name == QLatin1String("word/_rels/document.xml.rels") && !picture.isNull())
-            part.bytes.replace("</Relationships>",
-                               "  <Relationship Id=\"" + pictureRelation.toLatin1() +
-                                   "\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/"
-                                   "image\" Target=\"media/curve.png\"/>\n</Relationships>");
+        if (part.name == QLatin1String("word/_rels/document.xml.rels")) {
+            QByteArray relations;
+            for (int number = 1; number <= pictures.size(); ++number)
+                relations += "  <Relationship Id=\"" + pictureRelation(number).toLatin1() +
+                             "\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/"
+                             "image\" Target=\"" +
+                             picturePart(number).toLatin1() + "\"/>\n";
+            part.bytes.replace("</Relationships>", relations + "</Relationships>");
+        }
     }
     parts.append({QStringLiteral("word/document.xml"), sheetDocumentXml(content)});
-    if (!picture.isNull())
-        parts.append({QStringLiteral("word/media/curve.png"), pngBytes(picture)});
+    for (int number = 1; number <= pictures.size(); ++number)
+        parts.append({QStringLiteral("word/") + picturePart(number), pngBytes(pictures.at(number - 1))});
     return zipPackage(parts);
 }
 

@@ -1,7 +1,12 @@
 #include "volumesheet.h"
 
+#include "core/facilitykind.h"
+#include "core/facilitytexts.h"
 #include "core/numbers.h"
 #include "reporttexts.h"
+
+#include <algorithm>
+#include <set>
 
 namespace pluvex {
 
@@ -31,6 +36,46 @@ QString hectares(double area)
 QString orBlank(const QString &text)
 {
     return text.isEmpty() ? sheetBlank() : text;
+}
+
+// A small number as engineers write it: 1.5×10⁻⁵ rather than 1.5E-5.
+QString powerOfTen(double value)
+{
+    static const QString superscripts = QStringLiteral("⁰¹²³⁴⁵⁶⁷⁸⁹");
+    const QString text = formatGeneral(value, QLatin1Char('.'));
+    const qsizetype e = text.indexOf(QLatin1Char('E'));
+    if (e < 0)
+        return text;
+    QString exponent;
+    for (const QChar c : QStringView(text).mid(e + 1)) {
+        if (c == QLatin1Char('-'))
+            exponent += QChar(0x207B);
+        else if (c.isDigit())
+            exponent += superscripts.at(c.digitValue());
+    }
+    const QString mantissa = text.left(e);
+    return (mantissa == QLatin1String("1") ? QString() : mantissa + QStringLiteral("×")) + QStringLiteral("10") +
+           exponent;
+}
+
+// A facility as the sheet names it: by its kind, or by its own name with the kind it is.
+QString facilityName(const Facility &facility)
+{
+    const FacilityKindInfo &kind = facilityKindInfo(facility.kind);
+    if (facility.kind == FacilityKind::Own)
+        return sheetOwnFacility().arg(facility.name);
+    return facility.name == kind.name ? kind.name : sheetWithinKind().arg(facility.name, kind.name);
+}
+
+// The facility's number on the sheet and its name: "2. 蓄水池".
+QString numbered(qsizetype index, const Facility &facility)
+{
+    return sheetNumbered().arg(index + 1).arg(facilityName(facility));
+}
+
+bool counts(const Facility &facility)
+{
+    return facilityKindInfo(facility.kind).contribution != FacilityContribution::NotCounted;
 }
 
 class SheetBuilder
@@ -97,6 +142,122 @@ void addRainfall(SheetBuilder &sheet, const VolumeSheetData &data, const Storage
     }
 }
 
+// The facilities' table: each one's storage as given, what of it counts (Vs) and what it
+// infiltrates during the rain (Wp), and how long its counted storage takes to empty.
+void addFacilityTable(SheetBuilder &sheet, const QList<Facility> &facilities, bool zoned)
+{
+    SheetTable table{sheetFacilitiesHeader(zoned), {}, 1};
+    double storage = 0;
+    double infiltration = 0;
+    for (qsizetype i = 0; i < facilities.size(); ++i) {
+        const Facility &facility = facilities.at(i);
+        QStringList row{QString::number(i + 1), facilityName(facility)};
+        if (zoned)
+            row << facility.zone;
+        if (facility.volume)
+            row << sheetNotApplicable() << sheetNotApplicable();
+        else
+            row << fixed(facility.area, 2) << formatGeneral(facility.depth, QLatin1Char('.'));
+        row << fixed(facility.effectiveVolume(), 2);
+        const FacilityContribution contribution = facilityKindInfo(facility.kind).contribution;
+        if (!counts(facility)) {
+            row << sheetNotCounted() << sheetNotCounted() << sheetNotApplicable();
+        } else {
+            const std::optional<double> hours = facility.emptyingTime();
+            row << (contribution == FacilityContribution::InfiltrationOnly ? sheetNotCounted()
+                                                                           : fixed(facility.countedVolume(), 2))
+                << (facility.permeability ? fixed(facility.infiltrationVolume(), 2) : sheetNotApplicable())
+                << (facility.countedVolume() > 0 ? (hours ? fixed(*hours, 2) : sheetWithinDay())
+                                                 : sheetNotApplicable());
+            storage += facility.countedVolume();
+            infiltration += facility.infiltrationVolume();
+        }
+        table.rows.append(row);
+    }
+    QStringList totalRow{sheetTotal(), QString()};
+    if (zoned)
+        totalRow << QString();
+    totalRow << QString() << QString() << QString() << fixed(storage, 2) << fixed(infiltration, 2) << QString();
+    table.rows.append(totalRow);
+    sheet.table(std::move(table));
+}
+
+// Wp and the emptying time of each counted facility worked out, with its warnings.
+void addInfiltrationAndEmptying(SheetBuilder &sheet, const QList<Facility> &facilities)
+{
+    sheet.add(SheetBlock::Kind::Subheading, sheetInfiltrationTitle());
+    for (qsizetype i = 0; i < facilities.size(); ++i) {
+        const Facility &facility = facilities.at(i);
+        if (!counts(facility))
+            continue;
+        const QString name = numbered(i, facility);
+        const double vs = facility.countedVolume();
+        if (facility.permeability && facility.infiltrationArea) {
+            sheet.paragraph(sheetInfiltrationLine().arg(
+                name, powerOfTen(*facility.permeability), general(*facility.infiltrationArea),
+                general(facility.infiltrationHours), fixed(facility.infiltrationVolume(), 2)));
+        }
+        if (vs > 0) {
+            const std::optional<double> hours = facility.emptyingTime();
+            if (facility.permeability && facility.infiltrationArea)
+                sheet.paragraph(sheetInfiltrationEmptying().arg(name, fixed(vs, 2), powerOfTen(*facility.permeability),
+                                                                general(*facility.infiltrationArea), fixed(*hours, 2)));
+            else if (facility.releaseRate)
+                sheet.paragraph(
+                    sheetReleaseEmptying().arg(name, fixed(vs, 2), general(*facility.releaseRate), fixed(*hours, 2)));
+            else if (facility.emptyingHours)
+                sheet.paragraph(sheetGivenEmptying().arg(name, general(*facility.emptyingHours)));
+            else
+                sheet.paragraph(sheetWithinDayEmptying().arg(name, facilitytexts::emptiesWithinDay));
+        }
+        for (const QString &warning : facilityWarnings(facility))
+            sheet.add(SheetBlock::Kind::Note, sheetFacilityNote().arg(name, warning));
+    }
+}
+
+// The rule of each counted kind in use, once, with the guideline's words and page.
+void addRules(SheetBuilder &sheet, const QList<Facility> &facilities)
+{
+    std::set<FacilityKind> shown;
+    QStringList lines;
+    for (const Facility &facility : facilities) {
+        const FacilityKindInfo &kind = facilityKindInfo(facility.kind);
+        if (!counts(facility))
+            continue;
+        if (kind.kind == FacilityKind::Own)
+            lines.append(
+                sheetOwnRuleLine().arg(facilityName(facility), contributionText(kind.contribution), kind.rule));
+        else if (shown.insert(kind.kind).second)
+            lines.append(sheetRuleLine().arg(kind.name, contributionText(kind.contribution), kind.rule, kind.page));
+    }
+    if (lines.isEmpty())
+        return;
+    sheet.add(SheetBlock::Kind::Subheading, sheetRulesTitle());
+    for (const QString &line : lines)
+        sheet.paragraph(line);
+}
+
+// The facilities whose storage the guideline does not count, each with its reason.
+void addExcluded(SheetBuilder &sheet, const QList<Facility> &facilities, bool zoned)
+{
+    SheetTable table{sheetExcludedHeader(zoned), {}, 0};
+    for (qsizetype i = 0; i < facilities.size(); ++i) {
+        const Facility &facility = facilities.at(i);
+        if (counts(facility))
+            continue;
+        const FacilityKindInfo &kind = facilityKindInfo(facility.kind);
+        QStringList row{QString::number(i + 1), facilityName(facility)};
+        if (zoned)
+            row << facility.zone;
+        row << fixed(facility.effectiveVolume(), 2) << sheetExcludedReason().arg(kind.rule, kind.page);
+        table.rows.append(row);
+    }
+    if (table.rows.isEmpty())
+        return;
+    sheet.add(SheetBlock::Kind::Subheading, sheetExcludedTitle());
+    sheet.table(std::move(table));
+}
+
 void addFacilities(SheetBuilder &sheet, const VolumeProject &project, bool zoned)
 {
     sheet.add(SheetBlock::Kind::Heading, sheetFacilitiesHeading());
@@ -105,27 +266,24 @@ void addFacilities(SheetBuilder &sheet, const VolumeProject &project, bool zoned
                                                : sheetNoFacilities());
         return;
     }
-    SheetTable table{sheetFacilitiesHeader(zoned), {}, 1};
-    double total = 0;
-    for (qsizetype i = 0; i < project.facilities.size(); ++i) {
-        const Facility &facility = project.facilities.at(i);
-        QStringList row{QString::number(i + 1), facility.name};
-        if (zoned)
-            row << facility.zone;
-        if (facility.volume)
-            row << sheetNotApplicable() << sheetNotApplicable();
-        else
-            row << fixed(facility.area, 2) << formatGeneral(facility.depth, QLatin1Char('.'));
-        row << fixed(facility.effectiveVolume(), 2);
-        total += facility.effectiveVolume();
-        table.rows.append(row);
+    addFacilityTable(sheet, project.facilities, zoned);
+    addInfiltrationAndEmptying(sheet, project.facilities);
+    addRules(sheet, project.facilities);
+    addExcluded(sheet, project.facilities, zoned);
+}
+
+// The site's rate of a plan of zones: their rates weighted by F·φ, each term as shown.
+QString weightedRateLine(const PlanChecks &checks)
+{
+    QStringList terms;
+    QStringList weights;
+    for (const ZoneCheck &zone : checks.zones) {
+        const QString weight = general(zone.catchment.area * zone.catchment.coefficient);
+        terms.append(sheetWeightedTerm().arg(weight, rate(zone.achieved ? zone.achieved->rate : 0)));
+        weights.append(weight);
     }
-    QStringList totalRow{sheetTotal(), QString()};
-    if (zoned)
-        totalRow << QString();
-    totalRow << QString() << QString() << fixed(total, 2);
-    table.rows.append(totalRow);
-    sheet.table(std::move(table));
+    return sheetWeightedRate().arg(terms.join(QStringLiteral(" + ")), weights.join(QStringLiteral(" + ")),
+                                   rate(checks.site.achieved->rate), fixed(checks.site.achieved->rainfall, 2));
 }
 
 void addCheck(SheetBuilder &sheet, const PlanChecks &checks, double targetRate)
@@ -135,6 +293,11 @@ void addCheck(SheetBuilder &sheet, const PlanChecks &checks, double targetRate)
     for (const ZoneCheck &zone : checks.zones)
         lines.push_back(&zone);
     lines.push_back(&checks.site);
+    // With infiltration credited anywhere, every line adds Vs and Wp.
+    const bool infiltration = checks.site.infiltration > 0;
+    const bool weighted =
+        !checks.zones.empty() && std::all_of(checks.zones.begin(), checks.zones.end(),
+                                             [](const ZoneCheck &zone) { return zone.provided.has_value(); });
     SheetTable table{sheetCheckHeader(), {}, checks.zones.empty() ? 0 : 1};
     QStringList shortZones;
     for (const ZoneCheck *check : lines) {
@@ -142,16 +305,24 @@ void addCheck(SheetBuilder &sheet, const PlanChecks &checks, double targetRate)
             continue;
         const QString provided = fixed(*check->provided, 2);
         const QString required = fixed(check->required.volume, 2);
-        sheet.paragraph((check->meets() ? sheetMetComparison() : sheetNotMetComparison())
-                            .arg(zoneName(*check), provided, required));
+        if (infiltration)
+            sheet.paragraph((check->meets() ? sheetMetSumComparison() : sheetNotMetSumComparison())
+                                .arg(zoneName(*check), fixed(check->storage, 2), fixed(check->infiltration, 2),
+                                     provided, required));
+        else
+            sheet.paragraph((check->meets() ? sheetMetComparison() : sheetNotMetComparison())
+                                .arg(zoneName(*check), provided, required));
         QString achievedRainfall = sheetNotApplicable();
         QString achievedRate = sheetNotApplicable();
         if (check->achieved) {
             achievedRainfall = fixed(check->achieved->rainfall, 2);
             achievedRate = rate(check->achieved->rate);
-            sheet.paragraph(sheetAchievedRainfall().arg(provided, fixed(check->catchment.coefficient, 3),
-                                                        hectares(check->catchment.area), achievedRainfall,
-                                                        achievedRate));
+            if (check == &checks.site && weighted)
+                sheet.paragraph(weightedRateLine(checks));
+            else
+                sheet.paragraph((infiltration ? sheetAchievedSumRainfall() : sheetAchievedRainfall())
+                                    .arg(provided, fixed(check->catchment.coefficient, 3),
+                                         hectares(check->catchment.area), achievedRainfall, achievedRate));
         }
         table.rows.append({zoneName(*check), required, provided, achievedRainfall, achievedRate,
                            check->meets() ? sheetMet() : sheetNotMet()});
@@ -161,6 +332,64 @@ void addCheck(SheetBuilder &sheet, const PlanChecks &checks, double targetRate)
     sheet.table(std::move(table));
     sheet.paragraph(shortZones.isEmpty() ? sheetConclusionMet().arg(rate(targetRate))
                                      : sheetConclusionNotMet().arg(shortZones.join(sheetListSeparator()), rate(targetRate)));
+}
+
+QString recordYears(const RecordExtent &record)
+{
+    if (record.years.empty())
+        return QString();
+    if (!record.dated)
+        return sheetNumberedYears().arg(record.years.size());
+    return sheetCalendarYears().arg(record.years.front()).arg(record.years.back());
+}
+
+QString yearName(const YearRate &year, bool dated)
+{
+    return (dated ? sheetCalendarYear() : sheetNumberedYear()).arg(year.year);
+}
+
+// 连续模拟校核: the method, a line per zone and the site that multiplies out, their table, and the
+// capture curves with the target marked.
+void addDailyCheck(SheetBuilder &sheet, const VolumeSheetData &data)
+{
+    const PlanSimulation &simulation = *data.simulation;
+    const PlanChecks &checks = data.checks;
+    sheet.add(SheetBlock::Kind::Heading, sheetDailyHeading());
+    sheet.paragraph(sheetDailyMethod().arg(data.record.days).arg(recordYears(data.record)));
+    std::vector<std::pair<const ZoneCheck *, const ZoneSimulation *>> lines;
+    for (std::size_t i = 0; i < simulation.zones.size() && i < checks.zones.size(); ++i)
+        lines.emplace_back(&checks.zones[i], &simulation.zones[i]);
+    lines.emplace_back(&checks.site, &simulation.site);
+    SheetTable table{sheetDailyHeader(), {}, checks.zones.empty() ? 0 : 1};
+    QStringList shortZones;
+    for (const auto &[check, zone] : lines) {
+        const bool meets = zone->meets(simulation.target);
+        sheet.paragraph(sheetDailyLine().arg(zoneName(*check), fixed(zone->controlled, 2), fixed(zone->runoff, 2),
+                                             rate(zone->rate), meets ? sheetAtLeast() : sheetBelow(),
+                                             rate(simulation.target), meets ? sheetMet() : sheetNotMet()));
+        if (zone->worstYear)
+            sheet.paragraph(
+                sheetWorstYearLine().arg(yearName(*zone->worstYear, data.record.dated), rate(zone->worstYear->rate)));
+        if (zone->neededStorage && check->provided)
+            sheet.paragraph(sheetNeededLine().arg(fixed(*zone->neededStorage, 2), fixed(*check->provided, 2)));
+        table.rows.append({zoneName(*check), fixed(zone->runoff, 2), fixed(zone->controlled, 2), rate(zone->rate),
+                           zone->worstYear ? yearName(*zone->worstYear, data.record.dated) : sheetNotApplicable(),
+                           zone->worstYear ? rate(zone->worstYear->rate) : sheetNotApplicable(),
+                           zone->neededStorage ? fixed(*zone->neededStorage, 2) : sheetNotApplicable(),
+                           meets ? sheetMet() : sheetNotMet()});
+        if (!meets)
+            shortZones.append(zoneName(*check));
+    }
+    sheet.table(std::move(table));
+    if (!data.capturePicture.isNull()) {
+        sheet.add(SheetBlock::Kind::Subheading, sheetCaptureTitle());
+        sheet.paragraph(sheetCaptureMethod());
+        sheet.picture(data.capturePicture);
+        sheet.add(SheetBlock::Kind::Caption, sheetCaptureCaption().arg(rate(simulation.target)));
+    }
+    sheet.paragraph(shortZones.isEmpty() ? sheetDailyConclusionMet().arg(rate(simulation.target))
+                                         : sheetDailyConclusionNotMet().arg(shortZones.join(sheetListSeparator()),
+                                                                            rate(simulation.target)));
 }
 
 } // namespace
@@ -238,6 +467,8 @@ SheetContent volumeSheet(const VolumeSheetData &data)
     addFacilities(sheet, data.project, zoned);
     if (checks.checked())
         addCheck(sheet, checks, target.rate);
+    if (data.simulation)
+        addDailyCheck(sheet, data);
     return sheet.take();
 }
 

@@ -2,6 +2,7 @@
 
 #include "sheetcontent.h"
 
+#include "core/dailycheck.h"
 #include "core/resamplingband.h"
 #include "core/volumeproject.h"
 
@@ -28,9 +29,19 @@ struct RainfallBasis
     std::optional<ResamplingBand> band = std::nullopt;
 };
 
+// The record the plan was checked on day by day: its calendar days and its years, calendar
+// years or numbered ones.
+struct RecordExtent
+{
+    qsizetype days = 0;
+    std::vector<int> years;
+    bool dated = false;
+};
+
 // Everything the calculation sheet shows: the project, the rainfall and its curve (rainfall in
-// mm) with its picture, the surfaces and facilities, and the plan checked at the project's
-// target. A sheet of F and φ given as such has one surface standing for the whole site.
+// mm) with its picture, the surfaces and facilities, the plan checked at the project's target,
+// and, when the plan has storage, its day-by-day check with the capture curves' picture. A
+// sheet of F and φ given as such has one surface standing for the whole site.
 struct VolumeSheetData
 {
     VolumeProject project;
@@ -38,11 +49,15 @@ struct VolumeSheetData
     std::vector<RatePoint> curveMm;
     QImage curvePicture;
     PlanChecks checks;
+    std::optional<PlanSimulation> simulation = std::nullopt;
+    RecordExtent record = {};
+    QImage capturePicture = {};
 };
 
 // The calculation sheet (调蓄容积计算书) as designers submit it for review: 项目概况, 设计依据,
 // 降雨资料 with a rate → H table and the curve, 目标, the surfaces by zone, the design volume, the
-// facilities and the check, every figure as shown so each line multiplies out by hand.
+// facilities with what each counts and why, the check, and the day-by-day check with the
+// capture curves, every figure as shown so each line multiplies out by hand.
 SheetContent volumeSheet(const VolumeSheetData &data);
 
 } // namespace pluvex

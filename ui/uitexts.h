@@ -160,6 +160,36 @@ inline const QString facilityHeader = QStringLiteral("设施");
 inline const QString depthHeader = QStringLiteral("有效深度(m)");
 inline const QString volumeHeader = QStringLiteral("调蓄容积(m³)");
 inline const QString coefficientRange = QStringLiteral("%1～%2");
+inline const QString permeabilityHeader = QStringLiteral("K(m/s)");
+inline const QString infiltrationAreaHeader = QStringLiteral("As(m²)");
+inline const QString infiltrationHoursHeader = QStringLiteral("ts(h)");
+inline const QString releaseRateHeader = QStringLiteral("回用或排放(m³/d)");
+inline const QString emptyingHoursHeader = QStringLiteral("给定排空时间(h)");
+inline const QString countedHeader = QStringLiteral("计入Vs(m³)");
+inline const QString infiltrationHeader = QStringLiteral("渗透量Wp(m³)");
+inline const QString emptyingTimeHeader = QStringLiteral("排空时间(h)");
+// The hints of the facilities' columns, in their order.
+inline const QStringList facilityColumnHints{
+    QStringLiteral("设施类型（《指南》表4-1），或自定义设施的名称；列表中注明其计入方式"),
+    QStringLiteral("设施所在的汇水分区"),
+    QStringLiteral("设施面积，与有效深度相乘得调蓄容积"),
+    QStringLiteral("有效调蓄深度"),
+    QStringLiteral("直接给出的有效调蓄容积，代替面积×有效深度"),
+    QStringLiteral("土壤渗透系数K，渗透设施填写，与As一起计入渗透量Wp = K·J·As·ts（J取1），并按K·As排空（《指南》第51–52页）"),
+    QStringLiteral("有效渗透面积As：水平渗透面按投影面积计；竖直渗透面按有效水位高度的1/2计；斜渗透面按有效水位高度的1/2所对应的斜面实际面积计；地下渗透设施的顶面积不计（《指南》第52页）"),
+    QStringLiteral("降雨过程中设施的渗透历时ts，一般可取2 h；空白时取2 h（《指南》第52页）"),
+    QStringLiteral("蓄水设施每天回用或排放的水量，按此排空；与K、As和给定排空时间只填一种"),
+    QStringLiteral("设施排空所需的时间；K、As，回用或排放水量，排空时间都不填的设施按一天内排空（与控制率曲线的假定相同）"),
+    QStringLiteral("计入总调蓄容积的有效调蓄容积Vs"),
+    QStringLiteral("降雨过程中的渗透量Wp = K·J·As·ts，计入总调蓄容积"),
+    QStringLiteral("计入的调蓄容积排空所需的时间：渗透设施Vs / (K·As)，蓄水设施Vs / 回用或排放水量，或给定值"),
+};
+inline const QString ownKindChoice = QStringLiteral("按输入的调蓄容积计入，可改为设施名称");
+inline const QString kindHint = QStringLiteral("%1：%2。\n%3");
+inline const QString ruleWithPage = QStringLiteral("%1（《指南》%2）");
+inline const QString notCountedCell = QStringLiteral("不计入");
+inline const QString withinDay = QStringLiteral("一天内");
+inline const QString withinDayHint = QStringLiteral("未给出排空方式：按一天内排空计，与控制率曲线的假定相同");
 inline const QString kindWithRange = QStringLiteral("%1（%2）");
 inline const QString rangeHint = QStringLiteral("表4-3取值范围 %1");
 inline const QString addRow = QStringLiteral("添加");
@@ -179,8 +209,29 @@ inline const QString comparison = QStringLiteral("%1（Vs %2 V）");
 inline const QString site = QStringLiteral("全场地");
 inline const QStringList zoneColumns{QStringLiteral("汇水分区"), QStringLiteral("F(m²)"), QStringLiteral("φ"),
                                      QStringLiteral("V(m³)"), QStringLiteral("Vs(m³)"), QStringLiteral("实际控制降雨量(mm)"),
-                                     QStringLiteral("实际控制率"), QStringLiteral("结论")};
+                                     QStringLiteral("实际控制率"), QStringLiteral("结论"), QStringLiteral("逐日模拟控制率")};
 inline const QString saveSheet = QStringLiteral("保存计算书…");
+
+// The day-by-day check (连续模拟校核) and the capture curves.
+inline const QString dailyCheckTab = QStringLiteral("连续模拟校核");
+inline const QString dailyCheckMethod = QStringLiteral(
+    "按载入的日降雨资料逐日连续计算：大于2 mm的降雨日产生径流φ·F·P/1000 m³，各设施按其Vs + Wp的比例分担，"
+    "先计降雨过程中的渗透量Wp，再蓄满剩余的调蓄空间，其余溢流不计入控制量；每天末各设施按各自的排空能力排空。"
+    "控制率 = 控制量 / 径流总量，全场地即按F·φ加权（《指南》第22页）。");
+inline const QStringList dailyCheckColumns{
+    QStringLiteral("汇水分区"),       QStringLiteral("容积法控制率"),   QStringLiteral("逐日模拟控制率"),
+    QStringLiteral("径流总量(m³)"),   QStringLiteral("控制量(m³)"),     QStringLiteral("最不利年份"),
+    QStringLiteral("该年控制率"),     QStringLiteral("达标所需Vs+Wp(m³)"), QStringLiteral("结论")};
+inline const QString yearColumn = QStringLiteral("年份");
+inline const QString calendarYear = QStringLiteral("%1年");
+inline const QString numberedYear = QStringLiteral("第%1年");
+inline const QString captureNote = QStringLiteral(
+    "排空曲线：调蓄深度H（mm，按汇水面积计）逐日蓄纳降雨，每天排空H·24/T mm；排空24 h即控制率曲线。");
+inline const QString saveCaptureCurves = QStringLiteral("保存排空曲线CSV…");
+inline const QString captureCurvesFileName = QStringLiteral("排空曲线.csv");
+inline const QString noDailyCheck = QStringLiteral("给出设施或设施有效调蓄容积后，按日降雨资料逐日校核。");
+inline const QString simulatedRate = QStringLiteral("逐日模拟控制率：");
+inline const QString simulatedRateLine = QStringLiteral("%1，%2");
 inline const QString close = QStringLiteral("关闭");
 
 inline const QString millimetres = QStringLiteral("%1 mm");
@@ -196,9 +247,16 @@ inline const QString emptyCoefficient = QStringLiteral("雨量径流系数未填
 inline const QString emptyName = QStringLiteral("下垫面名称未填写");
 inline const QString emptyFacilityName = QStringLiteral("设施名称未填写");
 inline const QString emptyQuantity = QStringLiteral("须填写面积和有效深度，或调蓄容积");
+inline const QString facilityRowWarning = QStringLiteral("注意：设施第%1行：%2");
+inline const QString permeabilityNotANumber = QStringLiteral("渗透系数K须为数字：%1");
+inline const QString infiltrationAreaNotANumber = QStringLiteral("有效渗透面积As须为数字：%1");
+inline const QString infiltrationHoursNotANumber = QStringLiteral("渗透历时ts须为数字：%1");
+inline const QString releaseRateNotANumber = QStringLiteral("回用或排放水量须为数字：%1");
+inline const QString emptyingHoursNotANumber = QStringLiteral("排空时间须为数字：%1");
 inline const QString emptyTarget = QStringLiteral("年径流总量控制率未填写");
 inline const QString outOfRange = QStringLiteral("注意：下垫面第%1行“%2”的雨量径流系数%3不在表4-3的取值范围%4内");
 
+inline const QString changedFacilitiesTitle = QStringLiteral("设施的计入方式有变化");
 inline const QString unsavedQuestion = QStringLiteral("调蓄容积项目“%1”有未保存的修改。是否保存？");
 inline const QString replaceQuestion = QStringLiteral("调蓄容积项目“%1”有未保存的修改，打开或新建项目将丢弃这些修改。是否先保存？");
 inline const QString save = QStringLiteral("保存");

@@ -21,7 +21,7 @@ VolumeCommand::VolumeCommand(QWidget *window, const RainfallDocument &document, 
 {
     const auto update = [this] {
         if (m_dialog && m_document.isComplete())
-            m_dialog->setCurve(curve(), basis(), bandSource());
+            m_dialog->setCurve(curve(), basis(), bandSource(), record());
     };
     connect(&m_document, &RainfallDocument::resultCompleted, this, update);
     connect(&m_document, &RainfallDocument::bandChanged, this, update);
@@ -37,7 +37,7 @@ void VolumeCommand::open(std::optional<double> proposedRate)
                                     m_document.separator());
         m_dialog->openLastProject();
     }
-    m_dialog->setCurve(curve(), basis(), bandSource());
+    m_dialog->setCurve(curve(), basis(), bandSource(), record());
     m_dialog->proposeTargetRate(std::clamp(proposedRate.value_or(85), 0.0, 100.0));
     m_dialog->show();
     m_dialog->raise();
@@ -52,6 +52,13 @@ std::vector<RatePoint> VolumeCommand::curve() const
 RainfallBasis VolumeCommand::basis() const
 {
     return {m_origin.text(), m_document.series().count(), m_document.result().count(), m_origin.qualitySummary()};
+}
+
+DailyRecord VolumeCommand::record() const
+{
+    if (const StationData *station = m_document.stationData())
+        return dailyRecordOf(station->days, station->years);
+    return dailyRecordOf(m_document.series(), m_document.unit(), m_document.separator());
 }
 
 std::optional<BandSource> VolumeCommand::bandSource() const

@@ -2,6 +2,7 @@
 
 #include "volumedialog.h"
 
+#include "core/dailyrecord.h"
 #include "core/ratecurve.h"
 #include "report/volumesheet.h"
 
@@ -38,6 +39,8 @@ private:
     std::vector<RatePoint> curve() const;
     RainfallBasis basis() const;
     std::optional<BandSource> bandSource() const;
+    // The record day by day: a station's days by date, a file's lines as consecutive days.
+    DailyRecord record() const;
 
     QWidget *m_window;
     const RainfallDocument &m_document;

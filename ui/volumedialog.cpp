@@ -1,6 +1,8 @@
 #include "volumedialog.h"
 
+#include "dailycheckpanel.h"
 #include "errorbox.h"
+#include "facilitytablesetup.h"
 #include "facilitytablemodel.h"
 #include "namechoicedelegate.h"
 #include "projectinfoform.h"
@@ -13,9 +15,11 @@
 #include "volumesheetsaving.h"
 #include "volumestyles.h"
 
+#include "core/dailycheck.h"
 #include "core/error.h"
 #include "core/numbers.h"
 #include "core/runofftable.h"
+#include "core/savefile.h"
 #include "core/volumeplan.h"
 #include "core/volumeproject.h"
 
@@ -36,20 +40,14 @@ namespace pluvex {
 namespace ui = volumeuitexts;
 
 VolumeDialog::VolumeDialog(QWidget *parent, const QString &folder, QChar separator)
-    : QDialog(parent)
-    , m_separator(separator)
-    , m_chooser(std::make_unique<VolumeFileChooser>(this, folder))
-    , m_files(new VolumeProjectFiles(this, *m_chooser,
+    : QDialog(parent), m_separator(separator), m_chooser(std::make_unique<VolumeFileChooser>(this, folder)),
+      m_files(new VolumeProjectFiles(this, *m_chooser,
                                      {[this] { return currentProject(); }, [this] { return typedTargetRate(); },
-                                      [this](const VolumeProject &project) { showProject(project); }}))
-    , m_surfaces(new SurfaceTableModel(m_separator, this))
-    , m_facilities(new FacilityTableModel(m_separator, this))
-    , m_info(new ProjectInfoForm(this))
-    , m_target(new QLineEdit(this))
-    , m_rainfall(new QLabel(ui::none, this))
-    , m_results(new VolumeResultPanel(m_separator, this))
-    , m_message(new QLabel(this))
-    , m_warning(new QLabel(this))
+                                      [this](const VolumeProject &project) { showProject(project); }})),
+      m_surfaces(new SurfaceTableModel(m_separator, this)), m_facilities(new FacilityTableModel(m_separator, this)),
+      m_info(new ProjectInfoForm(this)), m_target(new QLineEdit(this)), m_rainfall(new QLabel(ui::none, this)),
+      m_results(new VolumeResultPanel(m_separator, this)), m_daily(new DailyCheckPanel(m_separator, this)),
+      m_message(new QLabel(this)), m_warning(new QLabel(this))
 {
     setObjectName(QStringLiteral("FormVolume"));
     setModal(false);
@@ -75,8 +73,9 @@ VolumeDialog::VolumeDialog(QWidget *parent, const QString &folder, QChar separat
     command(ui::saveProject, "ButtonSaveProject", [this] { m_files->save(); });
     command(ui::saveProjectAs, "ButtonSaveProjectAs", [this] { m_files->saveAs(); });
     commands->addStretch();
-    command(ui::saveSheet, "ButtonSaveSheet",
-            [this] { saveVolumeSheetAs(*m_chooser, currentProject(), m_curve, m_basis, m_band, m_files->path()); });
+    command(ui::saveSheet, "ButtonSaveSheet", [this] {
+        saveVolumeSheetAs(*m_chooser, currentProject(), m_curve, m_basis, m_band, m_record, m_files->path());
+    });
 
     auto *target = new QGroupBox(ui::targetGroup, this);
     auto *targetForm = new QHBoxLayout(target);
@@ -100,18 +99,13 @@ VolumeDialog::VolumeDialog(QWidget *parent, const QString &folder, QChar separat
 
     auto *facilityPage = new TextRowsPage(m_facilities, "GridFacilities", "ButtonAddFacility", "ButtonRemoveFacility",
                                           [this] { m_facilities->addFacility(); }, FacilityTableModel::ZoneColumn, this);
-    QList<NameChoiceDelegate::Choice> facilityChoices;
-    for (const FacilityKindInfo &kind : facilityKindInfos())
-        facilityChoices.append({kind.name, kind.name});
-    QTableView *facilityTable = facilityPage->table();
-    facilityTable->setItemDelegateForColumn(FacilityTableModel::NameColumn,
-                                            new NameChoiceDelegate(facilityChoices, facilityTable));
-    facilityTable->horizontalHeader()->setSectionResizeMode(FacilityTableModel::NameColumn, QHeaderView::Stretch);
+    setUpFacilityTable(facilityPage->table());
 
     auto *tabs = new QTabWidget(this);
     tabs->setObjectName(QStringLiteral("TabsVolume"));
     tabs->addTab(surfacePage, ui::surfacesTab);
     tabs->addTab(facilityPage, ui::facilitiesTab);
+    tabs->addTab(m_daily, ui::dailyCheckTab);
     tabs->addTab(m_info, ui::projectTab);
 
     auto *box = new QDialogButtonBox(this);
@@ -144,6 +138,8 @@ VolumeDialog::VolumeDialog(QWidget *parent, const QString &folder, QChar separat
         connect(model, &QAbstractItemModel::rowsRemoved, this, changed);
         connect(model, &QAbstractItemModel::modelReset, this, changed);
     }
+    connect(m_daily, &DailyCheckPanel::saveCurvesRequested, this,
+            [this] { runGuarded(this, [this] { saveCaptureCurves(); }); });
     connect(m_files, &VolumeProjectFiles::stateChanged, this, &VolumeDialog::updateTitle);
     updateTitle();
     recalculate();
@@ -152,11 +148,13 @@ VolumeDialog::VolumeDialog(QWidget *parent, const QString &folder, QChar separat
 VolumeDialog::~VolumeDialog() = default;
 
 void VolumeDialog::setCurve(std::vector<RatePoint> curveMm, const RainfallBasis &basis,
-                            const std::optional<BandSource> &band)
+                            const std::optional<BandSource> &band, DailyRecord record)
 {
     m_curve = std::move(curveMm);
     m_basis = basis;
     m_band = band;
+    m_record = std::move(record);
+    m_captureCurves = captureCurves(m_record, defaultEmptyingHours());
     recalculate();
 }
 
@@ -187,7 +185,9 @@ void VolumeDialog::recalculate()
 {
     m_rainfall->setText(ui::none);
     m_results->clear(m_facilities->rowCount() > 0);
-    m_warning->setText(m_surfaces->coefficientWarnings().join(QLatin1Char('\n')));
+    m_warning->setText((m_surfaces->coefficientWarnings() + m_facilities->warnings()).join(QLatin1Char('\n')));
+    m_daily->clear(ui::noDailyCheck);
+    m_daily->showCurves(m_captureCurves, typedTargetRate());
     m_warning->setVisible(!m_warning->text().isEmpty());
     QString message;
     QString style = volumestyles::error;
@@ -209,14 +209,35 @@ void VolumeDialog::recalculate()
             m_results->showCatchment(catchment);
             if (!(catchment.coefficient > 0))
                 throw Error(ui::noVolumeForZeroCoefficient);
-            m_results->showChecks(
-                checkPlan(m_curve, rate, surfaces, m_facilities->facilities(), m_results->typedStorage()));
+            const QList<Facility> facilities = m_facilities->facilities();
+            const std::optional<double> storage = m_results->typedStorage();
+            const PlanChecks checks = checkPlan(m_curve, rate, surfaces, facilities, storage);
+            m_results->showChecks(checks);
+            simulate(checks, facilities, storage);
         }
     } catch (const Error &error) {
         message = error.message();
     }
     m_message->setText(message);
     m_message->setStyleSheet(style);
+}
+
+void VolumeDialog::simulate(const PlanChecks &checks, const QList<Facility> &facilities, std::optional<double> storage)
+{
+    if (!checks.checked() || m_record.depths.empty())
+        return;
+    const PlanSimulation simulation = simulatePlan(m_record, checks, facilities, storage);
+    m_results->showSimulation(simulation);
+    m_daily->showSimulation(checks, simulation, m_record.dated);
+}
+
+void VolumeDialog::saveCaptureCurves()
+{
+    if (m_captureCurves.depths.empty())
+        throw Error(ui::noCurve);
+    const QString path = m_chooser->saveName(texts::csvFilesFilter, ui::captureCurvesFileName, QStringLiteral("csv"));
+    if (!path.isEmpty())
+        saveFile(path, captureCurvesCsv(m_captureCurves));
 }
 
 std::optional<double> VolumeDialog::typedTargetRate() const

@@ -2,6 +2,8 @@
 
 #include "bandsource.h"
 
+#include "core/capturecurves.h"
+#include "core/dailyrecord.h"
 #include "core/ratecurve.h"
 #include "report/volumesheet.h"
 
@@ -16,6 +18,7 @@ class QLineEdit;
 
 namespace pluvex {
 
+class DailyCheckPanel;
 class FacilityTableModel;
 class ProjectInfoForm;
 class SurfaceTableModel;
@@ -26,8 +29,10 @@ struct VolumeProject;
 
 // 调蓄容积计算: a volume-method project on the current curve. The storage its target rate needs
 // (V = 10·H·φ·F) from the surfaces, zone by zone and for the site, and the check of the
-// facilities' storage against it. The numbers follow every keystroke; a wrong entry is named
-// instead of a result, a coefficient outside its kind's range is warned of. The project is kept
+// facilities' storage against it, by the volume method and day by day over the record, with
+// the capture curves by emptying time. The numbers follow every keystroke; a wrong entry is
+// named instead of a result, a coefficient outside its kind's range, a permeability out of
+// range, a slow emptying and a facility that does not count are warned of. The project is kept
 // in a project file, remembered between runs; closing or replacing it with unsaved changes
 // asks first. The calculation sheet is saved as a document or as PDF. The dialog is not modal:
 // the window stays usable beside it, and it follows each new calculation.
@@ -41,9 +46,10 @@ public:
     VolumeDialog(QWidget *parent, const QString &folder, QChar separator);
     ~VolumeDialog() override;
 
-    // The curve to read, rainfall in mm, where its rainfall comes from, and what the band of its
-    // data was computed from, if one was.
-    void setCurve(std::vector<RatePoint> curveMm, const RainfallBasis &basis, const std::optional<BandSource> &band);
+    // The curve to read, rainfall in mm, where its rainfall comes from, what the band of its
+    // data was computed from, if one was, and the record the plan is checked on day by day.
+    void setCurve(std::vector<RatePoint> curveMm, const RainfallBasis &basis, const std::optional<BandSource> &band,
+                  DailyRecord record);
     // The target rate of a project that has none yet.
     void proposeTargetRate(double rate);
     // Opens the project last opened or saved, when there is one and it still reads.
@@ -61,6 +67,9 @@ protected:
 
 private:
     void recalculate();
+    // Checks the plan day by day, when it has storage.
+    void simulate(const PlanChecks &checks, const QList<Facility> &facilities, std::optional<double> storage);
+    void saveCaptureCurves();
     void updateTitle();
     // The target rate as typed, none when it is empty or does not read.
     std::optional<double> typedTargetRate() const;
@@ -71,6 +80,8 @@ private:
     std::vector<RatePoint> m_curve;
     RainfallBasis m_basis;
     std::optional<BandSource> m_band;
+    DailyRecord m_record;
+    CaptureCurves m_captureCurves;
     QChar m_separator;
     std::unique_ptr<VolumeFileChooser> m_chooser;
     VolumeProjectFiles *m_files;
@@ -80,6 +91,7 @@ private:
     QLineEdit *m_target;
     QLabel *m_rainfall;
     VolumeResultPanel *m_results;
+    DailyCheckPanel *m_daily;
     QLabel *m_message;
     QLabel *m_warning;
 };

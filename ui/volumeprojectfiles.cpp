@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 #include <QWidget>
 
 namespace pluvex {
@@ -45,7 +46,11 @@ void VolumeProjectFiles::openLast()
     if (path.isEmpty() || !QFileInfo::exists(path))
         return;
     try {
-        show(readVolumeProjectFile(path), path);
+        QStringList notes;
+        show(readVolumeProjectFile(path, &notes), path);
+        // Said once the dialog is on the screen: it opens the remembered project before it shows.
+        if (!notes.isEmpty())
+            QTimer::singleShot(0, this, [this, notes] { tellChanges(notes); });
     } catch (const Error &) {
         // A remembered file that no longer reads is forgotten: the dialog starts empty.
         usersettings::setLastVolumeProject(QString());
@@ -137,18 +142,29 @@ void VolumeProjectFiles::open()
     const QString path = m_chooser.openName(ui::projectFilter, QStringLiteral("json"));
     if (path.isEmpty())
         return;
-    VolumeProject project = readVolumeProjectFile(path);
+    QStringList notes;
+    VolumeProject project = readVolumeProjectFile(path, &notes);
     // A surfaces file holds surfaces alone: it becomes a new, unsaved project of them, at the
     // target typed.
     const bool surfacesOnly = !path.endsWith(QLatin1String(".json"), Qt::CaseInsensitive);
     if (!surfacesOnly) {
         show(project, path);
+        if (!notes.isEmpty())
+            tellChanges(notes);
         return;
     }
     if (!project.targetRate)
         project.targetRate = m_editor.targetRate();
     show(project, QString());
     markModified();
+}
+
+void VolumeProjectFiles::tellChanges(const QStringList &notes)
+{
+    QMessageBox box(QMessageBox::Information, ui::changedFacilitiesTitle, notes.join(QLatin1Char('\n')),
+                    QMessageBox::Ok, m_dialog);
+    box.setObjectName(QStringLiteral("MessageChangedFacilities"));
+    box.exec();
 }
 
 void VolumeProjectFiles::newProject()

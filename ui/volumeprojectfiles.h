@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -16,7 +17,8 @@ class VolumeFileChooser;
 
 // The volume dialog's project as a file: which file it is and whether it has unsaved changes,
 // with the commands 新建, 打开…, 保存 and 另存为…, which ask before unsaved changes are lost. The
-// file last opened or saved is remembered between runs. The dialog supplies the project as
+// file last opened or saved is remembered between runs. A project of an older version whose
+// facilities now count differently opens with a message that says which and how. The dialog supplies the project as
 // typed and shows the project opened.
 class VolumeProjectFiles : public QObject
 {
@@ -62,6 +64,8 @@ private:
     // Asks what to do with unsaved changes: false when the user cancels (or a save fails).
     bool settleChanges(const QString &question);
     void show(const VolumeProject &project, const QString &path);
+    // Tells what counts differently now in a project saved by an older version.
+    void tellChanges(const QStringList &notes);
 
     QWidget *m_dialog;
     VolumeFileChooser &m_chooser;

@@ -3,6 +3,7 @@
 #include "uitexts.h"
 #include "volumestyles.h"
 
+#include "core/dailycheck.h"
 #include "core/numbers.h"
 #include "core/volumemethod.h"
 #include "core/volumeplan.h"
@@ -39,6 +40,7 @@ VolumeResultPanel::VolumeResultPanel(QChar separator, QWidget *parent)
     m_achievedRainfall = figure("LabelAchievedRainfall");
     m_achievedRate = figure("LabelAchievedRate");
     m_verdict = figure("LabelVerdict");
+    m_simulatedRate = figure("LabelSimulatedRate");
     m_storage->setObjectName(QStringLiteral("EditStorage"));
     QFont bold = m_volume->font();
     bold.setBold(true);
@@ -57,6 +59,7 @@ VolumeResultPanel::VolumeResultPanel(QChar separator, QWidget *parent)
     checkForm->addRow(ui::achievedRainfall, m_achievedRainfall);
     checkForm->addRow(ui::achievedRate, m_achievedRate);
     checkForm->addRow(ui::verdict, m_verdict);
+    checkForm->addRow(ui::simulatedRate, m_simulatedRate);
     auto *groups = new QHBoxLayout;
     groups->addWidget(result, 1);
     groups->addWidget(check, 1);
@@ -77,9 +80,11 @@ VolumeResultPanel::VolumeResultPanel(QChar separator, QWidget *parent)
 
 void VolumeResultPanel::clear(bool facilities)
 {
-    for (QLabel *label : {m_area, m_coefficient, m_volume, m_achievedRainfall, m_achievedRate, m_verdict})
+    for (QLabel *label :
+         {m_area, m_coefficient, m_volume, m_achievedRainfall, m_achievedRate, m_verdict, m_simulatedRate})
         label->setText(ui::none);
     m_verdict->setStyleSheet(QString());
+    m_simulatedRate->setStyleSheet(QString());
     m_zones->hide();
     m_storage->setReadOnly(facilities);
 }
@@ -121,7 +126,8 @@ void VolumeResultPanel::showChecks(const PlanChecks &checks)
                                 zone.provided ? formatFixed(*zone.provided, 2, m_separator) : ui::none,
                                 zone.achieved ? formatFixed(zone.achieved->rainfall, 2, m_separator) : ui::none,
                                 zone.achieved ? formatRate(zone.achieved->rate, m_separator) : ui::none,
-                                zone.provided ? (zone.meets() ? ui::met : ui::notMet) : ui::none};
+                                zone.provided ? (zone.meets() ? ui::met : ui::notMet) : ui::none,
+                                ui::none};
         for (int c = 0; c < cells.size(); ++c)
             m_zones->setItem(r, c, new QTableWidgetItem(cells.at(c)));
     }
@@ -130,6 +136,22 @@ void VolumeResultPanel::showChecks(const PlanChecks &checks)
     m_zones->setFixedHeight(m_zones->horizontalHeader()->sizeHint().height() + m_zones->verticalHeader()->length() +
                             2 * m_zones->frameWidth());
     m_zones->show();
+}
+
+void VolumeResultPanel::showSimulation(const PlanSimulation &simulation)
+{
+    const bool meets = simulation.site.meets(simulation.target);
+    m_simulatedRate->setText(
+        ui::simulatedRateLine.arg(formatRate(simulation.site.rate, m_separator), meets ? ui::met : ui::notMet));
+    m_simulatedRate->setStyleSheet(meets ? volumestyles::met : volumestyles::error);
+    if (m_zones->isHidden())
+        return;
+    const int column = m_zones->columnCount() - 1;
+    for (int r = 0; r < m_zones->rowCount(); ++r) {
+        const ZoneSimulation &zone =
+            std::size_t(r) < simulation.zones.size() ? simulation.zones[std::size_t(r)] : simulation.site;
+        m_zones->setItem(r, column, new QTableWidgetItem(formatRate(zone.rate, m_separator)));
+    }
 }
 
 std::optional<double> VolumeResultPanel::typedStorage() const

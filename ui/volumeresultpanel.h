@@ -12,10 +12,11 @@ namespace pluvex {
 
 struct Catchment;
 struct PlanChecks;
+struct PlanSimulation;
 
 // The figures of the volume dialog: F, φ and the design volume V; the storage provided, typed
-// or the facilities' sum, with its rainfall, rate and verdict; and a line per drainage zone and
-// for the site when there are zones.
+// or the facilities' sum, with its rainfall, rate and verdict, and the rate the day-by-day check
+// achieves; and a line per drainage zone and for the site when there are zones.
 class VolumeResultPanel : public QWidget
 {
     Q_OBJECT
@@ -28,6 +29,8 @@ public:
     void clear(bool facilities);
     void showCatchment(const Catchment &catchment);
     void showChecks(const PlanChecks &checks);
+    // The rates the day-by-day check achieves, beside the volume method's, after showChecks.
+    void showSimulation(const PlanSimulation &simulation);
 
     // The storage as typed: none when it is empty or the facilities' sum. Throws Error, in the
     // program's words, for a text that is not a storage volume.
@@ -47,6 +50,7 @@ private:
     QLabel *m_achievedRainfall;
     QLabel *m_achievedRate;
     QLabel *m_verdict;
+    QLabel *m_simulatedRate;
     QTableWidget *m_zones;
 };
 

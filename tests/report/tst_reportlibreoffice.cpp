@@ -103,15 +103,18 @@ class TestReportLibreOffice : public QObject
     // the PDF is named apart from the one LibreOffice makes of the document.
     void writeVolumeSheets(const QString &input)
     {
-        const QString project = writeInput("zones.json", R"({"format":"pluvex-volume-project","version":1,
+        const QString project = writeInput("zones.json", R"({"format":"pluvex-volume-project","version":2,
             "project":{"name":"东区地块","location":"某市某路","landArea":"1.5 hm²","organisation":"某设计院",
                        "designer":"张三","checker":"李四","reviewer":"王五","date":"2026年12月","targetSource":"规划条件第3条"},
             "targetRate":85,
             "surfaces":[{"name":"硬屋面、未铺石子的平屋面、沥青屋面","zone":"A","area":6000,"coefficient":0.85},
                         {"name":"绿地","zone":"A","area":4000,"coefficient":0.15},
                         {"name":"混凝土或沥青路面及广场","zone":"B","area":5000,"coefficient":0.85}],
-            "facilities":[{"name":"下沉式绿地","zone":"A","area":1000,"depth":0.15},
-                          {"name":"蓄水池","zone":"B","volume":60}]})");
+            "facilities":[{"name":"下沉式绿地","kind":"sunkenGreen","zone":"A","area":1000,"depth":0.15},
+                          {"name":"复杂型生物滞留设施","kind":"complexBioretention","zone":"A","volume":20,
+                           "permeability":1e-5,"infiltrationArea":100},
+                          {"name":"透水铺装","kind":"permeablePaving","zone":"A","area":2000,"depth":0.05},
+                          {"name":"蓄水池","kind":"cistern","zone":"B","volume":60,"emptyingHours":72}]})");
         for (const QString &name : {QString("sheet.docx"), QString("ownsheet.pdf")})
             m_tables[name] = cliLines({"--decimal-separator", ".", "--volume-project", project, "--volume-sheet",
                                        m_dir.filePath(name), input});
@@ -139,7 +142,7 @@ class TestReportLibreOffice : public QObject
         pdftotext.start("pdftotext", {path, "-"});
         pdftotext.waitForFinished(60000);
         const QStringList pages = QString::fromUtf8(pdftotext.readAllStandardOutput()).split('\f');
-        const QRegularExpression heading("^([一二三四五六七八]、|汇水分区：)");
+        const QRegularExpression heading("^([一二三四五六七八九]、|汇水分区：)");
         QStringList orphans;
         for (qsizetype page = 0; page + 1 < pages.size(); ++page) {
             const QString last = pages.at(page).trimmed().section('\n', -1).trimmed();
@@ -147,6 +150,26 @@ class TestReportLibreOffice : public QObject
                 orphans.append(last);
         }
         return orphans;
+    }
+
+    // What the sheet says of facilities that count in part or not at all, of a slow facility
+    // and of the day-by-day check.
+    static QStringList newSections()
+    {
+        return {"A：Vs + Wp = 170.00 + 7.20 = 177.20 m³ ≥ V = 93.14 m³，达标",
+                "B：Vs + Wp = 60.00 + 0.00 = 60.00 m³ < V = 69.45 m³，未达标",
+                "渗透量与排空时间",
+                "2. 复杂型生物滞留设施：Wp = K·J·As·ts = 10⁻⁵ × 1 × 100 × 2 × 3600 = 7.20 m³",
+                "4. 蓄水池：排空时间按给定值取72 h",
+                "计入规则",
+                "不计入总调蓄容积的设施",
+                "九、连续模拟校核",
+                "不同排空时间的控制率曲线"};
+    }
+
+    static int imageCount(const QByteArray &pdf)
+    {
+        return int(QString::fromLatin1(pdf).count(QRegularExpression("/Subtype\\s*/Image")));
     }
 
     static int pageCount(const QByteArray &pdf)
@@ -251,9 +274,10 @@ private Q_SLOTS:
     }
 
     // The sheet of two zones as LibreOffice reads the document: every section, the tables with
-    // their 合计 rows, the comparison lines, the picture, on a few pages that keep each heading
-    // with what follows it. The curve reads 16.34 mm at 85 %: A needs 16.34 × 0.570 × 1 × 10 =
-    // 93.138, up 93.14; B 16.34 × 0.85 × 5 = 69.445, up 69.45.
+    // their 合计 rows, the facilities with what each counts and why, the comparison lines, the
+    // day-by-day check, both pictures, on a few pages that keep each heading with what follows
+    // it. The curve reads 16.34 mm at 85 %: A needs 16.34 × 0.570 × 1 × 10 = 93.138, up 93.14;
+    // B 16.34 × 0.85 × 5 = 69.445, up 69.45.
     void volumeSheetReadsBack()
     {
         // The plan falls short in zone B: the run says so by its exit code.
@@ -261,19 +285,25 @@ private Q_SLOTS:
         const QStringList lines = textLines("sheet.docx");
         QCOMPARE(lines.first(), "调蓄容积计算书");
         for (const char *line :
-             {"项目名称：东区地块", "设计：张三　　校对：李四　　审核：王五", "二、设计依据", "2. 《室外排水设计标准》GB 50014-2021",
-              "资料来源：rain.txt", "资料长度：日降雨量12日，其中大于2mm的降雨日11日参与统计。", "目标来源（规划条件）：规划条件第3条",
-              "汇水分区：A", "汇水分区：B", "注：按建设后下垫面计算，雨量径流系数按《指南》表4-3取值。", "综合雨量径流系数 φ = Σφ·F / ΣF = 5700 / 10000.00 = 0.570",
-              "A：Vs = 150.00 m³ ≥ V = 93.14 m³，达标", "B：Vs = 60.00 m³ < V = 69.45 m³，未达标",
-              "八、校核"})
+             {"项目名称：东区地块", "设计：张三　　校对：李四　　审核：王五", "二、设计依据",
+              "2. 《室外排水设计标准》GB 50014-2021", "资料来源：rain.txt",
+              "资料长度：日降雨量12日，其中大于2mm的降雨日11日参与统计。", "目标来源（规划条件）：规划条件第3条",
+              "汇水分区：A", "汇水分区：B", "注：按建设后下垫面计算，雨量径流系数按《指南》表4-3取值。",
+              "综合雨量径流系数 φ = Σφ·F / ΣF = 5700 / 10000.00 = 0.570", "八、校核"})
+            QVERIFY2(lines.contains(line), qPrintable(line));
+        for (const QString &line : newSections())
             QVERIFY2(lines.contains(line), qPrintable(line));
         QCOMPARE(lines.count("合计"), 3);
-        QVERIFY(lines.count("全场地") >= 2);
+        QVERIFY(lines.count("全场地") >= 3);
+        QCOMPARE(
+            lines.filter(QRegularExpression("^(A|B|全场地)：控制率 = 控制量 / 径流总量 = [0-9.]+ / [0-9.]+ = [0-9.]+%"))
+                .size(),
+            3);
 
         const QByteArray pdf = readFile(converted("sheet.docx", "pdf"));
         QVERIFY(pdf.startsWith("%PDF"));
-        QVERIFY(pdf.contains("/Subtype/Image") || pdf.contains("/Subtype /Image"));
-        QVERIFY2(pageCount(pdf) >= 2 && pageCount(pdf) <= 5, qPrintable(QString::number(pageCount(pdf))));
+        QCOMPARE(imageCount(pdf), 2);
+        QVERIFY2(pageCount(pdf) >= 3 && pageCount(pdf) <= 8, qPrintable(QString::number(pageCount(pdf))));
         QCOMPARE(headingsEndingPages(converted("sheet.docx", "pdf")), QStringList());
     }
 
@@ -283,11 +313,14 @@ private Q_SLOTS:
     {
         const QByteArray pdf = readFile(m_dir.filePath("ownsheet.pdf"));
         QVERIFY(pdf.startsWith("%PDF"));
-        QVERIFY(pdf.contains("/Subtype /Image") || pdf.contains("/Subtype/Image"));
-        QVERIFY2(pageCount(pdf) >= 2 && pageCount(pdf) <= 5, qPrintable(QString::number(pageCount(pdf))));
+        QCOMPARE(imageCount(pdf), 2);
+        QVERIFY2(pageCount(pdf) >= 3 && pageCount(pdf) <= 8, qPrintable(QString::number(pageCount(pdf))));
         const QString text = pdfLines(m_dir.filePath("ownsheet.pdf")).join('\n');
-        for (const char *line : {"调蓄容积计算书", "项目名称：东区地块", "汇水分区：A", "合计", "B：Vs = 60.00 m³ < V = 69.45 m³，未达标"})
+        for (const char *line : {"调蓄容积计算书", "项目名称：东区地块", "汇水分区：A", "合计"})
             QVERIFY2(text.contains(line), qPrintable(line));
+        // pdftotext breaks a long line where the page does.
+        for (const QString &line : newSections())
+            QVERIFY2(QString(text).remove('\n').contains(line), qPrintable(line));
         QCOMPARE(headingsEndingPages(m_dir.filePath("ownsheet.pdf")), QStringList());
     }
 

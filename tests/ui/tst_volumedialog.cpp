@@ -1,13 +1,18 @@
 // 调蓄容积计算 driven as a person uses it: opened beside the window from the chart's menu or F6,
-// following a new calculation, typing surfaces and facilities, checking a plan zone by zone,
-// keeping the project in its file, asking before unsaved work is lost, saving the sheet.
+// following a new calculation, typing surfaces and facilities, checking a plan zone by zone and
+// day by day, keeping the project in its file, asking before unsaved work is lost, saving the
+// sheet and the capture curves.
 #include "controls.h"
 #include "modalanswer.h"
 #include "windowdriver.h"
 #include "windowtest.h"
+#include "chart/capturecurveschart.h"
 #include "core/calculation.h"
+#include "core/dailyrecord.h"
+#include "core/facilitykind.h"
 #include "core/inputfile.h"
 #include "core/numbers.h"
+#include "core/platform.h"
 #include "core/ratecurve.h"
 #include "core/volumeprojectfile.h"
 #include "progress/progresswindow.h"
@@ -19,6 +24,9 @@
 #include <QAbstractItemModelTester>
 #include <QAction>
 #include <QApplication>
+#include <QChart>
+#include <QAbstractSeries>
+#include <QComboBox>
 #include <QFile>
 #include <QInputMethodEvent>
 #include <QLabel>
@@ -26,6 +34,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTableView>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QtTest>
 
@@ -81,13 +90,60 @@ QByteArray readAll(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-std::vector<RatePoint> tenDaysCurve()
+std::vector<RatePoint> curveOf(const QByteArray &days)
 {
-    RainfallSeries raw = rawListFromBytes(tenDays);
+    RainfallSeries raw = rawListFromBytes(days);
     CalculationResult data;
     SilentListener listener;
     calculateRates(raw, data, 0, systemDecimalSeparator(), listener);
     return rateCurve(data);
+}
+
+std::vector<RatePoint> tenDaysCurve()
+{
+    return curveOf(tenDays);
+}
+
+DailyRecord recordOf(const QByteArray &days)
+{
+    return dailyRecordOf(rawListFromBytes(days), RainUnitMillimetre, systemDecimalSeparator());
+}
+
+// Two years of days, a storm every third day and now and then on the day after one: enough
+// wet spells that storage emptying in three days is often still partly full.
+QByteArray twoYears()
+{
+    QByteArray days;
+    for (int day = 0; day < 730; ++day) {
+        int depth = 0;
+        if (day % 3 == 0)
+            depth = day * 7 % 37 + 3;
+        else if (day % 10 == 1)
+            depth = 15;
+        days += QByteArray::number(depth) + '\n';
+    }
+    return days;
+}
+
+// The dialog on `days` at 85 %, shown, with one surface of 15 000 m² at φ 0.6.
+void openOn(VolumeDialog &dialog, const QByteArray &days)
+{
+    dialog.setCurve(curveOf(days), {"days.txt", 10, 10, {}}, std::nullopt, recordOf(days));
+    dialog.proposeTargetRate(85);
+    dialog.surfaces()->setSurfaces({{"场地", 15000, 0.6}});
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+}
+
+QString cell(const QAbstractItemModel *model, int row, int column)
+{
+    return model->index(row, column).data().toString();
+}
+
+// The number of a figure shown with its unit or as a rate.
+double shownNumber(QString text)
+{
+    return text.remove(" m³").remove('%').replace(systemDecimalSeparator(), '.').toDouble();
 }
 
 // Answers the question about unsaved changes with the button of `name`, handing its text on.
@@ -155,7 +211,7 @@ private Q_SLOTS:
     void volumeAndPlanCheck()
     {
         VolumeDialog dialog(nullptr, dir.path(), systemDecimalSeparator());
-        dialog.setCurve(tenDaysCurve(), {"ten.txt", 10, 10, {}}, std::nullopt);
+        dialog.setCurve(tenDaysCurve(), {"ten.txt", 10, 10, {}}, std::nullopt, recordOf(tenDays));
         dialog.proposeTargetRate(85);
         QAbstractItemModelTester surfacesTester(dialog.surfaces());
         QAbstractItemModelTester facilitiesTester(dialog.facilities());
@@ -224,13 +280,225 @@ private Q_SLOTS:
         QCOMPARE(dialog.surfaces()->rowCount(), 0);
     }
 
+    // Each kind counts as the guideline says: the list names what each contributes, a row shows
+    // its counted Vs, its Wp and its emptying time, and what is not counted or too slow is
+    // warned of in the guideline's words.
+    void facilitiesCountAsTheGuidelineSays()
+    {
+        VolumeDialog dialog(nullptr, dir.path(), systemDecimalSeparator());
+        CHECKED(openOn(dialog, tenDays));
+        QAbstractItemModelTester tester(dialog.facilities());
+        QCOMPARE(labelText(dialog, "LabelVolume"), local("148.77 m³"));
+
+        // 透水铺装 picked from the list counts nothing, and says why.
+        child<QTabWidget>(dialog, "TabsVolume")->setCurrentIndex(1);
+        auto *table = child<QTableView>(dialog, "GridFacilities");
+        child<QPushButton>(dialog, "ButtonAddFacility")->click();
+        QTRY_VERIFY(table->hasFocus());
+        table->setCurrentIndex(dialog.facilities()->index(0, FacilityTableModel::NameColumn));
+        QTest::keyClick(table, Qt::Key_F2);
+        auto *kinds = qobject_cast<QComboBox *>(QApplication::focusWidget());
+        QVERIFY(kinds);
+        QStringList shown;
+        for (int i = 0; i < kinds->count(); ++i)
+            shown.append(kinds->itemText(i));
+        for (const char *kind : {"下沉式绿地（计入总调蓄容积）", "渗管/渠（渗透量计入总调蓄容积，调蓄容积不计入）",
+                                 "调节塘（不计入总调蓄容积）", "透水铺装（不计入总调蓄容积）",
+                                 "自定义设施（按输入的调蓄容积计入，可改为设施名称）"})
+            QVERIFY2(shown.contains(kind), kind);
+        QCOMPARE(shown.size(), 21);
+        kinds->setCurrentIndex(kinds->findData("透水铺装"));
+        QTest::keyClick(kinds, Qt::Key_Tab);
+        QCOMPARE(cell(dialog.facilities(), 0, FacilityTableModel::NameColumn), QString("透水铺装"));
+        QVERIFY(dialog.facilities()->setData(dialog.facilities()->index(0, FacilityTableModel::VolumeColumn), "300"));
+        QCOMPARE(cell(dialog.facilities(), 0, FacilityTableModel::CountedColumn), QString("不计入"));
+        QCOMPARE(child<QLineEdit>(dialog, "EditStorage")->text(), local("0.00"));
+        QCOMPARE(labelText(dialog, "LabelVerdict"), QString("未达标"));
+        QVERIFY(
+            labelText(dialog, "LabelWarning")
+                .startsWith("注意：设施第1行：设施“透水铺装”（透水铺装）不计入总调蓄容积：「透水铺装和绿色屋顶仅参与"));
+
+        // Name, volume (or area × depth), K, As, release rate, emptying time; then what the row
+        // shows: Vs, Wp, emptying time. 500 × 0.2 = 100 m³ with K·As = 0.002 m³/s: Wp = 0.002 ×
+        // 7200 = 14.40 m³, emptied in 100 / 7.2 = 13.89 h; 60 m³ used at 20 m³/d lasts 72 h.
+        struct Row
+        {
+            Facility facility;
+            QStringList shown;
+        };
+        const auto facility = [](const char *name, double area, double depth, std::optional<double> volume) {
+            Facility facility;
+            facility.name = name;
+            facility.area = area;
+            facility.depth = depth;
+            facility.volume = volume;
+            return facility;
+        };
+        std::vector<Row> rows{{facility("复杂型生物滞留设施", 500, 0.2, std::nullopt), {"100.00", "14.40", "13.89"}},
+                              {facility("蓄水池", 0, 0, 60.0), {"60.00", "", "72.00"}},
+                              {facility("渗管/渠", 0, 0, 30.0), {"不计入", "3.60", "—"}},
+                              {facility("下沉式绿地", 300, 0.1, std::nullopt), {"30.00", "", "一天内"}},
+                              {facility("调节池", 0, 0, 200.0), {"不计入", "不计入", "—"}},
+                              {facility("1号调蓄池", 0, 0, 10.0), {"10.00", "", "30.00"}},
+                              {facility("渗井", 0, 0, 5.0), {"5.00", "0.01", "694.44"}}};
+        rows[0].facility.permeability = 1e-5;
+        rows[0].facility.infiltrationArea = 200;
+        rows[1].facility.releaseRate = 20;
+        rows[2].facility.permeability = 5e-6;
+        rows[2].facility.infiltrationArea = 100;
+        rows[5].facility.emptyingHours = 30;
+        rows[6].facility.permeability = 2e-7;
+        rows[6].facility.infiltrationArea = 10;
+        QList<Facility> facilities;
+        for (Row &row : rows) {
+            row.facility.kind = facilityKindNamed(row.facility.name).value_or(FacilityKind::Own);
+            facilities.append(row.facility);
+        }
+        dialog.facilities()->setFacilities(facilities);
+        QCOMPARE(dialog.facilities()->facilities(), facilities);
+        for (int r = 0; r < int(rows.size()); ++r) {
+            const QStringList shownRow{cell(dialog.facilities(), r, FacilityTableModel::CountedColumn),
+                                       cell(dialog.facilities(), r, FacilityTableModel::InfiltrationColumn),
+                                       cell(dialog.facilities(), r, FacilityTableModel::EmptyingTimeColumn)};
+            QStringList expected;
+            for (const QString &text : rows[std::size_t(r)].shown)
+                expected.append(local(text));
+            QCOMPARE(shownRow, expected);
+        }
+        // Vs 100 + 60 + 30 + 10 + 5 and Wp 14.40 + 3.60 + 0.01.
+        QCOMPARE(child<QLineEdit>(dialog, "EditStorage")->text(), local("223.01"));
+        QCOMPARE(labelText(dialog, "LabelVerdict"), QString("达标"));
+        const QStringList warnings = labelText(dialog, "LabelWarning").split('\n');
+        for (const QString &warning :
+             {QString(
+                  "注意：设施第2行：排空时间超过24 "
+                  "h：控制率曲线假定设施一天内排空，以连续模拟校核为准；「渗透塘排空时间不应大于 24 h」（第36–37页）"),
+              QString("注意：设施第2行：排空时间超过36 "
+                      "h：生物滞留设施、下沉式绿地、渗透塘、渗井「当调蓄空间雨水的排空时间超过 36 h "
+                      "时」，应置换覆盖层、种植土或填料（第58页）"),
+              QString("注意：设施第7行：设施“渗井”的渗透系数K=2E-7 m/s不在10⁻⁶～10⁻³ "
+                      "m/s之间：《建筑与小区雨水控制及利用工程技术规范》GB "
+                      "50400-2016第4.1.3条要求渗透系统的土壤渗透系数在此范围内")})
+            QVERIFY2(warnings.contains(warning), qPrintable(warning));
+        QVERIFY(warnings.contains(QString(
+            "注意：设施第6行：排空时间超过24 "
+            "h：控制率曲线假定设施一天内排空，以连续模拟校核为准；「渗透塘排空时间不应大于 24 h」（第36–37页）")));
+        QVERIFY(!warnings.join('\n').contains("设施第6行：排空时间超过36 h"));
+        QVERIFY(warnings.join('\n').contains("注意：设施第5行：设施“调节池”（调节池）不计入总调蓄容积"));
+        QVERIFY(!warnings.join('\n').contains("设施第1行"));
+
+        // K and a release rate together are one way of emptying too many.
+        QVERIFY(
+            dialog.facilities()->setData(dialog.facilities()->index(0, FacilityTableModel::ReleaseRateColumn), "5"));
+        QCOMPARE(
+            labelText(dialog, "LabelMessage"),
+            QString("设施第1行：设施“复杂型生物滞留设施”的排空只能给出一种：渗透（K、As）、排放或回用流量、排空时间"));
+        QCOMPARE(cell(dialog.facilities(), 0, FacilityTableModel::CountedColumn), QString());
+        QString question;
+        onChangesQuestion("ButtonDiscardChanges", &question);
+        dialog.close();
+    }
+
+    // The day-by-day check stands beside the volume method: a cistern of exactly V that empties
+    // in 72 h meets the target by volume and falls short day by day, needing more storage;
+    // emptied within the day, both agree. The capture curves mark the target and save as CSV.
+    void dailyCheckBesideTheVolumeMethod()
+    {
+        VolumeDialog dialog(nullptr, dir.path(), systemDecimalSeparator());
+        const QByteArray days = twoYears();
+        CHECKED(openOn(dialog, days));
+        const double required = shownNumber(labelText(dialog, "LabelVolume"));
+        Facility cistern;
+        cistern.name = "蓄水池";
+        cistern.volume = required;
+        cistern.kind = FacilityKind::Cistern;
+        cistern.emptyingHours = 72;
+        dialog.facilities()->setFacilities({cistern});
+        QCOMPARE(labelText(dialog, "LabelVerdict"), QString("达标"));
+        const QString volumeRate = labelText(dialog, "LabelAchievedRate");
+        const QString simulated = labelText(dialog, "LabelSimulatedRate");
+        QVERIFY2(simulated.endsWith("，未达标"), qPrintable(simulated));
+
+        auto *grid = child<QTableWidget>(dialog, "GridDailyCheck");
+        QCOMPARE(grid->rowCount(), 1);
+        QCOMPARE(grid->item(0, 0)->text(), QString("全场地"));
+        QCOMPARE(grid->item(0, 1)->text(), volumeRate);
+        QVERIFY(shownNumber(grid->item(0, 2)->text()) < 85);
+        QCOMPARE(simulated, grid->item(0, 2)->text() + "，未达标");
+        // Controlled over runoff is the rate shown.
+        QCOMPARE(formatRate(shownNumber(grid->item(0, 4)->text()) * 100 / shownNumber(grid->item(0, 3)->text()),
+                            systemDecimalSeparator()),
+                 grid->item(0, 2)->text());
+        QVERIFY(grid->item(0, 5)->text().startsWith("第"));
+        QVERIFY(shownNumber(grid->item(0, 7)->text()) > required);
+        QCOMPARE(grid->item(0, 8)->text(), QString("未达标"));
+        auto *years = child<QTableWidget>(dialog, "GridDailyYears");
+        QCOMPARE(years->rowCount(), 2);
+        QCOMPARE(years->item(1, 0)->text(), QString("第2年"));
+
+        auto *chart = child<CaptureCurvesChart>(dialog, "ChartCapture");
+        QStringList names;
+        for (const QAbstractSeries *series : chart->chart()->series())
+            names.append(series->name());
+        QCOMPARE(names.mid(0, 4), QStringList({"排空24 h（即控制率曲线）", "排空48 h", "排空72 h", "目标85.00%"}));
+
+        // Emptied within the day, the record's rate is the curve's at the storage's depth.
+        dialog.facilities()->setData(dialog.facilities()->index(0, FacilityTableModel::EmptyingHoursColumn), QString());
+        QVERIFY(qAbs(shownNumber(labelText(dialog, "LabelSimulatedRate").section("，", 0, 0)) -
+                     shownNumber(labelText(dialog, "LabelAchievedRate"))) <= 0.015);
+
+        const QString path = dir.filePath("curves.csv");
+        onNextModal([&](QWidget *chooser) { acceptFile(chooser, path); });
+        child<QPushButton>(dialog, "ButtonSaveCaptureCurves")->click();
+        const QList<QByteArray> lines = readAll(path).split('\n');
+        QCOMPARE(decodeGbk(lines.first()), QString("设计降雨量(mm),排空24h,排空48h,排空72h\r"));
+        QVERIFY(lines.at(1).startsWith("1,"));
+        QString question;
+        onChangesQuestion("ButtonDiscardChanges", &question);
+        dialog.close();
+    }
+
+    // A project of the version before, with facilities that now count differently, opens with a
+    // message naming them; none is lost, and 植草沟 reads as 转输型 until its kind is chosen.
+    void oldProjectSaysWhatChanged()
+    {
+        const QString path = writeTestFile(dir, "old.json", R"({"format":"pluvex-volume-project","version":1,
+            "targetRate":85,"surfaces":[{"name":"场地","area":15000,"coefficient":0.6}],
+            "facilities":[{"name":"下沉式绿地","area":1000,"depth":0.1},{"name":"透水铺装","area":2000,"depth":0.05},
+                          {"name":"绿色屋顶","volume":40},{"name":"植草沟","area":100,"depth":0.2}]})");
+        VolumeDialog dialog(nullptr, dir.path(), systemDecimalSeparator());
+        dialog.setCurve(tenDaysCurve(), {"ten.txt", 10, 10, {}}, std::nullopt, recordOf(tenDays));
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QString message;
+        onNextModal([&](QWidget *chooser) {
+            onNextModal([&](QWidget *modal) {
+                auto *box = qobject_cast<QMessageBox *>(modal);
+                QVERIFY(box);
+                message = box->text();
+                box->button(QMessageBox::Ok)->click();
+            });
+            acceptFile(chooser, path);
+        });
+        child<QPushButton>(dialog, "ButtonOpenProject")->click();
+        for (const char *part : {"透水铺装", "绿色屋顶", "设施“植草沟”读作转输型植草沟", "文件中的数据均已保留。"})
+            QVERIFY2(message.contains(part), qPrintable(message));
+        QVERIFY(!message.contains("下沉式绿地"));
+        QCOMPARE(dialog.facilities()->rowCount(), 4);
+        QCOMPARE(cell(dialog.facilities(), 3, FacilityTableModel::NameColumn), QString("转输型植草沟"));
+        for (int row = 1; row < 4; ++row)
+            QCOMPARE(cell(dialog.facilities(), row, FacilityTableModel::CountedColumn), QString("不计入"));
+        QCOMPARE(child<QLineEdit>(dialog, "EditStorage")->text(), local("100.00"));
+        QVERIFY(!dialog.isModified());
+    }
+
     // A project of two zones typed in, saved, reopened after a new run, and protected from loss.
     void twoZoneProjectRoundTrip()
     {
         const QString path = dir.filePath("project.json");
         {
             VolumeDialog dialog(nullptr, dir.path(), systemDecimalSeparator());
-            dialog.setCurve(tenDaysCurve(), {"ten.txt", 10, 10, {}}, std::nullopt);
+            dialog.setCurve(tenDaysCurve(), {"ten.txt", 10, 10, {}}, std::nullopt, recordOf(tenDays));
             dialog.proposeTargetRate(85);
             dialog.show();
             QVERIFY(QTest::qWaitForWindowActive(&dialog));
@@ -272,7 +540,7 @@ private Q_SLOTS:
 
         // A new dialog, as after a restart, opens the project remembered.
         VolumeDialog dialog(nullptr, dir.path(), systemDecimalSeparator());
-        dialog.setCurve(tenDaysCurve(), {"ten.txt", 10, 10, {}}, std::nullopt);
+        dialog.setCurve(tenDaysCurve(), {"ten.txt", 10, 10, {}}, std::nullopt, recordOf(tenDays));
         dialog.openLastProject();
         QCOMPARE(child<QLineEdit>(dialog, "EditProjectName")->text(), QString("东区地块"));
         QCOMPARE(dialog.surfaces()->surfaces(), saved.surfaces);
