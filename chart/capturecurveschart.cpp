@@ -49,7 +49,7 @@ CaptureCurvesChart::CaptureCurvesChart(QWidget *parent)
     m_bottomAxis->setLabelFormat(QStringLiteral("%.0f"));
     m_leftAxis->setLabelFormat(QStringLiteral("%.0f"));
     m_leftAxis->setRange(0, 100);
-    m_leftAxis->setTickCount(11);
+    m_leftAxis->setTickCount(6);
 }
 
 void CaptureCurvesChart::setCurves(const CaptureCurves &curves, std::optional<double> target)
@@ -121,6 +121,7 @@ QImage captureCurvesImage(const CaptureCurves &curves, double target, QSize size
         axis->setTitleFont(font);
         axis->setLabelsFont(font);
     }
+    view.leftAxis()->setTickCount(11);
     view.setCurves(curves, target);
     view.chart()->setGeometry(QRectF(QPointF(0, 0), QSizeF(logical)));
     // The chart lays out its plot area, axes and labels here, not in the posted events that a

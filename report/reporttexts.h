@@ -163,9 +163,8 @@ inline QString sheetCalendarYears() { return QStringLiteral("%1–%2年"); }
 inline QString sheetNumberedYears() { return QStringLiteral("按每年365.25日分为%1年"); }
 inline QStringList sheetDailyHeader()
 {
-    return {QStringLiteral("汇水分区"), QStringLiteral("径流总量(m³)"), QStringLiteral("控制量(m³)"), QStringLiteral("控制率"),
-            QStringLiteral("最不利年份"), QStringLiteral("该年控制率"), QStringLiteral("达标所需Vs + Wp(m³)"),
-            QStringLiteral("结论")};
+    return {QStringLiteral("汇水分区"), QStringLiteral("控制率"), QStringLiteral("最不利年份"), QStringLiteral("该年控制率"),
+            QStringLiteral("达标所需Vs + Wp(m³)"), QStringLiteral("结论")};
 }
 inline QString sheetCalendarYear() { return QStringLiteral("%1年"); }
 inline QString sheetNumberedYear() { return QStringLiteral("第%1年"); }

@@ -372,7 +372,7 @@ void addDailyCheck(SheetBuilder &sheet, const VolumeSheetData &data)
                 sheetWorstYearLine().arg(yearName(*zone->worstYear, data.record.dated), rate(zone->worstYear->rate)));
         if (zone->neededStorage && check->provided)
             sheet.paragraph(sheetNeededLine().arg(fixed(*zone->neededStorage, 2), fixed(*check->provided, 2)));
-        table.rows.append({zoneName(*check), fixed(zone->runoff, 2), fixed(zone->controlled, 2), rate(zone->rate),
+        table.rows.append({zoneName(*check), rate(zone->rate),
                            zone->worstYear ? yearName(*zone->worstYear, data.record.dated) : sheetNotApplicable(),
                            zone->worstYear ? rate(zone->worstYear->rate) : sheetNotApplicable(),
                            zone->neededStorage ? fixed(*zone->neededStorage, 2) : sheetNotApplicable(),

@@ -35,6 +35,7 @@ QTableWidget *figureTable(const char *name, const QStringList &columns, QWidget 
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->verticalHeader()->hide();
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
     return table;
 }
 
@@ -56,9 +57,8 @@ DailyCheckPanel::DailyCheckPanel(QChar separator, QWidget *parent)
     m_reason->setObjectName(QStringLiteral("LabelDailyCheck"));
     m_reason->setWordWrap(true);
     m_reason->setStyleSheet(volumestyles::hint);
-    auto *method = new QLabel(ui::dailyCheckMethod, this);
-    method->setWordWrap(true);
-    method->setStyleSheet(volumestyles::hint);
+    // The method is one hover away: the tab's room goes to the figures and the curves.
+    m_zones->setToolTip(ui::dailyCheckMethod);
     auto *save = new QPushButton(ui::saveCaptureCurves, this);
     save->setObjectName(QStringLiteral("ButtonSaveCaptureCurves"));
     save->setAutoDefault(false);
@@ -79,7 +79,6 @@ DailyCheckPanel::DailyCheckPanel(QChar separator, QWidget *parent)
     lower->addLayout(curves, 1);
 
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(method);
     layout->addWidget(m_reason);
     layout->addWidget(m_zones);
     layout->addLayout(lower, 1);

@@ -22,10 +22,11 @@ void setUpFacilityTable(QTableView *table)
     }
     table->setItemDelegateForColumn(FacilityTableModel::NameColumn, new NameChoiceDelegate(choices, table));
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    // Numbers are short: the row's figures at its end stay within reach.
     table->setColumnWidth(FacilityTableModel::NameColumn, 150);
-    for (const int column :
-         {FacilityTableModel::ZoneColumn, FacilityTableModel::DepthColumn, FacilityTableModel::InfiltrationHoursColumn})
-        table->setColumnWidth(column, 70);
+    table->setColumnWidth(FacilityTableModel::ZoneColumn, 64);
+    for (int column = FacilityTableModel::AreaColumn; column <= FacilityTableModel::EmptyingTimeColumn; ++column)
+        table->setColumnWidth(column, column == FacilityTableModel::InfiltrationHoursColumn ? 48 : 76);
 }
 
 } // namespace pluvex

@@ -1,6 +1,8 @@
 #include "namechoicedelegate.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QScrollBar>
 
 namespace pluvex {
 
@@ -18,6 +20,9 @@ QWidget *NameChoiceDelegate::createEditor(QWidget *parent, const QStyleOptionVie
     editor->setInsertPolicy(QComboBox::NoInsert);
     for (const Choice &choice : m_choices)
         editor->addItem(choice.shown, choice.name);
+    // The list as wide as its longest choice, which says more than the cell has room for.
+    editor->view()->setMinimumWidth(editor->view()->sizeHintForColumn(0) + 2 * editor->view()->frameWidth() +
+                                    editor->view()->verticalScrollBar()->sizeHint().width());
     return editor;
 }
 
