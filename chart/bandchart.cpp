@@ -13,7 +13,8 @@ namespace pluvex {
 namespace {
 
 const QColor bandDesignColour(68, 102, 163);
-const QColor bandAreaColour(68, 102, 163, 60);
+const QColor bandAreaColour(68, 102, 163, 110);
+const QColor bandEdgeColour(68, 102, 163, 200);
 
 } // namespace
 
@@ -22,7 +23,7 @@ BandChart::BandChart(const QString &bottomTitle, const QString &leftTitle, QWidg
       m_upper(new QLineSeries(chart())), m_area(new QAreaSeries(m_upper, m_lower))
 {
     setObjectName(QStringLiteral("ChartBand"));
-    m_area->setPen(QPen(bandAreaColour, 1));
+    m_area->setPen(QPen(bandEdgeColour, 1));
     m_area->setBrush(bandAreaColour);
     m_design->setPen(QPen(bandDesignColour, 2));
     m_design->setPointsVisible(true);
@@ -31,9 +32,9 @@ BandChart::BandChart(const QString &bottomTitle, const QString &leftTitle, QWidg
         series->attachAxis(m_bottomAxis);
         series->attachAxis(m_leftAxis);
     }
-    m_bottomAxis->setRange(0, 100);
-    m_bottomAxis->setTickCount(11);
-    m_bottomAxis->setLabelFormat(QStringLiteral("%.0f"));
+    m_leftAxis->setRange(0, 100);
+    m_leftAxis->setTickCount(11);
+    m_leftAxis->setLabelFormat(QStringLiteral("%.0f"));
 }
 
 void BandChart::setBand(const ChartLine &design, const ChartLine &lower, const ChartLine &upper,
@@ -48,12 +49,13 @@ void BandChart::setBand(const ChartLine &design, const ChartLine &lower, const C
     double high = std::numeric_limits<double>::lowest();
     for (const QList<QPointF> *points : {&design.points, &lower.points, &upper.points}) {
         for (const QPointF &point : *points) {
-            low = std::min(low, point.y());
-            high = std::max(high, point.y());
+            low = std::min(low, point.x());
+            high = std::max(high, point.x());
         }
     }
+    showValues(low <= high);
     if (low <= high)
-        fitLeftAxis(low, high);
+        fitBottomAxis(low, high);
 }
 
 } // namespace pluvex

@@ -7,8 +7,9 @@ class QLineSeries;
 
 namespace pluvex {
 
-// The design rainfall against the control rate with its band: the area from the lower to the
-// upper bound, and over it the line of the rainfall as computed.
+// The control rate against the design rainfall, as the main chart has them (rainfall along the
+// bottom, rate up the left), with the band: the area from the lower to the upper bound of the
+// rainfall at each rate, and over it the line of the rainfall as computed.
 class BandChart : public StudyChart
 {
     Q_OBJECT
@@ -16,7 +17,8 @@ class BandChart : public StudyChart
 public:
     BandChart(const QString &bottomTitle, const QString &leftTitle, QWidget *parent = nullptr);
 
-    // The lines share their rates; `lower` and `upper` name the area in the legend by `bandName`.
+    // The lines' points are (rainfall, rate) and share their rates; `lower` and `upper` name
+    // the area in the legend by `bandName`.
     void setBand(const ChartLine &design, const ChartLine &lower, const ChartLine &upper, const QString &bandName);
 
 private:

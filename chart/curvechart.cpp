@@ -9,12 +9,14 @@
 
 #include <QChart>
 #include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QLineSeries>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QValueAxis>
 
+#include <algorithm>
 #include <cmath>
 
 namespace pluvex {
@@ -31,10 +33,10 @@ constexpr double hitTolerance = 5;
 constexpr int diamondRadius = 4;
 constexpr int bottomMarginPercent = 3;
 
-// A tick step of 1, 2 or 5 times a power of ten that gives at most ten steps over `span`.
-double tickInterval(double span)
+// A tick step of 1, 2 or 5 times a power of ten that gives at most `steps` steps over `span`.
+double tickInterval(double span, int steps)
 {
-    const double rough = span / 10;
+    const double rough = span / steps;
     const double power = std::pow(10.0, std::floor(std::log10(rough)));
     for (const double factor : {1.0, 2.0, 5.0}) {
         if (factor * power >= rough)
@@ -43,11 +45,13 @@ double tickInterval(double span)
     return 10 * power;
 }
 
-void setBottomRange(QValueAxis *axis, double maximum)
+void setBottomRange(QValueAxis *axis, double maximum, int steps)
 {
     // The axis lays out its ticks after each call: the larger step goes first, so a wide
     // range never meets a small step (32766 mm at a step of 1 would be 32766 labels).
-    const double interval = tickInterval(maximum);
+    const double interval = tickInterval(maximum, steps);
+    if (axis->max() == maximum && axis->tickInterval() == interval)
+        return;
     if (interval > axis->tickInterval()) {
         axis->setTickInterval(interval);
         axis->setRange(0, maximum);
@@ -98,7 +102,7 @@ CurveChart::CurveChart(QWidget *parent)
     m_bottomAxis->setLabelFormat(QStringLiteral("%.0f"));
     m_bottomAxis->setTickType(QValueAxis::TicksDynamic);
     m_bottomAxis->setTickAnchor(0);
-    setBottomRange(m_bottomAxis, 10);
+    setBottomRange(m_bottomAxis, m_bottomMaximum, 10);
     m_chart->addAxis(m_bottomAxis, Qt::AlignBottom);
     m_chart->addAxis(m_leftAxis, Qt::AlignLeft);
     m_series->attachAxis(m_bottomAxis);
@@ -106,6 +110,23 @@ CurveChart::CurveChart(QWidget *parent)
     // The plot area moves after a resize, once the chart's layout has run; the series maps
     // its points anew only after that signal, so the read-out follows a moment later.
     connect(m_chart, &QChart::plotAreaChanged, this, &CurveChart::followReadout, Qt::QueuedConnection);
+    connect(m_chart, &QChart::plotAreaChanged, this, &CurveChart::fitTicks, Qt::QueuedConnection);
+}
+
+void CurveChart::fitTicks()
+{
+    // A label needs its own height (rates) or width (rainfall) and a little space between.
+    const QFontMetrics metrics(m_leftAxis->labelsFont());
+    const QRectF plot = m_chart->plotArea();
+    const double rateSpace = metrics.height() * 1.25;
+    int rateSteps = 10;
+    while (rateSteps > 2 && plot.height() / rateSteps < rateSpace)
+        rateSteps /= 2;
+    if (m_leftAxis->tickCount() != rateSteps + 1)
+        m_leftAxis->setTickCount(rateSteps + 1);
+    const double labelSpace = metrics.horizontalAdvance(QString::number(m_bottomMaximum, 'f', 0)) + metrics.height();
+    const int rainfallSteps = std::clamp(int(plot.width() / labelSpace), 1, 10);
+    setBottomRange(m_bottomAxis, m_bottomMaximum, rainfallSteps);
 }
 
 void CurveChart::setBottomAxisTitle(const QString &title)
@@ -138,7 +159,8 @@ void CurveChart::setCurve(CurvePoints curve)
     // One call, so the chart is redrawn once for the whole curve.
     m_series->replace(m_points);
     m_leftAxis->setRange(0, 100);
-    setBottomRange(m_bottomAxis, curve.bottomAxisMaximum);
+    m_bottomMaximum = curve.bottomAxisMaximum;
+    fitTicks();
 }
 
 qsizetype CurveChart::locateX(double x) const
@@ -227,9 +249,39 @@ void CurveChart::mouseMoveEvent(QMouseEvent *event)
 
 void CurveChart::contextMenuEvent(QContextMenuEvent *event)
 {
+    // From the keyboard the menu opens where the eye is: at the marked point, or in the middle
+    // of the plot area, never at the window's corner.
+    QPoint at = event->globalPos();
+    if (event->reason() == QContextMenuEvent::Keyboard) {
+        const QPoint inView = m_marker ? positionOf(*m_marker)
+                                       : mapFromScene(m_chart->mapToScene(m_chart->plotArea().center()));
+        at = viewport()->mapToGlobal(inView);
+    }
     if (m_popupMenu)
-        m_popupMenu->popup(event->globalPos());
+        m_popupMenu->popup(at);
     event->accept();
+}
+
+void CurveChart::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Menu) {
+        QContextMenuEvent menu(QContextMenuEvent::Keyboard, QPoint());
+        contextMenuEvent(&menu);
+        return;
+    }
+    QChartView::keyPressEvent(event);
+}
+
+void CurveChart::focusInEvent(QFocusEvent *event)
+{
+    QChartView::focusInEvent(event);
+    viewport()->update();
+}
+
+void CurveChart::focusOutEvent(QFocusEvent *event)
+{
+    QChartView::focusOutEvent(event);
+    viewport()->update();
 }
 
 void CurveChart::resizeEvent(QResizeEvent *event)
@@ -243,6 +295,16 @@ void CurveChart::resizeEvent(QResizeEvent *event)
 void CurveChart::drawForeground(QPainter *painter, const QRectF &rect)
 {
     QChartView::drawForeground(painter, rect);
+    // The keyboard's focus: a dotted frame just inside the view (never in a saved picture,
+    // which the scene draws without the view).
+    if (hasFocus()) {
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing, false);
+        painter->setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DotLine));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(mapToScene(viewport()->rect().adjusted(1, 1, -2, -2)).boundingRect());
+        painter->restore();
+    }
     if (!m_marker)
         return;
     const QPointF centre = mapToScene(positionOf(*m_marker));

@@ -81,8 +81,13 @@ protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void drawForeground(QPainter *painter, const QRectF &rect) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
+    // Fewer ticks when the plot area is too small for every label to be written whole.
+    void fitTicks();
     QRect diamondRect(QPointF point) const;
     void setMarker(std::optional<QPointF> point);
     void placeReadout(QPointF point);
@@ -95,6 +100,7 @@ private:
     ReadoutPanel *m_readoutPanel;
     QMenu *m_popupMenu = nullptr;
     QList<QPointF> m_points;
+    double m_bottomMaximum = 10;
     qsizetype m_hoverIndex = -1;
     // The point marked with the diamond; cleared when the hover index changes.
     std::optional<QPointF> m_marker;

@@ -7,6 +7,9 @@ namespace pluvex {
 PlainChartView::PlainChartView(QWidget *parent) : QChartView(parent)
 {
     setFrameShape(QFrame::NoFrame);
+    // The whole view is painted on every change: new axis labels drawn only where the old
+    // ones' bounds lay left fragments of the old texts between the new ticks.
+    setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
     setRenderHint(QPainter::Antialiasing);
     setBackgroundBrush(Qt::white);
     QChart *view = chart();

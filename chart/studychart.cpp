@@ -36,6 +36,14 @@ StudyChart::StudyChart(const QString &bottomTitle, const QString &leftTitle, QWi
     m_leftAxis->setLabelFormat(QStringLiteral("%.1f"));
     view->addAxis(m_bottomAxis, Qt::AlignBottom);
     view->addAxis(m_leftAxis, Qt::AlignLeft);
+    showValues(false);
+}
+
+void StudyChart::showValues(bool shown)
+{
+    for (QValueAxis *axis : {m_bottomAxis, m_leftAxis})
+        axis->setLabelsVisible(shown);
+    chart()->legend()->setVisible(shown);
 }
 
 void StudyChart::fitLeftAxis(double low, double high)
@@ -43,6 +51,13 @@ void StudyChart::fitLeftAxis(double low, double high)
     const double margin = std::max((high - low) * 0.1, 0.5);
     m_leftAxis->setRange(std::max(0.0, std::floor(low - margin)), std::ceil(high + margin));
     m_leftAxis->applyNiceNumbers();
+}
+
+void StudyChart::fitBottomAxis(double low, double high)
+{
+    const double margin = std::max((high - low) * 0.1, 0.5);
+    m_bottomAxis->setRange(std::max(0.0, std::floor(low - margin)), std::ceil(high + margin));
+    m_bottomAxis->applyNiceNumbers();
 }
 
 

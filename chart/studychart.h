@@ -34,6 +34,10 @@ public:
 protected:
     // Fits the left axis to `low` .. `high` with a margin and round ticks.
     void fitLeftAxis(double low, double high);
+    // The same for the bottom axis.
+    void fitBottomAxis(double low, double high);
+    // An empty chart shows its frame and titles, without numbers or legend entries.
+    void showValues(bool shown);
 
     QValueAxis *m_bottomAxis;
     QValueAxis *m_leftAxis;

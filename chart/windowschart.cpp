@@ -45,6 +45,7 @@ void WindowsChart::setLines(const QList<ChartLine> &lines)
             high = std::max(high, point.y());
         }
     }
+    showValues(low <= high);
     if (low > high)
         return;
     // At least a few years wide, so that one window stands in the middle.

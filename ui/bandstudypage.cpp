@@ -22,6 +22,7 @@ namespace pluvex {
 BandStudyPage::BandStudyPage(QChar separator, StudySaver &saver, QWidget *parent)
     : QWidget(parent), m_separator(separator), m_saver(saver)
 {
+    setObjectName(QStringLiteral("PageBand"));
     auto *controls = new QHBoxLayout;
     m_runs = studySpinBox(this, "SpinRuns", 1, 100000, defaultBandRuns);
     m_seed = studySpinBox(this, "SpinSeed", 0, std::numeric_limits<int>::max(), int(defaultBandSeed));
@@ -47,9 +48,13 @@ BandStudyPage::BandStudyPage(QChar separator, StudySaver &saver, QWidget *parent
     QFont bold = m_line->font();
     bold.setBold(true);
     m_line->setFont(bold);
-    m_chart = new BandChart(controlRateCaption(), designRainfallCaption(RainUnitMillimetre), this);
+    m_chart = new BandChart(designRainfallCaption(RainUnitMillimetre), controlRateCaption(), this);
+    auto *explain = new QLabel(texts::bandExplain, this);
+    explain->setObjectName(QStringLiteral("LabelBandExplain"));
+    explain->setWordWrap(true);
 
     auto *layout = new QVBoxLayout(this);
+    layout->addWidget(explain);
     layout->addLayout(controls);
     layout->addWidget(m_line);
     layout->addWidget(m_chart, 1);
@@ -97,9 +102,9 @@ void BandStudyPage::showBand()
     const auto add = [&](double rate, const BandRow &row) {
         if (!row.design || !row.lower || !row.upper)
             return;
-        design.points.append(QPointF(rate, *row.design));
-        lower.points.append(QPointF(rate, *row.lower));
-        upper.points.append(QPointF(rate, *row.upper));
+        design.points.append(QPointF(*row.design, rate));
+        lower.points.append(QPointF(*row.lower, rate));
+        upper.points.append(QPointF(*row.upper, rate));
     };
     bool chosenAdded = !band.chosenRate;
     for (int k = 0; k < standardRateCount; ++k) {

@@ -32,6 +32,8 @@ public:
     const std::optional<ResamplingBand> &band() const { return m_band; }
     // While a study runs, no other starts and nothing is saved.
     void setRunning(bool running);
+    // 计算, which Enter presses while the page is shown.
+    QPushButton *calculateButton() const { return m_calculate; }
 
 Q_SIGNALS:
     void studyRequested(const pluvex::YearStudyJob::Band &band);

@@ -4,11 +4,18 @@
 #include "core/datawarnings.h"
 #include "core/rainunit.h"
 #include "errorbox.h"
+#include "filedialogsetup.h"
 #include "progress/progresswindow.h"
 #include "rainfalldocument.h"
 #include "report/calculationreport.h"
 #include "report/reporttexts.h"
 #include "uitexts.h"
+#include "usersettings.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <QMessageBox>
 #include <QPushButton>
@@ -86,19 +93,47 @@ void CalculationRun::stop()
 
 void CalculationRun::openReport(QChar separator)
 {
-    m_report = std::make_unique<CalculationReport>(m_job->listener(), separator, m_shell);
-    const bool opened = m_report->open();
-    m_reportFile = m_report->tmpfile();
-    if (!opened) {
+    if (!m_reportFolder)
+        m_reportFolder = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/pluvex-XXXXXX"));
+    m_reportFile.clear();
+    m_report = std::make_unique<CalculationReport>(m_job->listener(), separator, m_shell,
+                                                   m_reportFolder->isValid() ? m_reportFolder->path() : QString());
+    if (!m_report->open())
         m_report.reset();
+    if (!m_report || !m_report->hasProgram())
         reportFailed();
-    }
 }
 
 void CalculationRun::reportFailed()
 {
     reportOpenFailed([this] { QMessageBox::information(m_window, openFailedCaption(), openFailedMessage()); },
                      m_job->listener());
+}
+
+void CalculationRun::offerReportSaving()
+{
+    QMessageBox box(QMessageBox::Question, texts::infoCaption, texts::reportSaveQuestion, QMessageBox::NoButton, m_window);
+    box.setObjectName(QStringLiteral("FormReportSaving"));
+    QPushButton *save = box.addButton(texts::reportSave, QMessageBox::AcceptRole);
+    box.addButton(texts::reportDiscard, QMessageBox::RejectRole);
+    box.setDefaultButton(save);
+    box.exec();
+    if (box.clickedButton() != save)
+        return;
+    QFileDialog *dialog = setUpFileDialog(new QFileDialog(m_window), "FileSaveDialogReport", QFileDialog::AcceptSave,
+                                          {texts::reportFilter});
+    const std::unique_ptr<QFileDialog> owner(dialog);
+    dialog->setDefaultSuffix(QStringLiteral("docx"));
+    const QString stem = m_document.nameStem();
+    const QString dataFolder = m_document.dataFolder().isEmpty() ? usersettings::lastFolder() : m_document.dataFolder();
+    dialog->setDirectory(usersettings::saveFolder(QStringLiteral("report"), dataFolder));
+    dialog->selectFile((stem.isEmpty() ? QString() : stem + QLatin1Char('-')) + texts::reportName + QStringLiteral(".docx"));
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
+        return;
+    const CalculationReport &report = *m_report;
+    const QString path = dialog->selectedFiles().constFirst();
+    usersettings::setLastSaveFolder(QStringLiteral("report"), QFileInfo(path).absolutePath());
+    runGuarded(m_window, [&report, &path] { report.saveAs(path); });
 }
 
 void CalculationRun::showList(const CalculationResult &list)
@@ -129,14 +164,22 @@ void CalculationRun::complete(const CalculationOutput &output)
 
 void CalculationRun::end(Outcome outcome, const QString &error)
 {
-    // However the run ends, the report written so far is shown.
-    if (m_report && !m_report->finish())
-        reportFailed();
-    m_report.reset();
+    // However the run ends, the report written so far is shown, or offered to be saved.
+    bool shown = true;
+    if (m_report) {
+        const bool hadProgram = m_report->hasProgram();
+        shown = m_report->finish();
+        m_reportFile = m_report->tmpfile();
+        if (!shown && hadProgram)
+            reportFailed();
+    }
     m_job.reset();
     m_progress.hide();
     if (outcome == Outcome::Failed)
         showErrorBox(m_window, error);
+    if (!shown)
+        offerReportSaving();
+    m_report.reset();
     emit finished(outcome);
 }
 

@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 
+class QTemporaryDir;
 class QWidget;
 
 namespace pluvex {
@@ -43,7 +44,8 @@ public:
     // Asks the run under way to stop, as the progress window's stop button does, and cuts the
     // final pause short.
     void stop();
-    // The report's temporary file of the last run with a report.
+    // The report file handed to the desktop by the last run with a report; it is removed with
+    // this run's owner, once the desktop's program has read it.
     const QString &reportFile() const { return m_reportFile; }
     // How long the finished log stays in view: about two seconds, unless set.
     void setFinalPause(std::chrono::milliseconds pause) { m_finalPause.setInterval(pause); }
@@ -58,6 +60,8 @@ signals:
 private:
     void openReport(QChar separator);
     void reportFailed();
+    // The report that the desktop did not show: offered to be saved where the user chooses.
+    void offerReportSaving();
     void showList(const CalculationResult &list);
     void complete(const CalculationOutput &output);
     void end(Outcome outcome, const QString &error = QString());
@@ -68,6 +72,8 @@ private:
     DocumentShell m_shell = desktopShell();
     std::unique_ptr<CalculationJob> m_job;
     std::unique_ptr<CalculationReport> m_report;
+    // The reports handed to the desktop, until the program ends.
+    std::unique_ptr<QTemporaryDir> m_reportFolder;
     QString m_reportFile;
     quint8 m_unit = 0;
     QTimer m_finalPause;

@@ -1,6 +1,7 @@
 #include "commandpanel.h"
 
 #include "core/rainunit.h"
+#include "helptexts.h"
 #include "linklabel.h"
 #include "rainfalldocument.h"
 #include "rainfallgrid.h"
@@ -8,7 +9,6 @@
 #include "uitexts.h"
 
 #include <QCheckBox>
-#include <QLabel>
 #include <QPushButton>
 
 #include <algorithm>
@@ -30,7 +30,7 @@ void setShortcut(QAbstractButton *button, const QKeySequence &key)
 
 } // namespace
 
-CommandPanel::CommandPanel(const QString &address, const RainfallDocument &document, QWidget *parent)
+CommandPanel::CommandPanel(const RainfallDocument &document, QWidget *parent)
     : AnchoredPanel(panelDesignSize, parent)
 {
     setObjectName(QStringLiteral("PanelRight"));
@@ -39,7 +39,7 @@ CommandPanel::CommandPanel(const QString &address, const RainfallDocument &docum
     setMinimumSize(panelDesignSize.width(), 300);
     createGrid();
     createCommands();
-    createLabels(address);
+    createLabels();
     connect(&document, &RainfallDocument::seriesChanged, this,
             [this, &document] { showList(document.series(), document.unit(), document.separator()); });
     connect(&document, &RainfallDocument::resultCompleted, this,
@@ -125,19 +125,19 @@ void CommandPanel::addButton(const char *name, const QString &caption, const QSt
     m_buttons.append(button);
 }
 
-void CommandPanel::createLabels(const QString &address)
+void CommandPanel::createLabels()
 {
-    auto *webLabel = new LinkLabel(address, this);
-    // Sized to its text, as the address is set at build time, and tall enough for the
-    // underline and the descenders of the address.
-    const QSize webLabelSize(std::max(174, webLabel->sizeHint().width()), std::max(12, webLabel->sizeHint().height()));
-    place(webLabel, {6, 466 - webLabelSize.height(), webLabelSize.width(), webLabelSize.height()}, Anchor::LeftBottom);
-    m_versionLabel = new QLabel(this);
+    m_guideLink = new LinkLabel(helptexts::guideLink, helptexts::guideLinkHint, this);
+    m_guideLink->setObjectName(QStringLiteral("LabelVIsitWebsite"));
+    // Tall enough for the underline and the descenders.
+    const QSize linkSize(std::max(174, m_guideLink->sizeHint().width()), std::max(12, m_guideLink->sizeHint().height()));
+    place(m_guideLink, {6, 466 - linkSize.height(), linkSize.width(), linkSize.height()}, Anchor::LeftBottom);
+    m_versionLabel = new LinkLabel(texts::version, helptexts::aboutHint, this);
     m_versionLabel->setObjectName(QStringLiteral("LabelVersion"));
     QFont bold = m_versionLabel->font();
     bold.setBold(true);
     m_versionLabel->setFont(bold);
-    place(m_versionLabel, {190, 466 - webLabelSize.height(), 56, webLabelSize.height()}, Anchor::LeftBottom);
+    place(m_versionLabel, {190, 466 - linkSize.height(), 56, linkSize.height()}, Anchor::LeftBottom);
 }
 
 void CommandPanel::enableCommands(const RunState &state)

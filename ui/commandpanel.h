@@ -5,7 +5,6 @@
 #include <QList>
 
 class QCheckBox;
-class QLabel;
 class QPushButton;
 
 namespace pluvex {
@@ -13,6 +12,7 @@ namespace pluvex {
 class RainfallDocument;
 class RainfallGrid;
 class CalculationResult;
+class LinkLabel;
 class RainfallSeries;
 class RainfallTableModel;
 
@@ -25,8 +25,7 @@ class CommandPanel : public AnchoredPanel
     Q_OBJECT
 
 public:
-    // `address` is shown on the web label.
-    CommandPanel(const QString &address, const RainfallDocument &document, QWidget *parent);
+    CommandPanel(const RainfallDocument &document, QWidget *parent);
 
     // Shows the days of a series or a result in the grid, from its first row, under the
     // headers of `unit`; rates are written with `separator`.
@@ -62,7 +61,9 @@ public:
     RainfallTableModel *gridModel() const { return m_gridModel; }
     QPushButton *button(Command command) const { return m_buttons.at(int(command)); }
     QCheckBox *reportBox() const { return m_reportBox; }
-    QLabel *versionLabel() const { return m_versionLabel; }
+    // The link to the user guide and the version, which opens 关于.
+    LinkLabel *guideLink() const { return m_guideLink; }
+    LinkLabel *versionLabel() const { return m_versionLabel; }
 
 private:
     void createGrid();
@@ -70,14 +71,15 @@ private:
     void fitGrid(quint8 unit);
     void createCommands();
     void addButton(const char *name, const QString &caption, const QString &hint, QRect designRect, Anchor anchor);
-    void createLabels(const QString &address);
+    void createLabels();
 
     RainfallGrid *m_grid = nullptr;
     RainfallTableModel *m_gridModel = nullptr;
     // In the order of Command.
     QList<QPushButton *> m_buttons;
     QCheckBox *m_reportBox = nullptr;
-    QLabel *m_versionLabel = nullptr;
+    LinkLabel *m_guideLink = nullptr;
+    LinkLabel *m_versionLabel = nullptr;
 };
 
 } // namespace pluvex

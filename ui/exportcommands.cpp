@@ -10,6 +10,7 @@
 #include "rainfalldocument.h"
 #include "savefiledialog.h"
 #include "uitexts.h"
+#include "usersettings.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -32,8 +33,19 @@ ExportCommands::ExportCommands(QWidget *window, CurveChart &chart, const Rainfal
 
 void ExportCommands::setFolder(const QString &folder)
 {
-    m_pictureDialog->setDirectory(folder);
-    m_csvDialog->setDirectory(folder);
+    m_dataFolder = folder;
+}
+
+QString ExportCommands::chooseIn(QFileDialog *dialog, const QString &kind)
+{
+    const QString folder = usersettings::saveFolder(kind, m_dataFolder);
+    if (!folder.isEmpty())
+        dialog->setDirectory(folder);
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
+        return QString();
+    const QString chosen = dialog->selectedFiles().constFirst();
+    usersettings::setLastSaveFolder(kind, QFileInfo(chosen).absolutePath());
+    return chosen;
 }
 
 void ExportCommands::exportAllData()
@@ -53,17 +65,16 @@ void ExportCommands::exportStandardData()
 QString ExportCommands::proposedCsvName(const QString &what) const
 {
     const QString csv = QStringLiteral(".csv");
-    if (m_document.dataFile().isEmpty())
-        return what + csv;
-    return QFileInfo(m_document.dataFile()).completeBaseName() + QLatin1Char('-') + what + csv;
+    const QString stem = m_document.nameStem();
+    return stem.isEmpty() ? what + csv : stem + QLatin1Char('-') + what + csv;
 }
 
 QString ExportCommands::chooseCsvTarget(const QString &proposedName)
 {
     m_csvDialog->selectFile(proposedName);
-    if (m_csvDialog->exec() != QDialog::Accepted || m_csvDialog->selectedFiles().isEmpty())
+    const QString chosen = chooseIn(m_csvDialog, QStringLiteral("csv"));
+    if (chosen.isEmpty())
         return {};
-    const QString chosen = m_csvDialog->selectedFiles().constFirst();
     const QString target = withExtension(chosen, QStringLiteral(".csv"));
     return mayReplace(target, chosen) ? target : QString();
 }
@@ -97,10 +108,11 @@ void ExportCommands::saveChartPicture(PictureFormat format)
     if (!picture)
         return;
     m_pictureDialog->selectNameFilter(picture->nameFilter());
-    m_pictureDialog->selectFile(picture->proposedName());
-    if (m_pictureDialog->exec() != QDialog::Accepted || m_pictureDialog->selectedFiles().isEmpty())
+    const QString stem = m_document.nameStem();
+    m_pictureDialog->selectFile(stem.isEmpty() ? picture->proposedName() : stem + QLatin1Char('-') + picture->proposedName());
+    const QString chosen = chooseIn(m_pictureDialog, QStringLiteral("picture"));
+    if (chosen.isEmpty())
         return;
-    const QString chosen = m_pictureDialog->selectedFiles().constFirst();
     // The file always gets the extension of the menu item, whatever type the dialog showed.
     const QString path = picture->pathFor(chosen);
     if (!mayReplace(path, chosen))

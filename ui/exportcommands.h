@@ -14,9 +14,10 @@ class CurveChart;
 class RainfallDocument;
 
 // The exports of the document's results: the two CSV files and the chart as a picture. Each asks for
-// the file in its kept save dialog, which offers the name chosen last time again; a final
-// name other than the one typed is only replaced once the user agrees, and the loaded
-// rainfall file never unasked.
+// the file in its kept save dialog, which starts where that kind of file was last saved (at
+// first in the data's folder) and proposes the station or the data file's name with what the
+// file holds; a final name other than the one typed is only replaced once the user agrees,
+// and the loaded rainfall file never unasked.
 class ExportCommands : public QObject
 {
 public:
@@ -25,7 +26,8 @@ public:
 
     // Where a saved picture is opened: the desktop, unless told otherwise.
     void setDocumentShell(DocumentShell shell) { m_shell = std::move(shell); }
-    // The folder of a rainfall file loaded: the save dialogs start there.
+    // The folder of a rainfall file loaded: the save dialogs start there until a kind of file
+    // has been saved elsewhere.
     void setFolder(const QString &folder);
 
     void exportAllData();
@@ -35,6 +37,8 @@ public:
 private:
     QString chooseCsvTarget(const QString &proposedName);
     QString proposedCsvName(const QString &what) const;
+    // Opens `dialog` in the folder of `kind`; the chosen file, or an empty text when cancelled.
+    QString chooseIn(QFileDialog *dialog, const QString &kind);
     bool mayReplace(const QString &target, const QString &chosen);
     // The question to ask before replacing the loaded rainfall file, or an empty text for
     // any other file.
@@ -47,6 +51,7 @@ private:
     DocumentShell m_shell = desktopShell();
     QFileDialog *m_pictureDialog;
     QFileDialog *m_csvDialog;
+    QString m_dataFolder;
 };
 
 } // namespace pluvex

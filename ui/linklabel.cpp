@@ -1,18 +1,13 @@
 #include "linklabel.h"
 
-#include "uitexts.h"
-
-#include <QDesktopServices>
+#include <QKeyEvent>
 #include <QMouseEvent>
-#include <QUrl>
 
 namespace pluvex {
 
-LinkLabel::LinkLabel(const QString &address, QWidget *parent)
-    : QLabel(texts::visitPrefix + address, parent), m_address(address)
+LinkLabel::LinkLabel(const QString &text, const QString &hint, QWidget *parent) : QLabel(text, parent)
 {
-    setObjectName(QStringLiteral("LabelVIsitWebsite"));
-    setToolTip(texts::visitHint);
+    setToolTip(hint);
     setCursor(Qt::PointingHandCursor);
 }
 
@@ -31,8 +26,17 @@ void LinkLabel::leaveEvent(QEvent *event)
 void LinkLabel::mouseReleaseEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        QDesktopServices::openUrl(QUrl(m_address));
+        emit activated();
     QLabel::mouseReleaseEvent(event);
+}
+
+void LinkLabel::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space) {
+        emit activated();
+        return;
+    }
+    QLabel::keyPressEvent(event);
 }
 
 void LinkLabel::showAsLink(bool link)

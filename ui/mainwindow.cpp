@@ -1,5 +1,6 @@
 #include "mainwindow.h"
 
+#include "aboutbox.h"
 #include "calculationrun.h"
 #include "chart/curvechart.h"
 #include "chartmenu.h"
@@ -13,6 +14,8 @@
 #include "exportcommands.h"
 #include "font/formfont.h"
 #include "gridcolumnfit.h"
+#include "helpkey.h"
+#include "linklabel.h"
 #include "progress/progresswindow.h"
 #include "rainfallgrid.h"
 #include "rainfalltablemodel.h"
@@ -33,15 +36,10 @@
 
 namespace pluvex {
 
-QString homepageAddress()
-{
-    return QStringLiteral(PLUVEX_HOMEPAGE_URL);
-}
-
 MainWindow::MainWindow(ProgressWindow &progress) : m_document(new RainfallDocument(this)), m_progress(progress)
 {
     setObjectName(QStringLiteral("FormPluvex"));
-    setWindowTitle(texts::windowTitle + QStringLiteral("（") + homepageAddress() + QStringLiteral("）"));
+    setWindowTitle(texts::windowTitle);
     setFont(formFont());
     setWindowIcon(QIcon(QStringLiteral(":/pluvex.svg")));
     createControls();
@@ -63,8 +61,7 @@ void MainWindow::createControls()
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(splitter);
     m_chartPanel = new ChartPanel(*m_document, splitter);
-    m_panel = new CommandPanel(homepageAddress(), *m_document, splitter);
-    m_panel->versionLabel()->setText(texts::version);
+    m_panel = new CommandPanel(*m_document, splitter);
     splitter->addWidget(m_chartPanel);
     splitter->addWidget(m_panel);
     splitter->setStretchFactor(0, 1);
@@ -84,6 +81,7 @@ void MainWindow::createParts()
     m_demo = new DemoWalk(*m_document, *chart, this);
     m_volume = new VolumeCommand(this, *m_document, *m_chartPanel->originLine());
     m_years = new YearStudyCommand(this, *m_document, *m_chartPanel->readOffBar());
+    m_help = new HelpKey(this);
 
     connect(m_loader, &DataLoader::fileDropped, this, &MainWindow::openDataFile);
     connect(m_loader, &DataLoader::folderChosen, m_exports, &ExportCommands::setFolder);
@@ -118,6 +116,8 @@ void MainWindow::connectCommands()
     connect(m_panel->grid(), &RainfallGrid::currentRowMovedByKey, this, readOutRow);
     connect(m_chartPanel->readOffBar(), &ReadOffBar::readOffRequested, this,
             guarded([this] { m_chartPanel->readOff(); }));
+    connect(m_panel->guideLink(), &LinkLabel::activated, this, [this] { m_help->openGuide(this); });
+    connect(m_panel->versionLabel(), &LinkLabel::activated, this, [this] { showAbout(this); });
     connect(m_chartMenu, &ChartMenu::demoRequested, m_demo, &DemoWalk::toggle);
     connect(m_chartMenu, &ChartMenu::volumeRequested, this, guarded([this] { openVolume(); }));
     connect(m_chartMenu, &ChartMenu::yearsRequested, this, guarded([this] { m_years->open(); }));

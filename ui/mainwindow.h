@@ -19,13 +19,11 @@ class CommandPanel;
 class DataLoader;
 class DemoWalk;
 class ExportCommands;
+class HelpKey;
 class ProgressWindow;
 class VolumeCommand;
 class YearStudyCommand;
 class YearStudyDialog;
-
-// The address shown in the caption and on the web label, and opened by a click on it.
-QString homepageAddress();
 
 // The main window: the curve on the left, the grid and the commands on the right. It makes
 // the document and the parts that show it and act on it, and connects them; which commands
@@ -46,6 +44,9 @@ public:
     const QString &reportTemplateFile() const;
     // How long the finished log of a calculation stays in view (about two seconds).
     void setFinalPause(std::chrono::milliseconds pause);
+
+    // F1 and the user guide, for every window of the program.
+    HelpKey *help() const { return m_help; }
 
     // The dialog of 年份的影响 while it is open.
     YearStudyDialog *yearStudy() const;
@@ -85,6 +86,7 @@ private:
     DemoWalk *m_demo = nullptr;
     VolumeCommand *m_volume = nullptr;
     YearStudyCommand *m_years = nullptr;
+    HelpKey *m_help = nullptr;
     bool m_firstShown = false;
 };
 

@@ -1,5 +1,7 @@
 #include "rainfalldocument.h"
 
+#include <QFileInfo>
+
 #include "core/numbers.h"
 
 namespace pluvex {
@@ -9,6 +11,18 @@ RainfallDocument::RainfallDocument(QObject *parent) : QObject(parent), m_separat
 void RainfallDocument::setUnit(quint8 unit)
 {
     m_unit = unit;
+}
+
+QString RainfallDocument::nameStem() const
+{
+    if (m_station)
+        return m_station->station;
+    return m_dataFile.isEmpty() ? QString() : QFileInfo(m_dataFile).completeBaseName();
+}
+
+QString RainfallDocument::dataFolder() const
+{
+    return m_dataFile.isEmpty() ? QString() : QFileInfo(m_dataFile).absolutePath();
 }
 
 void RainfallDocument::setSeries(const RainfallSeries &series, const QString &dataFile,

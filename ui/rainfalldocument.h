@@ -26,6 +26,11 @@ public:
     // The rainfall file or station folder the series came from; empty for generated data.
     const QString &dataFile() const { return m_dataFile; }
     quint8 unit() const { return m_unit; }
+    // What the names proposed for saved files start with: the station, or the data file's name
+    // without its extension; empty for generated data.
+    QString nameStem() const;
+    // The folder that holds the data file or station folder; empty for generated data.
+    QString dataFolder() const;
     // The station the series came from, or nothing for a rainfall file and generated data.
     const StationData *stationData() const { return m_station.get(); }
     std::shared_ptr<const StationData> stationDataShared() const { return m_station; }

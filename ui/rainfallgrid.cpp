@@ -1,10 +1,16 @@
 #include "rainfallgrid.h"
 
+#include "gridcopy.h"
 #include "gridcursor.h"
 #include "gridpainter.h"
 #include "gridscroll.h"
+#include "uitexts.h"
 
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -13,10 +19,35 @@
 
 namespace pluvex {
 
-RainfallGrid::RainfallGrid(QWidget *parent) : QAbstractItemView(parent)
+RainfallGrid::RainfallGrid(QWidget *parent) : QAbstractItemView(parent), m_menu(new QMenu(this))
 {
     // Tab leaves the grid for the buttons instead of walking its cells.
     setTabKeyNavigation(false);
+    m_menu->setObjectName(QStringLiteral("PopupMenuGrid"));
+    QAction *copy = m_menu->addAction(texts::copyRows);
+    copy->setObjectName(QStringLiteral("MenuCopy"));
+    copy->setShortcut(QKeySequence::Copy);
+    copy->setShortcutContext(Qt::WidgetShortcut);
+    connect(copy, &QAction::triggered, this, &RainfallGrid::copySelectedRows);
+}
+
+void RainfallGrid::copySelectedRows()
+{
+    if (model() && selectionModel() && selectionModel()->hasSelection())
+        QGuiApplication::clipboard()->setText(selectedRowsText(*model(), selectionModel()->selection()));
+}
+
+void RainfallGrid::contextMenuEvent(QContextMenuEvent *event)
+{
+    // From the keyboard, the menu opens at the current row rather than at the window's corner.
+    QPoint at = event->globalPos();
+    if (event->reason() == QContextMenuEvent::Keyboard) {
+        const QRect row = visualRect(currentIndex()).intersected(viewport()->rect());
+        at = viewport()->mapToGlobal(row.isValid() ? row.center() : viewport()->rect().center());
+    }
+    m_menu->actions().constFirst()->setEnabled(selectionModel() && selectionModel()->hasSelection());
+    m_menu->popup(at);
+    event->accept();
 }
 
 void RainfallGrid::setModel(QAbstractItemModel *model)
@@ -215,6 +246,16 @@ QModelIndex RainfallGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers)
 
 void RainfallGrid::keyPressEvent(QKeyEvent *event)
 {
+    if (event->matches(QKeySequence::Copy)) {
+        copySelectedRows();
+        return;
+    }
+    // The item view takes the menu key as one of its own; its menu opens here instead.
+    if (event->key() == Qt::Key_Menu) {
+        QContextMenuEvent menu(QContextMenuEvent::Keyboard, visualRect(currentIndex()).center());
+        contextMenuEvent(&menu);
+        return;
+    }
     const int before = currentIndex().row();
     QAbstractItemView::keyPressEvent(event);
     if (currentIndex().row() != before)

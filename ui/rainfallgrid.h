@@ -6,6 +6,8 @@
 #include <QAbstractItemView>
 #include <QList>
 
+class QMenu;
+
 namespace pluvex {
 
 // The results grid: a table of rows of one fixed height, with lines between the cells and no
@@ -14,7 +16,8 @@ namespace pluvex {
 //
 // The vertical scroll bar counts rows, the horizontal one pixels. A key that moves the current
 // row (arrows, Page Up/Down, Home/End) is reported, so the window reads that row out as it does
-// on a click; Home and End go to the first and the last row, as in a list.
+// on a click; Home and End go to the first and the last row, as in a list. Ctrl+C, or 复制 in
+// its menu (right button, or the menu key at the current row), copies the selected rows.
 class RainfallGrid : public QAbstractItemView
 {
     Q_OBJECT
@@ -36,11 +39,15 @@ public:
     void scrollTo(const QModelIndex &index, ScrollHint hint = EnsureVisible) override;
     QModelIndex indexAt(const QPoint &point) const override;
 
+    // The selected rows to the clipboard, tab-separated.
+    void copySelectedRows();
+
 Q_SIGNALS:
     void currentRowMovedByKey();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
     int horizontalOffset() const override;
     int verticalOffset() const override;
@@ -70,6 +77,7 @@ private:
     static GridMove gridMove(CursorAction action);
 
     GridGeometry m_geometry;
+    QMenu *m_menu;
     QList<QMetaObject::Connection> m_modelConnections;
 };
 

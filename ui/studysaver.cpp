@@ -6,6 +6,7 @@
 #include "export/picturekind.h"
 #include "export/picturewriter.h"
 #include "uitexts.h"
+#include "usersettings.h"
 
 #include <QFileDialog>
 
@@ -26,11 +27,11 @@ QString StudySaver::chooseFile(const QStringList &filters, const QString &propos
     dialog.setNameFilters(filters);
     if (filter)
         dialog.selectNameFilter(filters.value(*filter));
-    dialog.setDirectory(m_folder);
+    dialog.setDirectory(usersettings::saveFolder(QStringLiteral("study"), m_folder));
     dialog.selectFile(proposedName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return QString();
-    m_folder = dialog.directory().absolutePath();
+    usersettings::setLastSaveFolder(QStringLiteral("study"), dialog.directory().absolutePath());
     if (filter)
         *filter = int(filters.indexOf(dialog.selectedNameFilter()));
     return dialog.selectedFiles().constFirst();

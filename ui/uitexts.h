@@ -8,8 +8,6 @@ namespace pluvex::texts {
 
 inline const QString windowTitle = QStringLiteral("年径流总量控制率计算");
 inline const QString version = QStringLiteral("Ver:2.02");
-inline const QString visitPrefix = QStringLiteral("访问：");
-inline const QString visitHint = QStringLiteral("访问网站获取最新版本");
 
 inline const QString makeRandomData = QStringLiteral("生成测试数据");
 inline const QString makeRandomDataHint = QStringLiteral("生成测试用的30年随机数据");
@@ -69,6 +67,14 @@ inline const QString allDataName = QStringLiteral("全部数据");
 inline const QString standDataName = QStringLiteral("标准数据");
 inline const QString noPictureViewer = QStringLiteral("图片已保存到：\n%1\n\n系统中没有能打开%2格式图片的程序。");
 inline const QString infoCaption = QStringLiteral("提示");
+// The detailed report that no program on the desktop could show.
+inline const QString reportSaveQuestion = QStringLiteral(
+    "详细计算过程已经写好，但没有能打开它的文字处理程序。\n要把它保存为Word文档（.docx），以后用Word、WPS或LibreOffice打开吗？");
+inline const QString reportSave = QStringLiteral("保存…");
+inline const QString reportDiscard = QStringLiteral("不保存");
+inline const QString reportFilter = QStringLiteral("Word文档 (*.docx)");
+inline const QString reportName = QStringLiteral("详细计算过程");
+inline const QString copyRows = QStringLiteral("复制");
 
 inline const QString readOffCaption = QStringLiteral("读取：");
 inline const QString readOffByRate = QStringLiteral("控制率(%)→设计降雨量");
@@ -113,6 +119,12 @@ inline const QString windowsLastYear = QStringLiteral("窗口的最后一年");
 inline const QString rateLegend = QStringLiteral("%1%");
 inline const QString bandDesignLegend = QStringLiteral("设计降雨量");
 inline const QString bandLegend = QStringLiteral("90%区间");
+inline const QString windowsExplain = QStringLiteral(
+    "每个连续若干年（窗口年数）算出一条控制率曲线，图中每条线是一个控制率的设计降雨量，横轴为窗口的最后一年："
+    "线越平，设计降雨量越不受所取年份的影响。下表列出各窗口的数值。");
+inline const QString bandExplain = QStringLiteral(
+    "把所选各年有放回地重复抽样，每次重算设计降雨量：阴影为90%区间（每个控制率的设计降雨量在10次中有9次落在其中），"
+    "蓝线为所选年份本身的结果。区间越窄，设计降雨量越可靠；它不反映气候的变化。");
 inline const QString noBandAtRate = QStringLiteral("%1%：没有设计降雨量或区间");
 // The names the saved studies propose, after the station ("54511-滑动窗口.csv").
 inline const QString studyFileName = QStringLiteral("%1-%2%3");

@@ -2,6 +2,7 @@
 
 #include "core/rainunit.h"
 
+#include <QDir>
 #include <QSettings>
 
 namespace pluvex::usersettings {
@@ -23,6 +24,22 @@ QString lastFolder()
 void setLastFolder(const QString &folder)
 {
     QSettings().setValue(folderKey, folder);
+}
+
+QString lastSaveFolder(const QString &kind)
+{
+    return QSettings().value(QStringLiteral("saveFolder/") + kind).toString();
+}
+
+void setLastSaveFolder(const QString &kind, const QString &folder)
+{
+    QSettings().setValue(QStringLiteral("saveFolder/") + kind, folder);
+}
+
+QString saveFolder(const QString &kind, const QString &fallback)
+{
+    const QString last = lastSaveFolder(kind);
+    return !last.isEmpty() && QDir(last).exists() ? last : fallback;
 }
 
 std::optional<quint8> lastRainUnit()

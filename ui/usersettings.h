@@ -15,6 +15,14 @@ namespace usersettings {
 QString lastFolder();
 void setLastFolder(const QString &folder);
 
+// The folder where a kind of file ("csv", "picture", "report", "study") was last saved; empty
+// until one has been.
+QString lastSaveFolder(const QString &kind);
+void setLastSaveFolder(const QString &kind, const QString &folder);
+// Where a save dialog of `kind` starts: its last folder while that still exists, otherwise
+// `fallback` (the data's folder).
+QString saveFolder(const QString &kind, const QString &fallback);
+
 // The unit last chosen in the unit dialog; none on a first run.
 std::optional<quint8> lastRainUnit();
 void setLastRainUnit(quint8 unit);

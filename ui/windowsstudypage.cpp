@@ -31,6 +31,7 @@ constexpr std::array<double, 5> windowRates{60, 70, 75, 80, 85};
 WindowsStudyPage::WindowsStudyPage(QChar separator, StudySaver &saver, QWidget *parent)
     : QWidget(parent), m_separator(separator), m_saver(saver)
 {
+    setObjectName(QStringLiteral("PageWindows"));
     auto *controls = new QHBoxLayout;
     m_windowYears = studySpinBox(this, "SpinWindowYears", 1, 100, guidelineYears);
     controls->addWidget(new QLabel(texts::windowYears, this));
@@ -57,7 +58,12 @@ WindowsStudyPage::WindowsStudyPage(QChar separator, StudySaver &saver, QWidget *
     splitter->setChildrenCollapsible(false);
     splitter->setSizes({360, 160});
 
+    auto *explain = new QLabel(texts::windowsExplain, this);
+    explain->setObjectName(QStringLiteral("LabelWindowsExplain"));
+    explain->setWordWrap(true);
+
     auto *layout = new QVBoxLayout(this);
+    layout->addWidget(explain);
     layout->addLayout(controls);
     layout->addWidget(splitter, 1);
     updateButtons();

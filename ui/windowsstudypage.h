@@ -32,6 +32,8 @@ public:
     const std::optional<MovingWindows> &windows() const { return m_windows; }
     // While a study runs, no other starts and nothing is saved.
     void setRunning(bool running);
+    // 计算, which Enter presses while the page is shown.
+    QPushButton *calculateButton() const { return m_calculate; }
 
 Q_SIGNALS:
     void studyRequested(const pluvex::YearStudyJob::Windows &windows);

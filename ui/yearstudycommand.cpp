@@ -29,9 +29,12 @@ void YearStudyCommand::open()
         std::shared_ptr<const StationData> station = m_document.stationDataShared();
         m_dialog = new YearStudyDialog(m_window, station, m_document.separator(),
                                        QFileInfo(m_document.dataFile()).absolutePath());
-        m_dialog->setAttribute(Qt::WA_DeleteOnClose);
-        // The studies belong to the data they were opened for: new data close them.
-        connect(&m_document, &RainfallDocument::seriesChanged, m_dialog, &QWidget::close);
+        // Closed, the dialog keeps its results until the data change: the studies belong to
+        // the data they were opened for, and new data end them.
+        connect(&m_document, &RainfallDocument::seriesChanged, m_dialog, [dialog = m_dialog.data()] {
+            dialog->close();
+            dialog->deleteLater();
+        });
         connect(m_dialog, &YearStudyDialog::bandComputed, this, [this, station](const ResamplingBand &band) {
             if (m_document.stationData() == station.get())
                 m_document.setBand(band);

@@ -36,7 +36,17 @@ YearStudyDialog::YearStudyDialog(QWidget *parent, std::shared_ptr<const StationD
     tabs->addTab(m_windowsPage, texts::windowsTab);
     tabs->addTab(m_bandPage, texts::bandTab);
 
-    m_runner = new YearStudyRunner(std::move(station), this);
+    m_windowsRunner = new YearStudyRunner(station, m_windowsPage);
+    m_windowsPage->layout()->addWidget(m_windowsRunner);
+    m_bandRunner = new YearStudyRunner(std::move(station), m_bandPage);
+    m_bandPage->layout()->addWidget(m_bandRunner);
+    // Enter presses 计算 of the page in view.
+    const auto followPage = [this, tabs] {
+        m_windowsPage->calculateButton()->setDefault(tabs->currentWidget() == m_windowsPage);
+        m_bandPage->calculateButton()->setDefault(tabs->currentWidget() == m_bandPage);
+    };
+    connect(tabs, &QTabWidget::currentChanged, this, followPage);
+    followPage();
     m_message = new QLabel(this);
     m_message->setObjectName(QStringLiteral("LabelMessage"));
     m_message->setWordWrap(true);
@@ -46,7 +56,7 @@ YearStudyDialog::YearStudyDialog(QWidget *parent, std::shared_ptr<const StationD
     close->setAutoDefault(false);
     connect(box, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto *bottom = new QHBoxLayout;
-    bottom->addWidget(m_runner, 1);
+    bottom->addStretch(1);
     bottom->addWidget(box);
 
     auto *layout = new QVBoxLayout(this);
@@ -57,27 +67,33 @@ YearStudyDialog::YearStudyDialog(QWidget *parent, std::shared_ptr<const StationD
     resize(760, 620);
 
     connect(m_windowsPage, &WindowsStudyPage::studyRequested, this, [this](const YearStudyJob::Windows &windows) {
-        start([windows](YearStudyJob &job) { job.start(windows); });
+        start(m_windowsRunner, [windows](YearStudyJob &job) { job.start(windows); });
     });
     connect(m_bandPage, &BandStudyPage::studyRequested, this, [this](const YearStudyJob::Band &band) {
-        start([band](YearStudyJob &job) { job.start(band); });
+        start(m_bandRunner, [band](YearStudyJob &job) { job.start(band); });
     });
-    connect(m_runner, &YearStudyRunner::runningChanged, this, [this](bool running) {
+    for (YearStudyRunner *runner : {m_windowsRunner, m_bandRunner}) {
+        connect(runner, &YearStudyRunner::stopped, this, [this] { m_message->setText(texts::studyStopped); });
+        connect(runner, &YearStudyRunner::failed, this, [this](const QString &error) { showErrorBox(this, error); });
+    }
+    connect(m_windowsRunner, &YearStudyRunner::runningChanged, this, [this](bool running) {
         m_windowsPage->setRunning(running);
+        if (!running)
+            emit studyEnded();
+    });
+    connect(m_bandRunner, &YearStudyRunner::runningChanged, this, [this](bool running) {
         m_bandPage->setRunning(running);
         if (!running)
             emit studyEnded();
     });
-    connect(m_runner, &YearStudyRunner::windowsReady, this, [this](const MovingWindows &windows, const QStringList &warnings) {
+    connect(m_windowsRunner, &YearStudyRunner::windowsReady, this, [this](const MovingWindows &windows, const QStringList &warnings) {
         m_windowsPage->setWindows(windows);
         m_message->setText(warnings.join(QLatin1Char('\n')));
     });
-    connect(m_runner, &YearStudyRunner::bandReady, this, [this](const ResamplingBand &band) {
+    connect(m_bandRunner, &YearStudyRunner::bandReady, this, [this](const ResamplingBand &band) {
         m_bandPage->setBand(band);
         emit bandComputed(band);
     });
-    connect(m_runner, &YearStudyRunner::stopped, this, [this] { m_message->setText(texts::studyStopped); });
-    connect(m_runner, &YearStudyRunner::failed, this, [this](const QString &error) { showErrorBox(this, error); });
 }
 
 YearStudyDialog::~YearStudyDialog() = default;
@@ -98,12 +114,12 @@ void YearStudyDialog::setReadOffRate(std::optional<double> rate)
     m_bandPage->setReadOffRate(rate);
 }
 
-void YearStudyDialog::start(const std::function<void(YearStudyJob &)> &start)
+void YearStudyDialog::start(YearStudyRunner *runner, const std::function<void(YearStudyJob &)> &start)
 {
-    if (m_runner->isRunning())
+    if (runner->isRunning())
         return;
     m_message->clear();
-    m_runner->start(start);
+    runner->start(start);
 }
 
 } // namespace pluvex

@@ -22,7 +22,8 @@ class YearStudyRunner;
 
 // 年份的影响: how the design rainfall of loaded station data depends on the years chosen, on a
 // page of moving windows and a page of the resampling band of the years chosen. Each study runs
-// as a job off the window's thread with its progress and stop button here. Not modal.
+// as a job off the window's thread with its progress bar and stop button on its own page.
+// Enter runs the study of the page shown. Not modal.
 class YearStudyDialog : public QDialog
 {
     Q_OBJECT
@@ -46,12 +47,13 @@ Q_SIGNALS:
     void studyEnded();
 
 private:
-    void start(const std::function<void(YearStudyJob &)> &start);
+    void start(YearStudyRunner *runner, const std::function<void(YearStudyJob &)> &start);
 
     std::unique_ptr<StudySaver> m_saver;
     WindowsStudyPage *m_windowsPage = nullptr;
     BandStudyPage *m_bandPage = nullptr;
-    YearStudyRunner *m_runner = nullptr;
+    YearStudyRunner *m_windowsRunner = nullptr;
+    YearStudyRunner *m_bandRunner = nullptr;
     QLabel *m_message = nullptr;
 };
 

@@ -79,16 +79,20 @@ private Q_SLOTS:
     {
         RecordingListener listener;
         FakeDesktop desktop;
-        CalculationReport report(listener, '.', desktop.shell());
+        CalculationReport report(listener, '.', desktop.shell(), m_temp.path());
         QVERIFY(report.open());
         QVERIFY(report.isActive());
-        QVERIFY(report.tmpfile().startsWith(m_temp.path() + '/'));
-        QVERIFY(report.tmpfile().endsWith(".dotx"));
-        QCOMPARE(desktop.checked, QStringList{report.tmpfile()});
-        QVERIFY(savedParagraphs(report.tmpfile()).contains(rawTablePlaceholder()));
+        QVERIFY(report.hasProgram());
+        QCOMPARE(desktop.checked.size(), 1);
+        QVERIFY(desktop.checked.constFirst().endsWith(".dotx"));
+        // Nothing is written before the report is done.
+        QVERIFY(report.tmpfile().isEmpty());
+        QCOMPARE(QDir(m_temp.path()).entryList(QDir::Files).size(), 0);
 
         calculate(report, listener, false);
         QVERIFY(report.finish());
+        QVERIFY(report.tmpfile().startsWith(m_temp.path() + '/'));
+        QVERIFY(report.tmpfile().endsWith(".dotx"));
         QCOMPARE(desktop.opened, QStringList{report.tmpfile()});
 
         const QStringList log{
@@ -122,7 +126,7 @@ private Q_SLOTS:
     {
         RecordingListener listener;
         FakeDesktop desktop;
-        CalculationReport report(listener, '.', desktop.shell());
+        CalculationReport report(listener, '.', desktop.shell(), m_temp.path());
         QVERIFY(report.open());
         calculate(report, listener, true);
         QVERIFY(report.finish());
@@ -133,30 +137,34 @@ private Q_SLOTS:
         QVERIFY(!text.contains(formulaHeading()));
     }
 
-    void openFailures_data()
+    // Without a program the report is written all the same, saved where asked as a document,
+    // and no file is made for the desktop.
+    void noProgramSavesWhereAsked()
     {
-        QTest::addColumn<bool>("hasProgram");
-        QTest::addColumn<QString>("tempFolder");
-        QTest::addColumn<bool>("fileStaysBehind");
-        QTest::newRow("no program for the type") << false << "" << true;
-        QTest::newRow("temporary folder missing") << true << "/missing" << false;
-    }
-
-    void openFailures()
-    {
-        QFETCH(bool, hasProgram);
-        QFETCH(QString, tempFolder);
-        QFETCH(bool, fileStaysBehind);
-        qputenv("TMPDIR", (m_temp.path() + tempFolder).toUtf8());
+        QTemporaryDir folder;
         RecordingListener listener;
         FakeDesktop desktop;
-        desktop.hasProgram = hasProgram;
-        CalculationReport report(listener, '.', desktop.shell());
-        QVERIFY(!report.open());
-        QVERIFY(!report.isActive());
+        desktop.hasProgram = false;
+        CalculationReport report(listener, '.', desktop.shell(), folder.path());
+        QVERIFY(report.open());
+        QVERIFY(report.isActive());
+        QVERIFY(!report.hasProgram());
         QCOMPARE(listener.lines, QStringList{"-正在打开WORD......"});
         QCOMPARE(listener.steps, 0);
-        QCOMPARE(QFile::exists(report.tmpfile()), fileStaysBehind);
+        calculate(report, listener, false);
+        QVERIFY(!report.finish());
+        QVERIFY(desktop.opened.isEmpty());
+        QVERIFY(report.tmpfile().isEmpty());
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files).size(), 0);
+
+        QTemporaryDir target;
+        const QString path = target.filePath("报告.docx");
+        report.saveAs(path);
+        const QByteArray saved = readFile(path);
+        QVERIFY(readPackagePart(saved, "[Content_Types].xml").contains("wordprocessingml.document.main+xml"));
+        const QStringList paragraphs = savedParagraphs(path);
+        QVERIFY(paragraphs.contains("3:(0+12)/43×100%=27.91%"));
+        QVERIFY(!paragraphs.join('\n').contains("[*"));
     }
 
     void failureShowsTheBoxThenLogs()
@@ -169,24 +177,25 @@ private Q_SLOTS:
         QCOMPARE(listener.lines, (QStringList{"-正在打开WORD......", "×打开WORD失败"}));
     }
 
+    // The desktop cannot open it, or it cannot be written: false, and no file stays.
     void finishFailures()
     {
+        QTemporaryDir folder;
         RecordingListener listener;
         FakeDesktop desktop;
         desktop.opens = false;
-        CalculationReport report(listener, '.', desktop.shell());
+        CalculationReport report(listener, '.', desktop.shell(), folder.path());
         QVERIFY(report.open());
-        QVERIFY(!report.finish()); // the desktop cannot open it
+        QVERIFY(!report.finish());
         QCOMPARE(desktop.opened, QStringList{report.tmpfile()});
+        QVERIFY(!QFile::exists(report.tmpfile()));
 
-        QTemporaryDir folder;
-        qputenv("TMPDIR", folder.path().toUtf8());
-        CalculationReport unsaved(listener, '.', desktop.shell());
+        CalculationReport unsaved(listener, '.', desktop.shell(), folder.path() + "/missing");
         QVERIFY(unsaved.open());
-        QVERIFY(folder.remove());
         QVERIFY(!unsaved.finish());
         QVERIFY2(listener.lines.constLast().startsWith("×Cannot create file"), qPrintable(listener.lines.constLast()));
         QCOMPARE(desktop.opened.size(), 1);
+        QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size(), 0);
     }
 };
 

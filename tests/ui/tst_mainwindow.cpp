@@ -98,8 +98,8 @@ private slots:
     void startUp()
     {
         TestWindow window(progress);
-        QVERIFY(window.windowTitle() == "年径流总量控制率计算（" + homepageAddress() + "）");
-        QCOMPARE(child<QLabel>(window, "LabelVIsitWebsite")->text(), "访问：" + homepageAddress());
+        QCOMPARE(window.windowTitle(), QString("年径流总量控制率计算"));
+        QCOMPARE(child<QLabel>(window, "LabelVIsitWebsite")->text(), QString("使用说明（F1）"));
         QCOMPARE(child<QLabel>(window, "LabelVersion")->text(), QString("Ver:2.02"));
         QVERIFY(showAndWait(window));
         CHECKED(verifyState(window, RunState::NoData));

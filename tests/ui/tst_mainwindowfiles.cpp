@@ -6,6 +6,7 @@
 #include "chart/curvechart.h"
 #include "ui/mainwindow.h"
 
+#include <QAction>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMimeData>
@@ -140,6 +141,26 @@ private slots:
         const QString folder = QDir(elsewhere.path()).absolutePath();
         QCOMPARE(saveDialogProposal(window, "ButtonOutputAllData"), qMakePair(folder, QString("雨量-全部数据.csv")));
         QCOMPARE(saveDialogProposal(window, "ButtonOutputStandData"), qMakePair(folder, QString("雨量-标准数据.csv")));
+
+        // Once a CSV file is saved elsewhere, CSV files start there, also in the next run;
+        // pictures still start beside the data.
+        QTemporaryDir csvFolder;
+        exportTo(window, "ButtonOutputAllData", csvFolder.filePath("a.csv"));
+        const QString csvPath = QDir(csvFolder.path()).absolutePath();
+        QCOMPARE(saveDialogProposal(window, "ButtonOutputStandData").first, csvPath);
+        QString pictureFolder;
+        onNextModal([&pictureFolder](QWidget *modal) {
+            pictureFolder = qobject_cast<QFileDialog *>(modal)->directory().absolutePath();
+            QCOMPARE(child<QLineEdit>(*modal, "fileNameEdit")->text(), QString("雨量-年径流总量控制率计算结果.png"));
+            qobject_cast<QDialog *>(modal)->reject();
+        });
+        child<QAction>(window, "PNG1")->trigger();
+        QCOMPARE(pictureFolder, folder);
+        TestWindow next(progress);
+        QVERIFY(showAndWait(next));
+        loadRainfallFile(next, writeTestFile(elsewhere, "雨量2.txt", "3\n5\n8\n"), 0);
+        calculate(next);
+        QCOMPARE(saveDialogProposal(next, "ButtonOutputAllData"), qMakePair(csvPath, QString("雨量2-全部数据.csv")));
     }
 };
 

@@ -1,10 +1,14 @@
 #include "controls.h"
+#include "packagereader.h"
+#include "windowdriver.h"
 #include "modalanswer.h"
 #include "ui/mainwindow.h"
 #include "windowtest.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDirIterator>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
@@ -16,6 +20,15 @@
 using namespace pluvex;
 
 namespace {
+
+// The files anywhere under `folder`.
+int filesUnder(const QString &folder)
+{
+    int files = 0;
+    for (QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); it.hasNext(); it.next())
+        ++files;
+    return files;
+}
 
 QStringList progressLog()
 {
@@ -36,6 +49,8 @@ class TstMainWindowReport : public WindowTest
 {
     Q_OBJECT
 
+    QTemporaryDir tempFolder;
+
 private:
     static void generateAndTick(MainWindow &window, bool ticked)
     {
@@ -48,7 +63,8 @@ private slots:
     {
         // Every report goes to the temporary folder; this one goes away with the test.
         QVERIFY(dir.isValid());
-        qputenv("TMPDIR", dir.path().toUtf8());
+        QVERIFY(tempFolder.isValid());
+        qputenv("TMPDIR", tempFolder.path().toUtf8());
     }
 
     void reportFollowsTheCalculation()
@@ -97,15 +113,20 @@ private slots:
         QVERIFY(!progressLog().join('\n').contains("WORD"));
     }
 
-    void noProgramShowsTheBoxAndCalculates()
+    // No word processor: the message, then the finished report saved where the user chooses;
+    // nothing is left in the temporary folder.
+    void noProgramSavesTheReportWhereChosen()
     {
         TestWindow window(progress);
         FakeDesktop fake;
         fake.hasPrograms = false;
         window.setDocumentShell(fake.shell());
-        generateAndTick(window, true);
+        const QString data = writeTestFile(dir, "rain.txt", "3\n5\n8\n12\n30\n");
+        loadRainfallFile(window, data);
+        child<QCheckBox>(window, "CheckBoxOutputDetail")->setChecked(true);
         QString title;
         QString text;
+        QString proposed;
         onNextModal([&](QWidget *modal) {
             auto *box = qobject_cast<QMessageBox *>(modal);
             QVERIFY(box);
@@ -114,17 +135,63 @@ private slots:
             text = box->text();
             // The log line comes only after the box is closed.
             QVERIFY(!progressLog().contains("×打开WORD失败"));
+            onNextModal([&](QWidget *offer) {
+                QCOMPARE(offer->objectName(), QString("FormReportSaving"));
+                QVERIFY(!progress.isVisible());
+                onNextModal([&](QWidget *chooser) {
+                    proposed = qobject_cast<QFileDialog *>(chooser)->selectedFiles().value(0);
+                    acceptFile(chooser, dir.filePath("报告/rain-report"));
+                });
+                qobject_cast<QMessageBox *>(offer)->buttons().constFirst()->click();
+            });
             box->button(QMessageBox::Ok)->click();
         });
+        QVERIFY(QDir(dir.path()).mkdir("报告"));
         calculate(window);
         QCOMPARE(title, QString("提示"));
         QCOMPARE(text, QString("打开WORD出错，WORD没有安装或没有正确安装"));
         QVERIFY(progressLog().contains("×打开WORD失败"));
         QVERIFY(fake.opened.isEmpty());
-        // The template file stays behind; the calculation runs to its end.
-        QVERIFY(QFileInfo::exists(window.reportTemplateFile()));
+        QCOMPARE(QFileInfo(proposed).fileName(), QString("rain-详细计算过程.docx"));
+        QCOMPARE(QFileInfo(proposed).absolutePath(), QFileInfo(data).absolutePath());
+        // The report saved as a document, whole: every placeholder filled.
+        QFile file(dir.filePath("报告/rain-report.docx"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray saved = readPackagePart(file.readAll(), "word/document.xml");
+        QVERIFY(saved.size() > 1000);
+        QVERIFY(!saved.contains("[*"));
         QVERIFY(window.document().isCalculated());
         QVERIFY(progressLog().contains("√添加进表格"));
+        QCOMPARE(filesUnder(tempFolder.path()), 0);
+    }
+
+    // Declined, the report goes; neither path leaves a file in the temporary folder.
+    void noProgramDeclinedLeavesNothing()
+    {
+        {
+            TestWindow window(progress);
+            FakeDesktop fake;
+            fake.hasPrograms = false;
+            window.setDocumentShell(fake.shell());
+            generateAndTick(window, true);
+            onNextModal([](QWidget *modal) {
+                onNextModal([](QWidget *offer) { qobject_cast<QMessageBox *>(offer)->buttons().constLast()->click(); });
+                qobject_cast<QMessageBox *>(modal)->button(QMessageBox::Ok)->click();
+            });
+            calculate(window);
+            QVERIFY(window.reportTemplateFile().isEmpty());
+            QCOMPARE(filesUnder(tempFolder.path()), 0);
+        }
+        // The report a program opened goes with the window that handed it over.
+        {
+            TestWindow window(progress);
+            FakeDesktop fake;
+            window.setDocumentShell(fake.shell());
+            generateAndTick(window, true);
+            calculate(window);
+            QVERIFY(QFileInfo::exists(window.reportTemplateFile()));
+        }
+        QCOMPARE(QDir(tempFolder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).size(), 0);
     }
 
     void stoppedRunStillShowsTheReport()

@@ -57,6 +57,11 @@ private Q_SLOTS:
             QCOMPARE(QApplication::activeWindow(), box);
             QCOMPARE(QGuiApplication::focusWindow(), box->windowHandle());
             checked = true;
+            // The report, written all the same, is offered at the end; here it is let go.
+            onNextModal([](QWidget *offer) {
+                QCOMPARE(offer->objectName(), QString("FormReportSaving"));
+                qobject_cast<QMessageBox *>(offer)->buttons().constLast()->click();
+            });
             box->button(QMessageBox::Ok)->click();
         });
         calculate(window);

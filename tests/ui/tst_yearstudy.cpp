@@ -32,6 +32,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QtTest>
 
@@ -136,7 +137,7 @@ private Q_SLOTS:
 
         child<QPushButton>(*dialog, "ButtonWindows")->click();
         QTRY_VERIFY(dialog->windows());
-        QCOMPARE(child<QProgressBar>(*dialog, "ProgressStudy")->value(), 100);
+        QCOMPARE(child<QProgressBar>(*child<QWidget>(*dialog, "PageWindows"), "ProgressStudy")->value(), 100);
         auto *table = child<QTableWidget>(*dialog, "TableWindows");
         QCOMPARE(table->rowCount(), 6);
         for (int row = 0; row < 6; ++row)
@@ -225,10 +226,31 @@ private Q_SLOTS:
         child<QSpinBox>(*dialog, "SpinRuns")->setValue(100000);
         child<QPushButton>(*dialog, "ButtonBand")->click();
         QVERIFY(!child<QPushButton>(*dialog, "ButtonBand")->isEnabled());
-        child<QPushButton>(*dialog, "ButtonStop")->click();
+        // Each page has its own progress bar and stop button; the windows' page is untouched.
+        auto *bandPage = child<QWidget>(*dialog, "PageBand");
+        auto *windowsPage = child<QWidget>(*dialog, "PageWindows");
+        QCOMPARE(child<QProgressBar>(*windowsPage, "ProgressStudy")->value(), 100);
+        QVERIFY(!child<QPushButton>(*windowsPage, "ButtonStop")->isEnabled());
+        child<QPushButton>(*bandPage, "ButtonStop")->click();
         QTRY_COMPARE(child<QLabel>(*dialog, "LabelMessage")->text(), QString("已停止"));
         QCOMPARE(dialog->band()->runs, 1000);
         QVERIFY(child<QPushButton>(*dialog, "ButtonBand")->isEnabled());
+
+        // Closed and opened again, the dialog still shows what it computed; Enter runs the
+        // study of the page in view.
+        dialog->close();
+        child<QAction>(window, "MenuYears")->trigger();
+        QCOMPARE(window.yearStudy(), dialog);
+        QVERIFY(dialog->windows());
+        QCOMPARE(dialog->band()->runs, 1000);
+        QCOMPARE(child<QTableWidget>(*dialog, "TableWindows")->rowCount(), 6);
+        child<QTabWidget>(*dialog, "TabsYears")->setCurrentWidget(bandPage);
+        auto *runs = child<QSpinBox>(*dialog, "SpinRuns");
+        runs->setValue(200);
+        runs->setFocus();
+        QTRY_VERIFY(runs->hasFocus());
+        QTest::keyClick(runs, Qt::Key_Return);
+        QTRY_COMPARE(dialog->band()->runs, 200);
 
         // New data close the study of the old ones and forget their band.
         generate(window, "500");
