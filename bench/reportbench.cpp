@@ -9,6 +9,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
@@ -28,11 +29,12 @@ qint64 calculate(const RainfallSeries &raw, bool withReport)
         runReportedCalculation(raw, RainUnitMillimetre, QLatin1Char('.'), silent, nullptr, data, table);
         return 0;
     }
-    DocumentShell shell = desktopShell();
-    shell.open = [](const QString &) { return true; };
-    CalculationReport report(silent, QLatin1Char('.'), shell);
+    // A desktop that takes the report without opening it: the bench times the writing.
+    const DocumentShell shell{[](const QString &) { return true; }, [](const QString &) { return true; }};
+    QTemporaryDir folder;
+    CalculationReport report(silent, QLatin1Char('.'), shell, folder.path());
     if (!report.open()) {
-        std::printf("report: cannot open the report (is there a program for .dotx files?)\n");
+        std::printf("report: cannot read the report's template\n");
         return 0;
     }
     runReportedCalculation(raw, RainUnitMillimetre, QLatin1Char('.'), silent, &report.writer(), data, table);

@@ -35,6 +35,7 @@ OriginLine::OriginLine(QWidget *parent) : QWidget(parent), m_origin(new QLabel(t
     setFixedHeight(std::max(fontMetrics().height(), m_qualityLink->sizeHint().height()) +
                    layout->contentsMargins().bottom());
     connect(m_qualityLink, &QLabel::linkActivated, this, &OriginLine::showQualitySummary);
+    setOrigin(texts::originInputs, QString(), QString());
 }
 
 void OriginLine::showFile(const QString &path, quint8 unit, qsizetype count)

@@ -89,6 +89,9 @@ inline const QString readOffRainfallAnswer = QStringLiteral("%1：%2");
 inline const QString originFile = QStringLiteral("数据：%1，%2个%3");
 inline const QString originStation = QStringLiteral("数据：区站号%1，%2–%3年，%4个%5");
 inline const QString originGenerated = QStringLiteral("数据：随机测试数据，%1个%2");
+// Before any data: which inputs 载入数据 reads.
+inline const QString originInputs =
+    QStringLiteral("可载入：每行一个日降雨量的文本文件，或气象站日值数据（全国逐月降水文件、数据网站CSV，文件或文件夹）");
 inline const QString originQualityLink = QStringLiteral("数据质量");
 inline const QString originQualityHint = QStringLiteral("再次查看这个站点数据的质量摘要");
 

@@ -89,7 +89,8 @@ private Q_SLOTS:
     {
         TestWindow window(progress);
         QVERIFY(showAndWait(window));
-        QVERIFY(origin(window).isEmpty());
+        // Before any data, the line says which inputs are read.
+        QCOMPARE(origin(window), QString("可载入：每行一个日降雨量的文本文件，或气象站日值数据（全国逐月降水文件、数据网站CSV，文件或文件夹）"));
         const QString path = writeTestFile(dir, "雨量 1991.txt", "5\n\n1\n8\n3.5\n");
         loadRainfallFile(window, path, 1);
         QTRY_COMPARE(origin(window), "数据：雨量 1991.txt，4个日降雨量(0.1mm)");
