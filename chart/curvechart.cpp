@@ -110,23 +110,24 @@ CurveChart::CurveChart(QWidget *parent)
     // The plot area moves after a resize, once the chart's layout has run; the series maps
     // its points anew only after that signal, so the read-out follows a moment later.
     connect(m_chart, &QChart::plotAreaChanged, this, &CurveChart::followReadout, Qt::QueuedConnection);
-    connect(m_chart, &QChart::plotAreaChanged, this, &CurveChart::fitTicks, Qt::QueuedConnection);
 }
 
 void CurveChart::fitTicks()
 {
-    // A label needs its own height (rates) or width (rainfall) and a little space between.
+    // The plot area as the layout will make it from the view's size: the axes' labels and
+    // titles take about this much. Estimated before the layout runs, so that the chart is
+    // laid out once, with ticks whose labels are written whole.
     const QFontMetrics metrics(m_leftAxis->labelsFont());
-    const QRectF plot = m_chart->plotArea();
-    const double rateSpace = metrics.height() * 1.25;
+    const double plotHeight = height() * (100 - bottomMarginPercent) / 100.0 - 5 * metrics.height();
+    const double plotWidth = width() - 2 * metrics.height() - metrics.horizontalAdvance(QStringLiteral("100.00")) - 20;
+    // A label needs its own height (rates) or width (rainfall) and a little space between.
     int rateSteps = 10;
-    while (rateSteps > 2 && plot.height() / rateSteps < rateSpace)
+    while (rateSteps > 2 && plotHeight / rateSteps < metrics.height() * 1.25)
         rateSteps /= 2;
     if (m_leftAxis->tickCount() != rateSteps + 1)
         m_leftAxis->setTickCount(rateSteps + 1);
     const double labelSpace = metrics.horizontalAdvance(QString::number(m_bottomMaximum, 'f', 0)) + metrics.height();
-    const int rainfallSteps = std::clamp(int(plot.width() / labelSpace), 1, 10);
-    setBottomRange(m_bottomAxis, m_bottomMaximum, rainfallSteps);
+    setBottomRange(m_bottomAxis, m_bottomMaximum, std::clamp(int(plotWidth / labelSpace), 1, 10));
 }
 
 void CurveChart::setBottomAxisTitle(const QString &title)
@@ -289,6 +290,7 @@ void CurveChart::resizeEvent(QResizeEvent *event)
     QMargins margins = m_chart->margins();
     margins.setBottom(height() * bottomMarginPercent / 100);
     m_chart->setMargins(margins);
+    fitTicks();
     QChartView::resizeEvent(event);
 }
 

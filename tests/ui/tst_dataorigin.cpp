@@ -126,7 +126,18 @@ private Q_SLOTS:
         QCOMPARE(origin(window), "数据：区站号54511，1991–1992年，7个日降雨量(mm)");
         QVERIFY(child<QLabel>(window, "LabelOrigin")->toolTip().endsWith(QDir::toNativeSeparators(folder)));
         QCOMPARE(usersettings::lastFolder(), dir.path());
-        QCOMPARE(child<QFileDialog>(window, "FileSaveDialog2")->directory().absolutePath(), dir.path());
+        // The save dialog starts there too, and proposes the station's number.
+        calculate(window);
+        QString savedIn;
+        QString proposed;
+        onNextModal([&](QWidget *chooser) {
+            savedIn = qobject_cast<QFileDialog *>(chooser)->directory().absolutePath();
+            proposed = child<QLineEdit>(*chooser, "fileNameEdit")->text();
+            qobject_cast<QDialog *>(chooser)->reject();
+        });
+        child<QPushButton>(window, "ButtonOutputAllData")->click();
+        QCOMPARE(savedIn, dir.path());
+        QCOMPARE(proposed, QString("54511-全部数据.csv"));
 
         QLabel *link = qualityLink(window);
         QVERIFY(link->isVisible());
