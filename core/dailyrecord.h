@@ -16,11 +16,11 @@ namespace pluvex {
 struct DailyRecord
 {
     std::vector<double> depths;
-    std::vector<qint32> gaps;         // the first kept day's gap counts from the record's first day
-    std::vector<qsizetype> yearEnds;  // the end of each year's kept days
-    std::vector<int> years;           // each year: the calendar year, or its number from 1
-    qsizetype days = 0;               // calendar days
-    bool dated = false;               // the years are calendar years
+    std::vector<qint32> gaps;        // the first kept day's gap counts from the record's first day
+    std::vector<qsizetype> yearEnds; // the end of each year's kept days
+    std::vector<int> years;          // each year: the calendar year, or its number from 1
+    qsizetype days = 0;              // calendar days
+    bool dated = false;              // the years are calendar years
 
     double largest() const;
 };

@@ -35,7 +35,12 @@ enum class FacilityKind {
 // What a kind adds to a zone's total storage (p.49): its effective storage (with what
 // infiltrates during the rain, for an infiltration kind), only what infiltrates (渗管/渠),
 // nothing, or, for the designer's own kind, the storage typed.
-enum class FacilityContribution { Storage, InfiltrationOnly, NotCounted, Own };
+enum class FacilityContribution {
+    Storage,
+    InfiltrationOnly,
+    NotCounted,
+    Own
+};
 
 // A kind as the facility list and the sheet show it: its name, its contribution and the rule
 // with its page; `infiltrates` when K and As may credit an infiltration Wp.

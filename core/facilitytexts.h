@@ -37,15 +37,15 @@ inline const QString ownCounted = QStringLiteral("自定义设施，按输入的
 
 // The rules behind the contributions, in the guideline's words where it has them.
 inline const QString guidelineSection = QStringLiteral("《海绵城市建设技术指南》第四章第八节");
-inline const QString storageRule =
-    QStringLiteral("设施的有效调蓄容积计入总调蓄容积；各设施的设计调蓄容积之和（不含调节容积）不应低于单位面积控制容积");
-inline const QString infiltrationRule = QStringLiteral(
-    "「顶部和结构内部有蓄水空间的渗透设施（如复杂型生物滞留设施、渗管/渠等）的渗透量应计入总调蓄容积。」"
-    "渗透量Wp=K·J·As·ts，J取1，ts一般取2 h");
-inline const QString pipeRule = QStringLiteral(
-    "「顶部和结构内部有蓄水空间的渗透设施（如复杂型生物滞留设施、渗管/渠等）的渗透量应计入总调蓄容积。」"
-    "「转输型植草沟、渗管/渠、初期雨水弃流、植被缓冲带、人工土壤渗滤等对径流总量削减贡献较小的设施，"
-    "其调蓄容积也不计入总调蓄容积。」");
+inline const QString storageRule = QStringLiteral(
+    "设施的有效调蓄容积计入总调蓄容积；各设施的设计调蓄容积之和（不含调节容积）不应低于单位面积控制容积");
+inline const QString infiltrationRule =
+    QStringLiteral("「顶部和结构内部有蓄水空间的渗透设施（如复杂型生物滞留设施、渗管/渠等）的渗透量应计入总调蓄容积。」"
+                   "渗透量Wp=K·J·As·ts，J取1，ts一般取2 h");
+inline const QString pipeRule =
+    QStringLiteral("「顶部和结构内部有蓄水空间的渗透设施（如复杂型生物滞留设施、渗管/渠等）的渗透量应计入总调蓄容积。」"
+                   "「转输型植草沟、渗管/渠、初期雨水弃流、植被缓冲带、人工土壤渗滤等对径流总量削减贡献较小的设施，"
+                   "其调蓄容积也不计入总调蓄容积。」");
 inline const QString detentionRule =
     QStringLiteral("「调节塘、调节池对径流总量削减没有贡献，其调节容积不应计入总调蓄容积」");
 inline const QString smallContributionRule =
@@ -66,12 +66,12 @@ inline const QString emptiesWithinDay = QStringLiteral("一天内排空（与控
 inline const QString emptyingHours = QStringLiteral("%1 h");
 inline const QString over24Hours = QStringLiteral(
     "排空时间超过24 h：控制率曲线假定设施一天内排空，以连续模拟校核为准；「渗透塘排空时间不应大于 24 h」（第36–37页）");
-inline const QString over36Hours = QStringLiteral(
-    "排空时间超过36 h：生物滞留设施、下沉式绿地、渗透塘、渗井「当调蓄空间雨水的排空时间超过 36 h 时」，"
-    "应置换覆盖层、种植土或填料（第58页）");
-inline const QString permeabilityOutOfRange = QStringLiteral(
-    "设施“%1”的渗透系数K=%2 m/s不在10⁻⁶～10⁻³ m/s之间：《建筑与小区雨水控制及利用工程技术规范》"
-    "GB 50400-2016第4.1.3条要求渗透系统的土壤渗透系数在此范围内");
+inline const QString over36Hours =
+    QStringLiteral("排空时间超过36 h：生物滞留设施、下沉式绿地、渗透塘、渗井「当调蓄空间雨水的排空时间超过 36 h 时」，"
+                   "应置换覆盖层、种植土或填料（第58页）");
+inline const QString permeabilityOutOfRange =
+    QStringLiteral("设施“%1”的渗透系数K=%2 m/s不在10⁻⁶～10⁻³ m/s之间：《建筑与小区雨水控制及利用工程技术规范》"
+                   "GB 50400-2016第4.1.3条要求渗透系统的土壤渗透系数在此范围内");
 inline const QString notCountedNote = QStringLiteral("设施“%1”（%2）不计入总调蓄容积：%3");
 
 // Refusals of a facility's figures.

@@ -21,6 +21,16 @@ private Q_SLOTS:
         writeStationFolder(folder);
     }
 
+    // The day-by-day check of station data goes by date: its worst year is a calendar year.
+    void simulationByDate()
+    {
+        const Run run = runCli({"--decimal-separator", ".", "--station", "54511", "--area", "1000", "--runoff", "0.5",
+                                "--rate", "85", "--storage", "5", "--emptying-hours", "72", "--simulate", folder});
+        const QList<QByteArray> site = run.out.trimmed().split('\n').constLast().split(',');
+        QCOMPARE(site.size(), 12);
+        QVERIFY2(site.at(8) == "1991" || site.at(8) == "1992", run.out.constData());
+    }
+
     void stationSeriesGivesThePlainFilesTable()
     {
         const Run plain = runCli({"--decimal-separator", ".", "-"}, "16.4\n0\n2.5\n0\n0\n30\n5.5\n");

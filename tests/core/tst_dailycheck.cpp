@@ -130,10 +130,11 @@ private Q_SLOTS:
         QTest::newRow("透水铺装") << int(FacilityKind::PermeablePaving) << 0.0 << 0.0 << facilitytexts::surfaceRule;
         QTest::newRow("绿色屋顶") << int(FacilityKind::GreenRoof) << 0.0 << 0.0 << facilitytexts::surfaceRule;
         QTest::newRow("转输型植草沟") << int(FacilityKind::ConveyanceSwale) << 0.0 << 0.0
-                                     << facilitytexts::smallContributionRule;
+                                      << facilitytexts::smallContributionRule;
         QTest::newRow("调节池") << int(FacilityKind::DetentionTank) << 0.0 << 0.0 << facilitytexts::detentionRule;
         QTest::newRow("渗管/渠") << int(FacilityKind::InfiltrationPipe) << 0.0 << 7.2 << facilitytexts::pipeRule;
-        QTest::newRow("渗透塘") << int(FacilityKind::InfiltrationPond) << 100.0 << 7.2 << facilitytexts::infiltrationRule;
+        QTest::newRow("渗透塘") << int(FacilityKind::InfiltrationPond) << 100.0 << 7.2
+                                << facilitytexts::infiltrationRule;
         QTest::newRow("自定义") << int(FacilityKind::Own) << 100.0 << 0.0 << facilitytexts::ownRule;
     }
     void contributions()
@@ -281,8 +282,8 @@ private Q_SLOTS:
         // A: F·φ = 5000, 100 m³ → 20 mm, 80 %. B: F·φ = 1000, 40 m³ → 40 mm, 100 %.
         const QList<Surface> surfaces{{QStringLiteral("屋面"), 5000, 1, QStringLiteral("A")},
                                       {QStringLiteral("路面"), 2000, 0.5, QStringLiteral("B")}};
-        const PlanChecks checks = checkPlan(curve, 85, surfaces,
-                                            {storageFacility("A", 100), storageFacility("B", 40)}, std::nullopt);
+        const PlanChecks checks =
+            checkPlan(curve, 85, surfaces, {storageFacility("A", 100), storageFacility("B", 40)}, std::nullopt);
         QCOMPARE(checks.zones.at(0).achieved->rate, 80.0);
         QCOMPARE(checks.zones.at(1).achieved->rate, 100.0);
         QVERIFY(std::abs(checks.site.achieved->rate - (5000 * 80.0 + 1000 * 100.0) / 6000) < 1e-9);
@@ -311,9 +312,12 @@ private Q_SLOTS:
         // Storage with infiltration credited, tanks in two parts, a pipe of Wp alone.
         Facility pipe = pond(QStringLiteral("C"), 10, 1, 1e-5, 20);
         pipe.kind = FacilityKind::InfiltrationPipe;
-        const QList<Facility> facilities{pond("A", 400, 0.3, 0.0, 0), storageFacility("A", 77.7),
-                                         storageFacility("B", 31.3), storageFacility("B", 20),
-                                         pipe, storageFacility("C", 5)};
+        const QList<Facility> facilities{pond("A", 400, 0.3, 0.0, 0),
+                                         storageFacility("A", 77.7),
+                                         storageFacility("B", 31.3),
+                                         storageFacility("B", 20),
+                                         pipe,
+                                         storageFacility("C", 5)};
         QList<Facility> within = facilities;
         within[0].permeability.reset();
         within[0].infiltrationArea.reset();
@@ -326,8 +330,9 @@ private Q_SLOTS:
             const ZoneCheck &zone = checks.zones[z];
             const double depth = *zone.provided * 1000 / (zone.catchment.area * zone.catchment.coefficient);
             const double curveRate = *controlRateAt(curve, depth);
-            QVERIFY2(std::abs(simulation.zones[z].rate - curveRate) <= 0.01,
-                     qPrintable(QStringLiteral("%1: %2 %3").arg(zone.zone).arg(simulation.zones[z].rate).arg(curveRate)));
+            QVERIFY2(
+                std::abs(simulation.zones[z].rate - curveRate) <= 0.01,
+                qPrintable(QStringLiteral("%1: %2 %3").arg(zone.zone).arg(simulation.zones[z].rate).arg(curveRate)));
             weighted += curveRate * zone.catchment.area * zone.catchment.coefficient;
             weights += zone.catchment.area * zone.catchment.coefficient;
         }
@@ -342,8 +347,8 @@ private Q_SLOTS:
         const QList<Surface> surfaces{{QStringLiteral("路面"), 15000, 0.6}};
         const QList<Facility> facilities{storageFacility(QString(), 180, 72), pond(QString(), 200, 0.3, 2e-6, 150),
                                          storageFacility(QString(), 40)};
-        const PlanChecks checks = checkPlan({{10, 50}, {20, 80}, {30, 90}, {40, 100}}, 85, surfaces, facilities,
-                                            std::nullopt);
+        const PlanChecks checks =
+            checkPlan({{10, 50}, {20, 80}, {30, 90}, {40, 100}}, 85, surfaces, facilities, std::nullopt);
         const PlanSimulation simulation = simulatePlan(record, checks, facilities, std::nullopt);
         const double plain = plainLoopRate(days, 15000, 0.6, facilities);
         QVERIFY2(std::abs(simulation.site.rate - plain) <= 0.01 * plain / 100,
@@ -379,12 +384,9 @@ private Q_SLOTS:
     // Station data by date: a missing or snowy day is dry and the storage empties on it too.
     void stationRecord()
     {
-        const std::vector<StationDay> days{{2001, 1, 1, DayKind::Rain, 10000},
-                                           {2001, 1, 2, DayKind::Missing, 0},
-                                           {2001, 1, 3, DayKind::Snow, 0},
-                                           {2001, 1, 4, DayKind::Rain, 2000},
-                                           {2001, 1, 4, DayKind::Rain, 9000},
-                                           {2002, 12, 31, DayKind::Rain, 30500}};
+        const std::vector<StationDay> days{{2001, 1, 1, DayKind::Rain, 10000}, {2001, 1, 2, DayKind::Missing, 0},
+                                           {2001, 1, 3, DayKind::Snow, 0},     {2001, 1, 4, DayKind::Rain, 2000},
+                                           {2001, 1, 4, DayKind::Rain, 9000},  {2002, 12, 31, DayKind::Rain, 30500}};
         const DailyRecord record = dailyRecordOf(days, YearRange{2001, 2002});
         QCOMPARE(record.depths, (std::vector<double>{10, 30.5}));
         QCOMPARE(record.gaps, (std::vector<qint32>{1, 729}));
