@@ -318,9 +318,10 @@ private Q_SLOTS:
         const QString text = pdfLines(m_dir.filePath("ownsheet.pdf")).join('\n');
         for (const char *line : {"调蓄容积计算书", "项目名称：东区地块", "汇水分区：A", "合计"})
             QVERIFY2(text.contains(line), qPrintable(line));
-        // pdftotext breaks a long line where the page does.
+        // pdftotext breaks a long line where the page does, and drops the space at the break.
+        const QString unbroken = QString(text).remove('\n').remove(' ');
         for (const QString &line : newSections())
-            QVERIFY2(QString(text).remove('\n').contains(line), qPrintable(line));
+            QVERIFY2(unbroken.contains(QString(line).remove(' ')), qPrintable(line));
         QCOMPARE(headingsEndingPages(m_dir.filePath("ownsheet.pdf")), QStringList());
     }
 
