@@ -164,6 +164,10 @@ void weightZones(const std::vector<RatePoint> &curveMm, ZoneCheck &site, const s
             weighted += weight * zone.achieved->rate;
     }
     site.required.volume = shownValue(required, 2);
+    // A storage typed for the site, without facilities, checks the zones not: it is read off the
+    // site's own catchment.
+    if (std::any_of(zones.begin(), zones.end(), [](const ZoneCheck &zone) { return !zone.provided; }))
+        return;
     site.storage = shownValue(storage, 2);
     site.infiltration = shownValue(infiltration, 2);
     if (!site.achieved || !(weights > 0))

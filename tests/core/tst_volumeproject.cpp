@@ -66,6 +66,12 @@ private Q_SLOTS:
         QCOMPARE(checkText(checks.site), QString(" F 15000 φ 0.663 V 248.75 Vs 275.00 Hs 27.64 87.64% 达标"));
         QVERIFY(!checks.meets());
 
+        // A total typed for a site of zones, without facilities, is the site's, read off its own
+        // catchment: the zones, unchecked, weigh nothing.
+        const PlanChecks typed = checkPlan(fourPoints(), 85, project.surfaces, {}, 275.0);
+        QCOMPARE(checkText(typed.site), QString(" F 15000 φ 0.663 V 248.75 Vs 275.00 Hs 27.65 87.65% 达标"));
+        QCOMPARE(typed.site.storage, 275.0);
+
         // Without zones the site is one zone; a typed total stands in for missing facilities.
         QList<Surface> flat = project.surfaces;
         for (Surface &surface : flat)
