@@ -2,6 +2,7 @@
 #include "core/savefile.h"
 #include "progress/progresswindow.h"
 #include "ui/mainwindow.h"
+#include "ui/uitexts.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -21,7 +22,7 @@ int main(int argc, char *argv[])
     // A rewrite in place that a kill cut short: the user learns where the old contents are.
     QTimer::singleShot(0, &window, [&window] {
         for (const pluvex::InterruptedRewrite &rewrite : pluvex::interruptedRewrites())
-            QMessageBox::information(&window, QCoreApplication::applicationName(),
+            QMessageBox::information(&window, pluvex::texts::infoCaption,
                                      pluvex::interruptedRewriteMessage(rewrite));
     });
     const QStringList arguments = QCoreApplication::arguments();

@@ -1,6 +1,7 @@
 #include "errorbox.h"
 
 #include "core/error.h"
+#include "uitexts.h"
 
 #include <QCoreApplication>
 #include <QMessageBox>
@@ -12,7 +13,7 @@ namespace pluvex {
 
 void showErrorBox(QWidget *owner, const QString &text)
 {
-    QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(), text, QMessageBox::Ok, owner);
+    QMessageBox box(QMessageBox::Critical, texts::errorCaption, text, QMessageBox::Ok, owner);
     box.exec();
 }
 

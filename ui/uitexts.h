@@ -67,6 +67,7 @@ inline const QString allDataName = QStringLiteral("全部数据");
 inline const QString standDataName = QStringLiteral("标准数据");
 inline const QString noPictureViewer = QStringLiteral("图片已保存到：\n%1\n\n系统中没有能打开%2格式图片的程序。");
 inline const QString infoCaption = QStringLiteral("提示");
+inline const QString errorCaption = QStringLiteral("错误");
 // The detailed report that no program on the desktop could show.
 inline const QString reportSaveQuestion = QStringLiteral(
     "详细计算过程已经写好，但没有能打开它的文字处理程序。\n要把它保存为Word文档（.docx），以后用Word、WPS或LibreOffice打开吗？");

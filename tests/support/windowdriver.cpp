@@ -67,7 +67,7 @@ void onErrorBox(QString *text)
         auto *box = qobject_cast<QMessageBox *>(modal);
         QVERIFY(box);
         QCOMPARE(box->icon(), QMessageBox::Critical);
-        QCOMPARE(box->windowTitle(), QCoreApplication::applicationName());
+        QCOMPARE(box->windowTitle(), QString::fromUtf8("错误"));
         *text = box->text();
         box->button(QMessageBox::Ok)->click();
     });

@@ -25,8 +25,8 @@ void forgetSettings();
 // that the dialog drops the file it had selected for the previous name; then accepts it.
 void acceptFile(QWidget *modal, const QString &path);
 
-// Answers the next box with the program's one error box checks (stop icon, the program's
-// name as title) and hands its text on.
+// Answers the next box with the program's one error box checks (stop icon, 错误 as title)
+// and hands its text on.
 void onErrorBox(QString *text);
 
 // "载入数据": picks the unit item (0 mm, 1 tenths), then the file; `beforeAccept` runs just
