@@ -6,6 +6,11 @@
 
 namespace pluvex {
 
+// What a surface is for the indicators of the 规划条件 (表3-1, p.21): green space, a roof, hard
+// ground, or neither (water, unpaved ground). Green roofs are roofs and permeable paving is hard
+// ground, each counted apart for its own rate.
+enum class SurfaceClass { Green, Roof, GreenRoof, Hard, PermeablePaving, Other };
+
 // One kind of surface with the range of its rainfall-runoff coefficient (雨量径流系数);
 // the designer picks a value within it. A single value has low == high.
 struct SurfaceKind
@@ -13,6 +18,7 @@ struct SurfaceKind
     QString name;
     double low;
     double high;
+    SurfaceClass surfaceClass;
 
     // The value a new surface of this kind starts with: the middle of the range, to two
     // decimals as coefficients are written (0.08–0.45 gives 0.27).

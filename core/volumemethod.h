@@ -1,23 +1,28 @@
 #pragma once
 
 #include "ratecurve.h"
+#include "runofftable.h"
 
 #include <QChar>
 #include <QList>
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 namespace pluvex {
 
 // One surface of a catchment: its name, its area in m², its rainfall-runoff coefficient and
-// the drainage zone (汇水分区) it drains to, empty when the site is one zone.
+// the drainage zone (汇水分区) it drains to, empty when the site is one zone. A surface of the
+// designer's own kind says what it is for the 规划条件's rates; one of the table's kinds is what
+// its kind is.
 struct Surface
 {
     QString name;
     double area;
     double coefficient;
     QString zone = {};
+    std::optional<SurfaceClass> surfaceClass = {};
 
     bool operator==(const Surface &) const = default;
 };

@@ -32,6 +32,7 @@ struct Facility
     double infiltrationHours = 2;           // ts, h
     std::optional<double> releaseRate = {};      // m³/d
     std::optional<double> emptyingHours = {};    // h
+    std::optional<double> ssRemoval = {};        // SS removal rate in %, when the designer gives one
 
     // The storage as given, in m³ with two decimals, whatever the kind.
     double effectiveVolume() const;
