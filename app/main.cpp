@@ -19,11 +19,13 @@ int main(int argc, char *argv[])
     pluvex::ProgressWindow progress;
     pluvex::MainWindow window(progress);
     window.show();
-    // A rewrite in place that a kill cut short: the user learns where the old contents are.
+    // Rewrites in place that a kill cut short: the user learns where the old contents are, in
+    // one message.
     QTimer::singleShot(0, &window, [&window] {
-        for (const pluvex::InterruptedRewrite &rewrite : pluvex::interruptedRewrites())
+        const QList<pluvex::InterruptedRewrite> rewrites = pluvex::interruptedRewrites();
+        if (!rewrites.isEmpty())
             QMessageBox::information(&window, pluvex::texts::infoCaption,
-                                     pluvex::interruptedRewriteMessage(rewrite));
+                                     pluvex::interruptedRewritesMessage(rewrites));
     });
     const QStringList arguments = QCoreApplication::arguments();
     if (arguments.size() > 1) {

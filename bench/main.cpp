@@ -8,6 +8,7 @@
 #include "reportbench.h"
 #include "simulationbench.h"
 #include "stationbench.h"
+#include "volumebench.h"
 #include "yearstudybench.h"
 
 #include <QApplication>
@@ -63,6 +64,10 @@ int runCase(const QString &name, pluvex::bench::Clock::time_point processStart)
         pluvex::bench::runYearStudyBench();
     else if (name == QLatin1String("sim-30y"))
         pluvex::bench::runSimulationBench(20, 20);
+    else if (name == QLatin1String("volume-zones"))
+        pluvex::bench::runVolumeZonesBench();
+    else if (name == QLatin1String("volume-endless"))
+        pluvex::bench::runVolumeEndlessBench();
     else if (name == QLatin1String("report-30y"))
         pluvex::bench::runReportBench(10957, 10);
     else
@@ -94,7 +99,7 @@ int main(int argc, char *argv[])
                             QStringLiteral("ratio-1m"),     QStringLiteral("ratio-10m"),
                             QStringLiteral("gui-startup"),  QStringLiteral("gui-30y"),     QStringLiteral("gui-10m"),
                             QStringLiteral("gui-years"),    QStringLiteral("chart-30y"),    QStringLiteral("report-30y"),
-                            QStringLiteral("station-800")};
+                            QStringLiteral("station-800"),  QStringLiteral("volume-zones"), QStringLiteral("volume-endless")};
     int status = 0;
     for (const QString &name : cases) {
         QProcess child;

@@ -26,6 +26,7 @@ struct CliOptions
     QString summaryPath;    // --summary: the CSV of every station
     QString windowsPath;    // --windows: the design rainfall of each moving window of years
     int windowYears = guidelineYears; // --window-years
+    bool windowYearsGiven = false; // a length typed is checked against the years of the data
     QString bandPath;       // --band: the resampling band of the design rainfall
     int bandRuns = defaultBandRuns; // --band-runs
     quint64 seed = defaultBandSeed; // --seed of the resampling

@@ -153,6 +153,7 @@ std::vector<CliOption> makeTable()
                          if (!years)
                              return notAValue(QStringLiteral("window-years"), clitexts::windowYearsForm, value);
                          reading.options.windowYears = int(*years);
+                         reading.options.windowYearsGiven = true;
                          return QString();
                      }});
     CliOption band = textOption(QStringLiteral("band"), QStringLiteral("文件"),
@@ -167,7 +168,7 @@ std::vector<CliOption> makeTable()
     table.push_back({option(QStringLiteral("band-runs"), QStringLiteral("次数"),
                             QStringLiteral("重抽样的次数（默认 1000）")),
                      [](CliReading &reading, const QString &value) {
-                         const std::optional<qint64> runs = wholeNumber(value, 1, 100000);
+                         const std::optional<qint64> runs = wholeNumber(value, minimumBandRuns, 100000);
                          if (!runs)
                              return notAValue(QStringLiteral("band-runs"), clitexts::bandRunsForm, value);
                          reading.options.bandRuns = int(*runs);

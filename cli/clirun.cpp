@@ -120,7 +120,17 @@ int runYearStudy(const CliOptions &options, Console &console)
                     return day.year < years.first || day.year > years.last;
                 });
             }
-            windows = movingWindowsCsv(*movingWindows(options.station, days, options.windowYears, warnings));
+            const MovingWindows study = *movingWindows(options.station, days, options.windowYears, warnings);
+            // A window longer than the years gives one window of all of them: a length typed so is refused.
+            const YearRange all = study.windows.front().years;
+            const int years = all.last - all.first + 1;
+            if (options.windowYearsGiven && years < options.windowYears)
+                throw Error(clitexts::windowLongerThanYears.arg(options.windowYears)
+                                .arg(options.station)
+                                .arg(years)
+                                .arg(all.first)
+                                .arg(all.last));
+            windows = movingWindowsCsv(study);
         }
         if (!options.bandPath.isEmpty()) {
             const StationSeries series = loadStationSeries(files, options.format, options.station, options.years,
@@ -129,7 +139,7 @@ int runYearStudy(const CliOptions &options, Console &console)
             band = resamplingBandCsv(resamplingBand(series, options.bandRuns, options.seed));
         }
     } catch (const Error &error) {
-        console.error(error.message());
+        console.error(cliErrorText(error));
         return filesRead ? CliDataError : CliUsageError;
     }
     printLines(console, warnings);
@@ -139,7 +149,7 @@ int runYearStudy(const CliOptions &options, Console &console)
         if (!band.isEmpty() && !writeOutput(console, options.bandPath, band))
             return CliUsageError;
     } catch (const Error &error) {
-        console.error(error.message());
+        console.error(cliErrorText(error));
         return CliUsageError;
     }
     return console.failed() ? CliUsageError : CliSuccess;
@@ -254,6 +264,8 @@ int runSteps(const CliOptions &options, Console &console, CliDocuments *document
             return loadStationSeries(stationDataFiles(options.inputs), options.format, options.station, options.years,
                                      readingProgress(progress), &failure.stationFilesRead);
         }();
+        // From here on a file that cannot be written is a file error, as without --station.
+        failure.stationFilesRead = false;
         printLines(console, qualityLines(series.quality));
         raw = rawListFromValues(series.values(options.separator));
         if (byDay)

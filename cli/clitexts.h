@@ -18,6 +18,7 @@ inline const QString cannotOpenFile = QStringLiteral("无法打开文件\"%1\"�
 inline const QString cannotReadStandardInput = QStringLiteral("无法读取标准输入：%1");
 inline const QString cannotWriteStandardOutput = QStringLiteral("无法写到标准输出：%1");
 inline const QString cannotStart = QStringLiteral("无法启动\"%1\"：%2");
+inline const QString helperDied = QStringLiteral("\"%1\"异常终止（状态%2：被信号或异常结束），它的输出可能没有写完");
 inline const QString argumentNotText =
     QStringLiteral("参数\"%1\"不是有效的文字（UTF-8），不能用作文件名，否则会读写另一个文件：请给文件改名");
 inline const QString unknownOptionLike = QStringLiteral("未知选项：%1（是要写 %2 吗？长选项以两个减号开头）");
@@ -49,7 +50,10 @@ inline const QString yearsOfDatedData =
     QStringLiteral("它按年份计算，只用于带日期的站点数据，单列数据文件没有年份");
 inline const QString yearStudyWritesOnlyItsFiles = QStringLiteral("--windows 和 --band 只写出它们自己的文件");
 inline const QString windowYearsForm = QStringLiteral("年数，1到100");
-inline const QString bandRunsForm = QStringLiteral("重抽样次数，1到100000");
+// A percentile band of fewer runs than this says nothing about the spread.
+inline const QString bandRunsForm = QStringLiteral("重抽样次数，100到100000（次数太少，分位数区间没有意义）");
+inline const QString windowLongerThanYears =
+    QStringLiteral("--window-years %1 超过了区站号%2的数据年数：只有%3年（%4-%5），移动窗口至多%3年");
 inline const QString seedForm = QStringLiteral("非负整数");
 inline const QString ofWindows = QStringLiteral("这是移动窗口的年数");
 inline const QString ofBand = QStringLiteral("这是重抽样的设置");

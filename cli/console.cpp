@@ -5,6 +5,8 @@
 #include "core/platform.h"
 #include "core/streamwrite.h"
 
+#include <QtGlobal>
+
 #include <cstdio>
 #include <optional>
 
@@ -14,6 +16,11 @@ Console::Console()
 {
     // The CSV files keep their CR LF as they are.
     setBinaryStandardOutput();
+}
+
+void silenceQtDiagnostics()
+{
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
 }
 
 bool Console::out(QByteArrayView bytes)

@@ -38,4 +38,8 @@ private:
     bool m_failed = false;
 };
 
+// Keeps Qt's own diagnostic lines (a runtime folder it dislikes, a font it lacks) off standard
+// error, which carries the program's messages alone. Call before the application is made.
+void silenceQtDiagnostics();
+
 } // namespace pluvex

@@ -36,6 +36,7 @@ int main(int argc, char *argv[])
 {
     // Standard error carries our messages alone: Qt's warning about a missing runtime folder
     // (a run without a login session) is not one of them. The folder outlives the application.
+    pluvex::silenceQtDiagnostics();
     const std::unique_ptr<QTemporaryDir> runtimeFolder = pluvex::providePrivateRuntimeFolder();
     const std::unique_ptr<QCoreApplication> app = makeApplication(argc, argv);
     pluvex::installQtChineseTexts(*app);

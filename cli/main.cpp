@@ -29,18 +29,23 @@ int runGuiProgram(pluvex::Console &console)
         return pluvex::CliUsageError;
     }
     gui.waitForFinished(-1);
-    return gui.exitStatus() == QProcess::NormalExit ? gui.exitCode() : pluvex::CliUsageError;
+    if (gui.exitStatus() == QProcess::NormalExit)
+        return gui.exitCode();
+    // Killed or crashed: its messages, if any, may never have come; the user learns how it ended.
+    console.error(pluvex::clitexts::helperDied.arg(QDir::toNativeSeparators(program)).arg(gui.exitCode()));
+    return pluvex::CliUsageError;
 }
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
+    pluvex::silenceQtDiagnostics();
     QCoreApplication app(argc, argv);
     pluvex::installQtChineseTexts(app);
     pluvex::Console console;
-    for (const pluvex::InterruptedRewrite &rewrite : pluvex::interruptedRewrites())
-        console.warning(pluvex::interruptedRewriteMessage(rewrite));
+    if (const QList<pluvex::InterruptedRewrite> rewrites = pluvex::interruptedRewrites(); !rewrites.isEmpty())
+        console.warning(pluvex::interruptedRewritesMessage(rewrites));
     // A name that Qt cannot hold would read or write another file.
     if (const std::optional<QString> argument = pluvex::argumentNotText(argc, argv)) {
         pluvex::printUsageError(console, pluvex::clitexts::argumentNotText.arg(pluvex::messageQuote(*argument)));

@@ -53,8 +53,10 @@ QString outputConflict(const CliOptions &options)
         } catch (const Error &) {
         }
     }
-    if (!options.volume.surfacesPath.isEmpty())
-        inputs.append(options.volume.surfacesPath);
+    for (const QString &input : {options.volume.surfacesPath, options.volume.projectPath}) {
+        if (!input.isEmpty())
+            inputs.append(input);
+    }
     QStringList inputKeys;
     for (const QString &input : inputs)
         inputKeys.append(input == QLatin1String("-") ? standardInputIdentity() : fileIdentity(input));

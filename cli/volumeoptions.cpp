@@ -2,6 +2,7 @@
 
 #include "clitexts.h"
 
+#include "core/csvrecord.h"
 #include "core/error.h"
 #include "core/messagequote.h"
 #include "core/numbers.h"
@@ -34,7 +35,6 @@ const QString sheetNeedsCatchment =
 const QString catchmentNeedsQuery = QStringLiteral("--area、--runoff 和 --surfaces 须与 --rate 或 --storage 一起使用");
 // The surface that stands for a site given by its area and composite coefficient.
 const QString givenSite = QStringLiteral("汇水面积（综合雨量径流系数按给定值）");
-const QString siteName = QStringLiteral("全场地");
 const QString met = QStringLiteral("达标");
 const QString notMet = QStringLiteral("未达标");
 
@@ -71,16 +71,27 @@ QString simulationFields(const ZoneSimulation &simulation, const DailyRecord &re
     return fields + QLatin1Char(',') + (simulation.meets(target) ? met : notMet);
 }
 
-QString zoneLine(const ZoneCheck &check)
+// A zone's name as a field of a printed line: characters that do not print escaped, then
+// quoted by the CSV rule, so that a name never adds a field or a line.
+QString zoneField(const QString &zone)
 {
-    QString line = (check.zone.isEmpty() ? siteName : check.zone) + QLatin1Char(',') +
-                   fixed(check.required.rainfall) + QLatin1Char(',') + fixed(check.required.volume);
+    return csvField(printableText(zone.isEmpty() ? volumetexts::siteName : zone));
+}
+
+// `planChecked`: the plan has provided storage, so a zone without any of its own says it is
+// not checked.
+QString zoneLine(const ZoneCheck &check, bool planChecked)
+{
+    QString line = zoneField(check.zone) + QLatin1Char(',') + fixed(check.required.rainfall) + QLatin1Char(',') +
+                   fixed(check.required.volume);
     if (check.provided) {
         line += QLatin1Char(',') + fixed(*check.provided);
         if (check.achieved)
             line += QLatin1Char(',') + fixed(check.achieved->rainfall) + QLatin1Char(',') +
                     formatRate(check.achieved->rate, QLatin1Char('.'));
         line += QLatin1Char(',') + (check.meets() ? met : notMet);
+    } else if (planChecked) {
+        line += QLatin1Char(',') + volumetexts::notChecked;
     }
     return line;
 }
@@ -187,6 +198,8 @@ VolumeProject volumeProject(const VolumeOptions &options, const std::vector<std:
         }
     }
     catchmentOf(project.surfaces);
+    // What is wrong with the plan is found before the data are read, as bad input.
+    checkPlanEntries(project.surfaces, project.facilities);
     return project;
 }
 
@@ -219,14 +232,19 @@ QStringList volumeReadOffLines(const std::vector<RatePoint> &curve, quint8 unit,
             checkPlan(curveMm, *project.targetRate, project.surfaces, project.facilities, project.providedVolume);
         if (!record) {
             for (const ZoneCheck &zone : checks.zones)
-                lines.append(zoneLine(zone));
-            lines.append(zoneLine(checks.site));
+                lines.append(zoneLine(zone, checks.checked()));
+            lines.append(zoneLine(checks.site, checks.checked()));
             return lines;
         }
         const PlanSimulation simulation = simulatePlan(*record, checks, project.facilities, project.providedVolume);
-        for (std::size_t z = 0; z < checks.zones.size(); ++z)
-            lines.append(zoneLine(checks.zones[z]) + simulationFields(simulation.zones[z], *record, simulation.target));
-        lines.append(zoneLine(checks.site) + simulationFields(simulation.site, *record, simulation.target));
+        // A zone that is not checked is not checked day by day either.
+        for (std::size_t z = 0; z < checks.zones.size(); ++z) {
+            QString line = zoneLine(checks.zones[z], checks.checked());
+            if (checks.zones[z].provided || !checks.checked())
+                line += simulationFields(simulation.zones[z], *record, simulation.target);
+            lines.append(line);
+        }
+        lines.append(zoneLine(checks.site, checks.checked()) + simulationFields(simulation.site, *record, simulation.target));
     }
     return lines;
 }
@@ -239,13 +257,17 @@ QStringList simulationShortfall(const std::vector<RatePoint> &curveMm, const Dai
     const PlanChecks checks =
         checkPlan(curveMm, *project.targetRate, project.surfaces, project.facilities, project.providedVolume);
     const PlanSimulation simulation = simulatePlan(record, checks, project.facilities, project.providedVolume);
-    std::vector<ZoneSimulation> all = simulation.zones;
+    std::vector<ZoneSimulation> all;
+    for (std::size_t z = 0; z < checks.zones.size(); ++z) {
+        if (checks.zones[z].provided || !checks.checked())
+            all.push_back(simulation.zones[z]);
+    }
     all.push_back(simulation.site);
     QStringList lines;
     for (const ZoneSimulation &zone : all) {
         if (zone.meets(simulation.target))
             continue;
-        const QString name = zone.zone.isEmpty() ? siteName : zone.zone;
+        const QString name = messageQuote(zone.zone.isEmpty() ? volumetexts::siteName : zone.zone);
         const QString rate = formatRate(zone.rate, QLatin1Char('.'));
         const QString target = formatRate(simulation.target, QLatin1Char('.'));
         if (zone.neededStorage && zone.worstYear)

@@ -80,6 +80,11 @@ inline const QString infiltrationAreaNotPositive = QStringLiteral("设施“%1�
 inline const QString infiltrationHoursNotPositive = QStringLiteral("设施“%1”的渗透时间须大于0：%2");
 inline const QString releaseRateNotPositive = QStringLiteral("设施“%1”的排放或回用流量须大于0：%2");
 inline const QString emptyingHoursNotPositive = QStringLiteral("设施“%1”的排空时间须大于0：%2");
+inline const QString infiltrationAreaOutOfRange =
+    QStringLiteral("设施“%1”的有效渗透面积须在0.01到10000000000平方米（1万平方千米）之间：%2");
+inline const QString infiltrationOutOfRange =
+    QStringLiteral("设施“%1”的渗透量Wp=K·J·As·ts超过10000000000立方米：%2");
+inline const QString emptyingTimeOutOfRange = QStringLiteral("设施“%1”的排空时间超过一年（8760 h）：%2 h");
 inline const QString infiltrationNeedsBoth = QStringLiteral("设施“%1”须同时给出渗透系数K和有效渗透面积As");
 inline const QString notInfiltrating = QStringLiteral("设施“%1”（%2）不是渗透设施，不能计入渗透量");
 inline const QString oneEmptying =

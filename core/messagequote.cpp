@@ -18,13 +18,15 @@ QString escaped(char32_t code)
 
 } // namespace
 
-QString messageQuote(QStringView text)
+namespace {
+
+QString escapedText(QStringView text, qsizetype longest)
 {
     QString quote;
     qsizetype characters = 0;
     qsizetype i = 0;
     while (i < text.size()) {
-        if (characters == MessageQuoteLength)
+        if (characters == longest)
             return quote + QChar(0x2026);
         // A surrogate pair is one character; a lone surrogate is one that does not print.
         qsizetype length = 1;
@@ -41,6 +43,18 @@ QString messageQuote(QStringView text)
         ++characters;
     }
     return quote;
+}
+
+} // namespace
+
+QString messageQuote(QStringView text)
+{
+    return escapedText(text, MessageQuoteLength);
+}
+
+QString printableText(QStringView text)
+{
+    return escapedText(text, -1);
 }
 
 } // namespace pluvex

@@ -13,4 +13,8 @@ constexpr qsizetype MessageQuoteLength = 100;
 // \u200B), so a terminal or a message box shows what the file holds.
 QString messageQuote(QStringView text);
 
+// The whole text with the characters that do not print escaped as messageQuote escapes them:
+// a name from a file as a line on the terminal shows it.
+QString printableText(QStringView text);
+
 } // namespace pluvex

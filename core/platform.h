@@ -75,6 +75,10 @@ bool hasWindowSystem();
 // which has no such folder. The folder is removed with the returned object.
 std::unique_ptr<QTemporaryDir> providePrivateRuntimeFolder();
 
+// The system's temporary folder as the environment names it (TMPDIR; TEMP on Windows), for a
+// message when that folder is missing.
+QString temporaryFolderSetting();
+
 // One text per file, however its path is spelled: the device and inode where the file exists
 // (on Windows the volume and file index), otherwise the resolved folder and the name (on
 // Windows the folder's identity and the name in one case). Two paths name the same file when

@@ -146,6 +146,11 @@ std::unique_ptr<QTemporaryDir> providePrivateRuntimeFolder()
     return folder;
 }
 
+QString temporaryFolderSetting()
+{
+    return qEnvironmentVariable("TMPDIR");
+}
+
 namespace {
 
 QString identity(const struct stat &status)

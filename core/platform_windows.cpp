@@ -222,6 +222,11 @@ std::unique_ptr<QTemporaryDir> providePrivateRuntimeFolder()
     return nullptr;
 }
 
+QString temporaryFolderSetting()
+{
+    return QDir::toNativeSeparators(qEnvironmentVariable("TEMP"));
+}
+
 namespace {
 
 // The volume and the file index of an open file: the same for every name of the file.

@@ -99,9 +99,19 @@ std::vector<RatePoint> rateCurve(const CalculationResult &result)
     return curve;
 }
 
+// Below the curve's first point every day is held in full, so the curve is the straight line
+// through the origin and that point: rate = H · n / total. A read-off there never goes negative.
+template<typename Key, typename Value>
+std::optional<double> readOffLine(const std::vector<RatePoint> &curve, double at, Key key, Value value)
+{
+    if (!curve.empty() && at < key(curve.front()) && key(curve.front()) > 0)
+        return value(curve.front()) * (at / key(curve.front()));
+    return onCurveLine(curve, at, key, value);
+}
+
 std::optional<double> designRainfallAt(const std::vector<RatePoint> &curve, double rate)
 {
-    return onCurveLine(curve, rate, rateOf, rainfallOf);
+    return readOffLine(curve, rate, rateOf, rainfallOf);
 }
 
 std::array<std::optional<double>, standardRateCount> standardRainfalls(const std::vector<RatePoint> &curve)
@@ -118,7 +128,7 @@ std::array<std::optional<double>, standardRateCount> standardRainfalls(const std
 
 std::optional<double> controlRateAt(const std::vector<RatePoint> &curve, double rainfall)
 {
-    const std::optional<double> rate = onCurveLine(curve, rainfall, rainfallOf, rateOf);
+    const std::optional<double> rate = readOffLine(curve, rainfall, rainfallOf, rateOf);
     if (!rate)
         return std::nullopt;
     return std::clamp(*rate, 0.0, 100.0);

@@ -30,17 +30,20 @@ std::vector<RatePoint> rateCurve(const CalculationResult &result);
 
 // The design rainfall at a control rate, on the straight line through two points of the curve:
 // the first point with exactly this rate; else, above the last point's rate, the last point and
-// the nearest earlier one of another rate; below the first point's rate, the first point and the
-// nearest later one of another rate; else the first neighbouring pair whose rates enclose it.
-// Nothing when no such points exist. The result is not clipped: it may be negative or beyond
-// every rainfall of the data.
+// the nearest earlier one of another rate; below the first point's rate, the origin and the
+// first point (below the smallest day every day is held in full, so 0 % is 0 mm); else the
+// first neighbouring pair whose rates enclose it. Nothing when no such points exist. Above the
+// last point the result may lie beyond every rainfall of the data.
 std::optional<double> designRainfallAt(const std::vector<RatePoint> &curve, double rate);
 
-// The design rainfall at each standard rate, as designRainfallAt gives it.
+// The design rainfall at each standard rate: as designRainfallAt, except below the first
+// point's rate, where the table keeps its line through the first point and the nearest later
+// one of another rate (a rainfall that may be negative).
 std::array<std::optional<double>, standardRateCount> standardRainfalls(const std::vector<RatePoint> &curve);
 
 // The control rate of a daily rainfall by the same rule with the roles of rainfall and rate
-// exchanged, kept within 0 to 100 %: beyond the largest day every day is held in full.
+// exchanged (below the smallest day, the line through the origin), kept within 0 to 100 %:
+// beyond the largest day every day is held in full.
 std::optional<double> controlRateAt(const std::vector<RatePoint> &curve, double rainfall);
 
 // What a read-off asks for: the design rainfall of a typed rate, or the rate of a typed rainfall.

@@ -35,6 +35,8 @@ struct ResamplingBand
 // Enough runs for the 5th and 95th percentiles to settle, and a fixed seed, so that a band is
 // repeatable unless asked otherwise.
 inline constexpr int defaultBandRuns = 1000;
+// The fewest runs of a band: the 5 % and 95 % percentiles of fewer say nothing of the spread.
+inline constexpr int minimumBandRuns = 100;
 inline constexpr quint64 defaultBandSeed = 1;
 
 // Called after each run; returns false to stop, and the function then returns nothing.

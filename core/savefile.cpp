@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 
 #include <memory>
+#include <optional>
 
 namespace pluvex {
 
@@ -21,6 +22,15 @@ namespace {
 const QString backupFolderPrefix = QStringLiteral("pluvex-backup-");
 const QString targetNoteName = QStringLiteral("target");
 const QString lockName = QStringLiteral("lock");
+
+// The system's temporary folder; none when it is missing (Qt then names the current folder).
+std::optional<QDir> temporaryFolder()
+{
+    const QString path = QDir::tempPath();
+    if (path.isEmpty() || !QDir(path).exists())
+        return std::nullopt;
+    return QDir(path);
+}
 
 // Writes every byte, unbuffered: a short write is written on from where it stopped, so the
 // system's reason for the stop (a full disk) ends up in the file's error string. (A buffered
@@ -93,7 +103,11 @@ public:
             m_folder.reset();
             throw FileError(FileAction::Create, path, noBackupReason(reason));
         };
-        m_folder = std::make_unique<QTemporaryDir>(QDir::temp().filePath(backupFolderPrefix + QStringLiteral("XXXXXX")));
+        // A temporary folder that is missing is named, and never taken to be the current one.
+        const std::optional<QDir> temp = temporaryFolder();
+        if (!temp)
+            fail(QStringLiteral("系统的临时文件夹“%1”不存在").arg(temporaryFolderSetting()));
+        m_folder = std::make_unique<QTemporaryDir>(temp->filePath(backupFolderPrefix + QStringLiteral("XXXXXX")));
         if (!m_folder->isValid())
             fail(m_folder->errorString());
         m_lock = std::make_unique<QLockFile>(m_folder->filePath(lockName));
@@ -156,6 +170,22 @@ void rewriteInPlace(const QString &path, const QByteArray &bytes, const QString 
     throw FileError(FileAction::Create, path, reason);
 }
 
+// Whether two files hold the same bytes; false when either cannot be read.
+bool sameBytes(const QString &first, const QString &second)
+{
+    QFile a(first);
+    QFile b(second);
+    if (!a.open(QIODevice::ReadOnly) || !b.open(QIODevice::ReadOnly) || a.size() != b.size())
+        return false;
+    constexpr qint64 blockSize = 1 << 20;
+    while (!a.atEnd()) {
+        const QByteArray block = a.read(blockSize);
+        if (block.isEmpty() || block != b.read(blockSize))
+            return false;
+    }
+    return a.error() == QFileDevice::NoError && b.error() == QFileDevice::NoError;
+}
+
 } // namespace
 
 void saveFile(const QString &path, const QByteArray &bytes)
@@ -187,7 +217,10 @@ void saveFile(const QString &path, const QByteArray &bytes)
 QList<InterruptedRewrite> interruptedRewrites()
 {
     QList<InterruptedRewrite> rewrites;
-    const QDir temp = QDir::temp();
+    const std::optional<QDir> tempFolder = temporaryFolder();
+    if (!tempFolder)
+        return rewrites;
+    const QDir &temp = *tempFolder;
     for (const QString &name : temp.entryList({backupFolderPrefix + QLatin1Char('*')}, QDir::Dirs | QDir::Hidden)) {
         const QDir folder(temp.filePath(name));
         // A lock that its process still holds: that rewrite is under way.
@@ -202,8 +235,19 @@ QList<InterruptedRewrite> interruptedRewrites()
             continue;
         }
         const QString target = QString::fromUtf8(note.readAll());
-        rewrites.append({QDir::toNativeSeparators(target),
-                         QDir::toNativeSeparators(folder.filePath(QFileInfo(target).fileName()))});
+        const QString copy = folder.filePath(QFileInfo(target).fileName());
+        // A target deleted since is no longer a file to warn of; its backup stays, as the
+        // only copy of those contents.
+        if (!QFileInfo(target).isFile())
+            continue;
+        // A target that holds the old contents again (put back by hand) needs its backup no more.
+        if (sameBytes(target, copy)) {
+            note.close();
+            lock.unlock();
+            QDir(folder).removeRecursively();
+            continue;
+        }
+        rewrites.append({QDir::toNativeSeparators(target), QDir::toNativeSeparators(copy)});
     }
     return rewrites;
 }
@@ -213,6 +257,18 @@ QString interruptedRewriteMessage(const InterruptedRewrite &rewrite)
     return QStringLiteral("改写文件“%1”没有完成，它可能不完整；改写前的内容保存在“%2”：用它替换该文件即可恢复，"
                           "不再需要时删除文件夹“%3”。")
         .arg(rewrite.target, rewrite.backup, QDir::toNativeSeparators(QFileInfo(rewrite.backup).path()));
+}
+
+QString interruptedRewritesMessage(const QList<InterruptedRewrite> &rewrites)
+{
+    if (rewrites.size() == 1)
+        return interruptedRewriteMessage(rewrites.constFirst());
+    QString message = QStringLiteral("改写%1个文件没有完成，它们可能不完整；改写前的内容保存在备份中：用备份替换该文件"
+                                     "即可恢复，不再需要时删除备份所在的文件夹。")
+                          .arg(rewrites.size());
+    for (const InterruptedRewrite &rewrite : rewrites)
+        message += QStringLiteral("\n“%1”：备份“%2”").arg(rewrite.target, rewrite.backup);
+    return message;
 }
 
 QString withExtension(const QString &path, const QString &extension)

@@ -24,11 +24,15 @@ struct InterruptedRewrite
 };
 
 // The rewrites in place whose program ended before they did, from their backups in the system's
-// temporary folder. A backup is kept until the user deletes its folder.
+// temporary folder. One whose file is gone is left out (its backup kept); one whose file holds
+// the backup's bytes again is left out and its backup folder removed. Any other backup is kept
+// until the user deletes its folder.
 QList<InterruptedRewrite> interruptedRewrites();
 
 // What the user is told of one: the file, where its old contents are and how to put them back.
 QString interruptedRewriteMessage(const InterruptedRewrite &rewrite);
+// The same of several, in one message: one line per file and its backup.
+QString interruptedRewritesMessage(const QList<InterruptedRewrite> &rewrites);
 
 // The path with its extension replaced by `extension` (".csv"): in the last path component,
 // everything from the last "." on; a last component without "." gets it appended.

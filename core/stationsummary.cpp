@@ -4,6 +4,7 @@
 #include "csvrecord.h"
 #include "depthcurve.h"
 #include "error.h"
+#include "messagequote.h"
 #include "numbers.h"
 #include "standardtable.h"
 #include "stationcollectors.h"
@@ -84,7 +85,7 @@ SummaryRow summaryRow(const QString &station, const StationDays &days, const std
     if (figures.quality) {
         row.yearCount = figures.quality->yearCount;
         if (row.yearCount < guidelineYears)
-            fewYears.append(QStringLiteral("%1（%2年）").arg(station).arg(row.yearCount));
+            fewYears.append(QStringLiteral("%1（%2年）").arg(messageQuote(station)).arg(row.yearCount));
     }
     return row;
 }
@@ -126,17 +127,17 @@ StationSummary stationSummary(AllStationsCollector &stations, const QStringList 
     for (qsizetype i = 0; i < rows.size(); ++i) {
         const SummaryRow &row = rows.at(i);
         if (row.reason.isEmpty()) {
-            lines.append(names.at(i) + QLatin1Char(',') + row.cells.join(QLatin1Char(',')));
+            lines.append(csvField(names.at(i)) + QLatin1Char(',') + row.cells.join(QLatin1Char(',')));
             continue;
         }
         // Where the reason stands in place of the numbers: after the empty cells of the years
         // and days once the series was made, else right after the station.
-        QStringList cells{names.at(i)};
+        QStringList cells{csvField(names.at(i))};
         if (row.cells.isEmpty())
             cells << QString() << QString() << QString() << QString();
         cells << row.cells << csvField(row.reason);
         lines.append(cells.join(QLatin1Char(',')));
-        summary.reasons.append(stationtexts::summaryReason.arg(names.at(i), row.reason));
+        summary.reasons.append(stationtexts::summaryReason.arg(messageQuote(names.at(i)), row.reason));
     }
     if (!fewYears.isEmpty()) {
         QStringList shown = fewYears.first(std::min<qsizetype>(fewYears.size(), 10));

@@ -2,10 +2,15 @@
 
 #include "error.h"
 #include "facilitytexts.h"
+#include "messagequote.h"
 #include "numbers.h"
 #include "volumetexts.h"
 
+#include <QHash>
+#include <QSet>
+
 #include <algorithm>
+#include <cmath>
 
 namespace pluvex {
 
@@ -55,9 +60,9 @@ QStringList facilityWarnings(const Facility &facility)
     const FacilityKindInfo &info = facilityKindInfo(facility.kind);
     QStringList warnings;
     if (info.contribution == FacilityContribution::NotCounted)
-        warnings.append(facilitytexts::notCountedNote.arg(facility.name, info.name, info.rule));
+        warnings.append(facilitytexts::notCountedNote.arg(messageQuote(facility.name), info.name, info.rule));
     if (facility.permeability && !(*facility.permeability >= 1e-6 && *facility.permeability <= 1e-3))
-        warnings.append(facilitytexts::permeabilityOutOfRange.arg(facility.name,
+        warnings.append(facilitytexts::permeabilityOutOfRange.arg(messageQuote(facility.name),
                                                                    formatGeneral(*facility.permeability, QLatin1Char('.'))));
     if (info.contribution != FacilityContribution::NotCounted) {
         if (const std::optional<double> hours = facility.emptyingTime()) {
@@ -72,25 +77,40 @@ QStringList facilityWarnings(const Facility &facility)
 
 void checkFacility(const Facility &facility)
 {
-    const auto positive = [&facility](double value, const QString &message) {
+    const auto general = [](double value) { return formatGeneral(value, QLatin1Char('.')); };
+    const QString name = messageQuote(facility.name);
+    const auto positive = [&name, &general](double value, const QString &message) {
         if (!(value > 0))
-            throw Error(message.arg(facility.name, formatGeneral(value, QLatin1Char('.'))));
+            throw Error(message.arg(name, general(value)));
     };
     if (facility.name.trimmed().isEmpty())
         throw Error(volumetexts::facilityWithoutName);
     if (facility.volume) {
         positive(*facility.volume, volumetexts::facilityVolumeNotPositive);
+        if (!(*facility.volume >= MinStorage && *facility.volume <= MaxStorage))
+            throw Error(volumetexts::facilityVolumeOutOfRange.arg(name, general(*facility.volume)));
     } else {
         positive(facility.area, volumetexts::facilityAreaNotPositive);
         positive(facility.depth, volumetexts::facilityDepthNotPositive);
+        if (!(facility.area >= MinArea && facility.area <= MaxArea))
+            throw Error(volumetexts::facilityAreaOutOfRange.arg(name, general(facility.area)));
+        // Both factors are finite, so their product is a number, or infinite and never shown.
+        const double volume = facility.area * facility.depth;
+        if (!std::isfinite(volume))
+            throw Error(volumetexts::facilityProductOverflow.arg(name, general(facility.area), general(facility.depth)));
+        if (!(volume >= MinStorage && volume <= MaxStorage))
+            throw Error(volumetexts::facilityProductOutOfRange.arg(name, general(facility.area), general(facility.depth),
+                                                                    general(volume)));
     }
     if (facility.permeability.has_value() != facility.infiltrationArea.has_value())
-        throw Error(facilitytexts::infiltrationNeedsBoth.arg(facility.name));
+        throw Error(facilitytexts::infiltrationNeedsBoth.arg(name));
     if (facility.permeability) {
         if (!facilityKindInfo(facility.kind).infiltrates)
-            throw Error(facilitytexts::notInfiltrating.arg(facility.name, facilityKindInfo(facility.kind).name));
+            throw Error(facilitytexts::notInfiltrating.arg(name, facilityKindInfo(facility.kind).name));
         positive(*facility.permeability, facilitytexts::permeabilityNotPositive);
         positive(*facility.infiltrationArea, facilitytexts::infiltrationAreaNotPositive);
+        if (!(*facility.infiltrationArea >= MinArea && *facility.infiltrationArea <= MaxArea))
+            throw Error(facilitytexts::infiltrationAreaOutOfRange.arg(name, general(*facility.infiltrationArea)));
     }
     positive(facility.infiltrationHours, facilitytexts::infiltrationHoursNotPositive);
     if (facility.releaseRate)
@@ -100,13 +120,21 @@ void checkFacility(const Facility &facility)
     if (int(facility.permeability.has_value()) + int(facility.releaseRate.has_value()) +
             int(facility.emptyingHours.has_value()) >
         1)
-        throw Error(facilitytexts::oneEmptying.arg(facility.name));
+        throw Error(facilitytexts::oneEmptying.arg(name));
+    if (facility.permeability) {
+        const double infiltration = *facility.permeability * *facility.infiltrationArea * facility.infiltrationHours * 3600;
+        if (!(infiltration <= MaxStorage))
+            throw Error(facilitytexts::infiltrationOutOfRange.arg(name, general(infiltration)));
+    }
+    const std::optional<double> hours = facility.emptyingTime();
+    if (hours && !(*hours <= MaxEmptyingHours))
+        throw Error(facilitytexts::emptyingTimeOutOfRange.arg(name, general(*hours)));
 }
 
 bool PlanChecks::meets() const
 {
     for (const ZoneCheck &zone : zones) {
-        if (!zone.meets())
+        if (zone.provided && !zone.meets())
             return false;
     }
     return site.meets();
@@ -115,9 +143,12 @@ bool PlanChecks::meets() const
 QStringList zonesOf(const QList<Surface> &surfaces)
 {
     QStringList zones;
+    QSet<QString> seen;
     for (const Surface &surface : surfaces) {
-        if (!surface.zone.isEmpty() && !zones.contains(surface.zone))
+        if (!surface.zone.isEmpty() && !seen.contains(surface.zone)) {
+            seen.insert(surface.zone);
             zones.append(surface.zone);
+        }
     }
     return zones;
 }
@@ -147,7 +178,8 @@ ZoneCheck zoneCheck(const std::vector<RatePoint> &curveMm, double rate, const QS
 
 // The site of zones: its required and provided storage are theirs added up, its rate their
 // rates weighted by F·φ.
-void weightZones(const std::vector<RatePoint> &curveMm, ZoneCheck &site, const std::vector<ZoneCheck> &zones)
+void weightZones(const std::vector<RatePoint> &curveMm, ZoneCheck &site, const std::vector<ZoneCheck> &zones,
+                 bool byFacilities)
 {
     double storage = 0;
     double infiltration = 0;
@@ -165,8 +197,8 @@ void weightZones(const std::vector<RatePoint> &curveMm, ZoneCheck &site, const s
     }
     site.required.volume = shownValue(required, 2);
     // A storage typed for the site, without facilities, checks the zones not: it is read off the
-    // site's own catchment.
-    if (std::any_of(zones.begin(), zones.end(), [](const ZoneCheck &zone) { return !zone.provided; }))
+    // site's own catchment. A zone without facilities of its own weighs in with no control.
+    if (!byFacilities)
         return;
     site.storage = shownValue(storage, 2);
     site.infiltration = shownValue(infiltration, 2);
@@ -177,43 +209,87 @@ void weightZones(const std::vector<RatePoint> &curveMm, ZoneCheck &site, const s
                               rate};
 }
 
+// A sum of counted storage, each facility's within the bounds, checked against them in turn: a
+// zone's or the site's storage beyond MaxStorage is refused with its value, never shown.
+void checkSum(double sum, const QString &zone)
+{
+    if (sum > MaxStorage) {
+        const QString value = formatGeneral(sum, QLatin1Char('.'));
+        throw Error(zone.isEmpty() ? volumetexts::siteStorageOutOfRange.arg(value)
+                                   : volumetexts::zoneStorageOutOfRange.arg(messageQuote(zone), value));
+    }
+}
+
+// The entries of a plan, checked: the zones in order, and each zone's surfaces and facilities.
+struct PlanEntries
+{
+    QStringList zones;
+    std::vector<QList<Surface>> surfaces;
+    std::vector<QList<Facility>> facilities;
+};
+
+PlanEntries planEntries(const QList<Surface> &surfaces, const QList<Facility> &facilities)
+{
+    // Zones are found by name in a hash: a plan of many zones costs a pass over its entries.
+    PlanEntries entries{zonesOf(surfaces), {}, {}};
+    const QStringList &zones = entries.zones;
+    QHash<QString, qsizetype> zoneIndex;
+    zoneIndex.reserve(zones.size());
+    for (qsizetype i = 0; i < zones.size(); ++i) {
+        if (zones.at(i) == volumetexts::siteName)
+            throw Error(volumetexts::zoneNamedSite.arg(volumetexts::siteName));
+        zoneIndex.insert(zones.at(i), i);
+    }
+    entries.surfaces.resize(std::size_t(zones.size()));
+    entries.facilities.resize(std::size_t(zones.size()));
+    for (const Surface &surface : surfaces) {
+        if (!zones.isEmpty() && surface.zone.isEmpty())
+            throw Error(volumetexts::surfaceWithoutZone.arg(messageQuote(surface.name)));
+        if (!zones.isEmpty())
+            entries.surfaces[std::size_t(zoneIndex.value(surface.zone))].append(surface);
+    }
+    std::vector<double> sums(std::size_t(zones.size()), 0.0);
+    double total = 0;
+    for (const Facility &facility : facilities) {
+        checkFacility(facility);
+        if (!zones.isEmpty() && facility.zone.isEmpty())
+            throw Error(volumetexts::facilityWithoutZone.arg(messageQuote(facility.name)));
+        const auto zone = zoneIndex.constFind(facility.zone);
+        if (!facility.zone.isEmpty() && zone == zoneIndex.cend())
+            throw Error(volumetexts::facilityZoneUnknown.arg(messageQuote(facility.name), messageQuote(facility.zone)));
+        const double counted = facility.countedVolume() + facility.infiltrationVolume();
+        total += counted;
+        if (zone != zoneIndex.cend()) {
+            entries.facilities[std::size_t(*zone)].append(facility);
+            sums[std::size_t(*zone)] += counted;
+        }
+    }
+    for (qsizetype i = 0; i < zones.size(); ++i)
+        checkSum(sums[std::size_t(i)], zones.at(i));
+    checkSum(total, QString());
+    return entries;
+}
+
 } // namespace
+
+void checkPlanEntries(const QList<Surface> &surfaces, const QList<Facility> &facilities)
+{
+    planEntries(surfaces, facilities);
+}
 
 PlanChecks checkPlan(const std::vector<RatePoint> &curveMm, double rate, const QList<Surface> &surfaces,
                      const QList<Facility> &facilities, std::optional<double> providedVolume)
 {
-    const QStringList zones = zonesOf(surfaces);
-    for (const Surface &surface : surfaces) {
-        if (!zones.isEmpty() && surface.zone.isEmpty())
-            throw Error(volumetexts::surfaceWithoutZone.arg(surface.name));
-    }
-    for (const Facility &facility : facilities) {
-        checkFacility(facility);
-        if (!zones.isEmpty() && facility.zone.isEmpty())
-            throw Error(volumetexts::facilityWithoutZone.arg(facility.name));
-        if (!facility.zone.isEmpty() && !zones.contains(facility.zone))
-            throw Error(volumetexts::facilityZoneUnknown.arg(facility.name, facility.zone));
-    }
-
+    const PlanEntries entries = planEntries(surfaces, facilities);
     PlanChecks checks{{}, zoneCheck(curveMm, rate, QString(), surfaces, facilities, providedVolume)};
-    for (const QString &zone : zones) {
-        QList<Surface> own;
-        for (const Surface &surface : surfaces) {
-            if (surface.zone == zone)
-                own.append(surface);
-        }
-        QList<Facility> served;
-        for (const Facility &facility : facilities) {
-            if (facility.zone == zone)
-                served.append(facility);
-        }
-        ZoneCheck check = zoneCheck(curveMm, rate, zone, own, served, std::nullopt);
-        if (!facilities.isEmpty() && !check.provided)
-            check.provided = 0.0;
-        checks.zones.push_back(check);
+    checks.zones.reserve(std::size_t(entries.zones.size()));
+    // A zone without facilities of its own is not checked.
+    for (qsizetype i = 0; i < entries.zones.size(); ++i) {
+        checks.zones.push_back(zoneCheck(curveMm, rate, entries.zones.at(i), entries.surfaces[std::size_t(i)],
+                                         entries.facilities[std::size_t(i)], std::nullopt));
     }
-    if (!zones.isEmpty())
-        weightZones(curveMm, checks.site, checks.zones);
+    if (!entries.zones.isEmpty())
+        weightZones(curveMm, checks.site, checks.zones, !facilities.isEmpty());
     return checks;
 }
 

@@ -72,15 +72,16 @@ struct ZoneCheck
     bool meets() const { return provided && meetsVolume(*provided, required.volume); }
 };
 
-// A plan checked zone by zone and as a whole. `zones` is empty when the site is one zone.
+// A plan checked zone by zone and as a whole. `zones` is empty when the site is one zone. A zone
+// with no provided storage of its own (no facilities in it) is not checked.
 struct PlanChecks
 {
     std::vector<ZoneCheck> zones;
     ZoneCheck site;
 
-    // Provided storage is known (for the site, and for each zone when there are zones).
+    // Provided storage is known for the site.
     bool checked() const { return site.provided.has_value(); }
-    // Every zone and the site hold what their target needs.
+    // Every checked zone and the site hold what their target needs.
     bool meets() const;
 };
 
@@ -90,16 +91,26 @@ QStringList zonesOf(const QList<Surface> &surfaces);
 
 // Checks a plan at the target `rate`. The provided storage is the sum of the facilities, per
 // zone and for the site; without facilities `providedVolume` is the site's (and zones get no
-// check). Throws Error for what catchmentOf refuses, for a surface or facility without a zone
-// when others have one, for a facility in a zone without surfaces, and for a facility whose
-// quantity is not above 0.
+// check), and a zone without facilities gets none either. Throws Error for what catchmentOf
+// refuses, for a zone named as the site (全场地), for a surface or facility without a zone when
+// others have one, for a facility in a zone without surfaces, for a facility that checkFacility
+// refuses, and for a zone's or the site's sum above MaxStorage.
 PlanChecks checkPlan(const std::vector<RatePoint> &curveMm, double rate, const QList<Surface> &surfaces,
                      const QList<Facility> &facilities, std::optional<double> providedVolume);
 
-// Throws Error naming the facility when its area, depth or volume is not above 0, when K, As,
-// ts, the release rate or the emptying time is given and not above 0, when only one of K and As
-// is given or they are given for a kind that does not infiltrate, and when more than one way of
-// emptying is given.
+// The checks of checkPlan that need no curve: throws Error as checkPlan does for the zones, the
+// facilities and the sums.
+void checkPlanEntries(const QList<Surface> &surfaces, const QList<Facility> &facilities);
+
+// The longest emptying time of a facility, in h: a year.
+constexpr double MaxEmptyingHours = 8760;
+
+// Throws Error naming the facility when its area, depth or volume is not above 0, its volume or
+// area × depth is outside MinStorage to MaxStorage, or its area outside MinArea to MaxArea; when
+// K, As, ts, the release rate or the emptying time is given and not above 0, when only one of K
+// and As is given or they are given for a kind that does not infiltrate, when As is outside
+// MinArea to MaxArea or Wp above MaxStorage, when more than one way of emptying is given, and
+// when the facility empties in more than MaxEmptyingHours.
 void checkFacility(const Facility &facility);
 
 } // namespace pluvex

@@ -2,7 +2,11 @@
 
 #include "error.h"
 #include "facilitytexts.h"
+#include "messagequote.h"
+#include "numbers.h"
+#include "strictjson.h"
 #include "surfacesfile.h"
+#include "volumeprojectshape.h"
 #include "volumetexts.h"
 
 #include <QDir>
@@ -10,6 +14,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+
+#include <cmath>
 
 namespace pluvex {
 
@@ -112,7 +118,7 @@ Facility facilityOf(const QJsonObject &object, int version)
         const std::optional<double> area = numberAt(object, "area");
         const std::optional<double> depth = numberAt(object, "depth");
         if (!area || !depth)
-            throw Error(volumetexts::facilityWithoutQuantity.arg(facility.name));
+            throw Error(volumetexts::facilityWithoutQuantity.arg(messageQuote(facility.name)));
         facility.area = *area;
         facility.depth = *depth;
     }
@@ -173,6 +179,23 @@ VolumeProject projectOf(const QJsonObject &root, int version, QStringList *notes
     return project;
 }
 
+// The version of a file: a whole number this program writes. A larger one is a newer
+// program's; anything else is no version at all.
+int projectFileVersion(const QJsonValue &value, const QString &fileName)
+{
+    if (value.isUndefined() || value.isNull())
+        throw Error(volumetexts::projectWithoutVersion.arg(fileName));
+    if (value.isString())
+        throw Error(volumetexts::projectVersionNotWhole.arg(fileName, volumetexts::jsonQuotedText.arg(messageQuote(value.toString()))));
+    const double version = value.toDouble(-1);
+    if (!value.isDouble() || version != std::floor(version) || version < 1)
+        throw Error(volumetexts::projectVersionNotWhole.arg(
+            fileName, value.isDouble() ? formatGeneral(version, QLatin1Char('.')) : volumetexts::jsonObject));
+    if (version > projectVersion)
+        throw Error(volumetexts::projectNewerVersion.arg(fileName, formatGeneral(version, QLatin1Char('.'))));
+    return int(version);
+}
+
 } // namespace
 
 QByteArray volumeProjectJson(const VolumeProject &project)
@@ -230,23 +253,18 @@ VolumeProject readVolumeProject(QByteArrayView bytes, const QString &fileName, Q
     QByteArrayView text = bytes;
     if (text.startsWith("\xEF\xBB\xBF"))
         text = text.sliced(3);
-    text = text.trimmed();
-    if (!text.startsWith('{')) {
+    if (!text.trimmed().startsWith('{')) {
         VolumeProject project;
         project.surfaces = readSurfaces(bytes, fileName);
         return project;
     }
-    QJsonParseError parseError;
-    const QJsonDocument document = QJsonDocument::fromJson(text.toByteArray(), &parseError);
-    if (parseError.error != QJsonParseError::NoError)
-        throw Error(volumetexts::projectSyntax.arg(fileName).arg(parseError.offset + 1));
-    const QJsonObject root = document.object();
+    // Positions count from the first character after the byte order mark.
+    const QJsonObject root = readStrictJson(text, fileName).toObject();
     if (root.value(QStringLiteral("format")).toString() != volumetexts::projectFormat)
         throw Error(volumetexts::notAProject.arg(fileName));
-    const int version = root.value(QStringLiteral("version")).toInt(0);
-    if (version > projectVersion)
-        throw Error(volumetexts::projectNewerVersion.arg(fileName).arg(version));
+    const int version = projectFileVersion(root.value(QStringLiteral("version")), fileName);
     try {
+        checkProjectShape(root);
         return projectOf(root, version, notes);
     } catch (const Error &error) {
         throw Error(volumetexts::projectEntry.arg(fileName, error.message()));
@@ -258,9 +276,18 @@ VolumeProject readVolumeProjectFile(const QString &path, QStringList *notes)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw Error(volumetexts::cannotRead.arg(QDir::toNativeSeparators(path), file.errorString()));
-    const QByteArray bytes = file.readAll();
+    // Read up to one byte beyond the bound: a larger file, or an endless device, is refused
+    // without being read whole.
+    const auto tooLarge = [&path] {
+        return Error(volumetexts::projectTooLarge.arg(QDir::toNativeSeparators(path)).arg(MaxProjectFileBytes >> 20));
+    };
+    if (file.size() > MaxProjectFileBytes)
+        throw tooLarge();
+    const QByteArray bytes = file.read(MaxProjectFileBytes + 1);
     if (file.error() != QFileDevice::NoError)
         throw Error(volumetexts::cannotRead.arg(QDir::toNativeSeparators(path), file.errorString()));
+    if (bytes.size() > MaxProjectFileBytes)
+        throw tooLarge();
     return readVolumeProject(bytes, QDir::toNativeSeparators(path), notes);
 }
 

@@ -24,13 +24,19 @@ namespace pluvex {
 QByteArray volumeProjectJson(const VolumeProject &project);
 
 // Reads a project file, or a surfaces file (readSurfaces) as a project of surfaces alone: a
-// file whose first character other than blanks is "{" is JSON. Throws Error naming
-// `fileName` for a file that is neither, and for an entry of the wrong type or out of range.
+// file whose first character other than blanks is "{" is JSON, read strictly (readStrictJson).
+// Throws Error naming `fileName` for a file that is neither, for a version other than those
+// this program writes (a larger one as newer than the program), for an entry of the wrong type
+// (named by its path, checkProjectShape) and for one out of range.
 // A version-1 file whose facilities count differently now adds to `notes` the lines that say
 // which and how; nothing of the file is left out.
 VolumeProject readVolumeProject(QByteArrayView bytes, const QString &fileName, QStringList *notes = nullptr);
 
-// The same for a file; a file that cannot be read is an Error with the system's reason.
+// The largest project file read: 16 MB hold some 200 000 surfaces.
+constexpr qint64 MaxProjectFileBytes = qint64(16) << 20;
+
+// The same for a file; a file that cannot be read is an Error with the system's reason, one
+// larger than MaxProjectFileBytes an Error saying so, read no further.
 VolumeProject readVolumeProjectFile(const QString &path, QStringList *notes = nullptr);
 
 } // namespace pluvex

@@ -60,6 +60,19 @@ inline const QString facilityVolumeNotPositive = QStringLiteral("设施“%1”�
 inline const QString surfaceWithoutZone = QStringLiteral("已划分汇水分区，下垫面“%1”须填写所属汇水分区");
 inline const QString facilityWithoutZone = QStringLiteral("已划分汇水分区，设施“%1”须填写所属汇水分区");
 inline const QString facilityZoneUnknown = QStringLiteral("设施“%1”所属的汇水分区“%2”没有下垫面");
+inline const QString facilityVolumeOutOfRange = QStringLiteral("设施“%1”的调蓄容积须在0.01到10000000000立方米之间：%2");
+inline const QString facilityAreaOutOfRange =
+    QStringLiteral("设施“%1”的面积须在0.01到10000000000平方米（1万平方千米）之间：%2");
+inline const QString facilityProductOutOfRange =
+    QStringLiteral("设施“%1”的面积×有效深度须在0.01到10000000000立方米之间：%2×%3=%4");
+inline const QString facilityProductOverflow = QStringLiteral("设施“%1”的面积×有效深度超出可以计算的范围：%2×%3");
+inline const QString zoneStorageOutOfRange =
+    QStringLiteral("汇水分区“%1”的设施有效调蓄容积之和超过10000000000立方米：%2");
+inline const QString siteStorageOutOfRange = QStringLiteral("全场地的设施有效调蓄容积之和超过10000000000立方米：%1");
+// The line of the whole site; no drainage zone may take its name.
+inline const QString siteName = QStringLiteral("全场地");
+inline const QString zoneNamedSite = QStringLiteral("汇水分区不能命名为“%1”：这是全场地合计一行的名称");
+inline const QString notChecked = QStringLiteral("未校核");
 
 inline const QString noTargetRate = QStringLiteral("没有年径流总量控制率目标，无法计算设计调蓄容积");
 inline const QString sheetType = QStringLiteral("计算书须为 .docx 或 .pdf 文件：%1");
@@ -71,7 +84,27 @@ inline const QString captureHoursColumn = QStringLiteral("排空%1h");
 // The volume project file.
 inline const QString projectFormat = QStringLiteral("pluvex-volume-project");
 inline const QString notAProject = QStringLiteral("%1：不是调蓄容积项目文件");
-inline const QString projectSyntax = QStringLiteral("%1：第%2个字符处的格式有误，无法读取");
+inline const QString jsonPosition = QStringLiteral("%1：第%2行第%3个字符处%4");
+inline const QString jsonSyntax = QStringLiteral("的格式有误，无法读取");
+inline const QString jsonEnd = QStringLiteral("：文件意外结束，无法读取");
+inline const QString jsonNotUtf8 = QStringLiteral("：不是有效的UTF-8编码，项目文件须为UTF-8编码");
+inline const QString jsonTooDeep = QStringLiteral("：嵌套超过%1层，不是调蓄容积项目文件");
+inline const QString jsonDuplicateKey = QStringLiteral("：“%1”在同一处出现了两次，无法确定用哪一个");
+inline const QString jsonControlInText = QStringLiteral("的文字中有控制字符（换行等须写成转义形式，如 \\n）");
+inline const QString jsonLoneSurrogate = QStringLiteral("的\\u转义不是成对的代理项");
+inline const QString jsonNumberOutOfRange = QStringLiteral("的数值超出可以表示的范围");
+inline const QString projectTooLarge = QStringLiteral("%1：文件超过%2MB，不是调蓄容积项目文件");
+inline const QString projectWithoutVersion = QStringLiteral("%1：没有版本号“version”，不是本程序写的调蓄容积项目文件");
+inline const QString jsonQuotedText = QStringLiteral("文字“%1”");
+inline const QString projectVersionNotWhole = QStringLiteral("%1：“version”须为整数的版本号，不能是%2");
+inline const QString projectWrongType = QStringLiteral("“%1”须为%2，不能是%3");
+inline const QString jsonText = QStringLiteral("文字");
+inline const QString jsonNumber = QStringLiteral("数字");
+inline const QString jsonList = QStringLiteral("列表");
+inline const QString jsonObject = QStringLiteral("对象");
+inline const QString jsonBool = QStringLiteral("真假值");
+inline const QString facilityVolumeAndArea =
+    QStringLiteral("“%1”同时给出了调蓄容积（volume）和面积、有效深度（area、depth），只能给出其中一种");
 inline const QString projectNewerVersion = QStringLiteral("%1：项目文件的版本%2比本程序新，请升级本程序");
 inline const QString projectEntry = QStringLiteral("%1：%2");
 inline const QString projectSurfaceEntry = QStringLiteral("第%1个下垫面：%2");

@@ -144,6 +144,7 @@ inline QString sheetWeightedRate()
 inline QString sheetWeightedTerm() { return QStringLiteral("%1 × %2"); }
 inline QString sheetMet() { return QStringLiteral("达标"); }
 inline QString sheetNotMet() { return QStringLiteral("未达标"); }
+inline QString sheetNotChecked() { return QStringLiteral("未校核"); }
 inline QString sheetConclusionMet() { return QStringLiteral("结论：设施有效调蓄容积不小于设计调蓄容积，年径流总量控制率达到目标%1，达标。"); }
 inline QString sheetConclusionNotMet() { return QStringLiteral("结论：%1的设施有效调蓄容积小于设计调蓄容积，年径流总量控制率未达到目标%2，未达标。"); }
 

@@ -295,16 +295,22 @@ void addCheck(SheetBuilder &sheet, const PlanChecks &checks, double targetRate)
     lines.push_back(&checks.site);
     // With infiltration credited anywhere, every line adds Vs and Wp.
     const bool infiltration = checks.site.infiltration > 0;
+    // The site's rate is weighted when its zones hold the facilities (one without any weighs in
+    // with no control).
     const bool weighted =
-        !checks.zones.empty() && std::all_of(checks.zones.begin(), checks.zones.end(),
-                                             [](const ZoneCheck &zone) { return zone.provided.has_value(); });
+        std::any_of(checks.zones.begin(), checks.zones.end(), [](const ZoneCheck &zone) { return zone.provided.has_value(); });
     SheetTable table{sheetCheckHeader(), {}, checks.zones.empty() ? 0 : 1};
     QStringList shortZones;
     for (const ZoneCheck *check : lines) {
-        if (!check->provided)
-            continue;
-        const QString provided = fixed(*check->provided, 2);
         const QString required = fixed(check->required.volume, 2);
+        // A zone without facilities of its own, in a plan that has some, is listed as not checked.
+        if (!check->provided) {
+            if (checks.checked())
+                table.rows.append({zoneName(*check), required, sheetNotApplicable(), sheetNotApplicable(),
+                                   sheetNotApplicable(), sheetNotChecked()});
+            continue;
+        }
+        const QString provided = fixed(*check->provided, 2);
         if (infiltration)
             sheet.paragraph((check->meets() ? sheetMetSumComparison() : sheetNotMetSumComparison())
                                 .arg(zoneName(*check), fixed(check->storage, 2), fixed(check->infiltration, 2),

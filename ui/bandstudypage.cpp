@@ -24,7 +24,7 @@ BandStudyPage::BandStudyPage(QChar separator, StudySaver &saver, QWidget *parent
 {
     setObjectName(QStringLiteral("PageBand"));
     auto *controls = new QHBoxLayout;
-    m_runs = studySpinBox(this, "SpinRuns", 1, 100000, defaultBandRuns);
+    m_runs = studySpinBox(this, "SpinRuns", minimumBandRuns, 100000, defaultBandRuns);
     m_seed = studySpinBox(this, "SpinSeed", 0, std::numeric_limits<int>::max(), int(defaultBandSeed));
     m_rate = new QLineEdit(formatGeneral(85, m_separator), this);
     m_rate->setObjectName(QStringLiteral("EditBandRate"));

@@ -220,11 +220,8 @@ void MainWindow::readOutGridRow()
 
 void MainWindow::openVolume()
 {
-    std::optional<double> rate;
-    const ReadOffBar &readOffBar = *m_chartPanel->readOffBar();
-    if (readOffBar.kind() == ReadOffKind::DesignRainfall)
-        rate = parseNumber(readOffBar.typedText(), m_document->separator());
-    m_volume->open(rate);
+    // The bar's own reading of what is typed: "85%" and full-width digits as the read-off takes them.
+    m_volume->open(m_chartPanel->readOffBar()->typedRate(m_document->separator()));
 }
 
 YearStudyDialog *MainWindow::yearStudy() const

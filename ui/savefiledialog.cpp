@@ -1,5 +1,7 @@
 #include "savefiledialog.h"
 
+#include "errorbox.h"
+
 #include <QFileInfo>
 #include <QMessageBox>
 
@@ -11,9 +13,20 @@ SaveFileDialog::SaveFileDialog(QWidget *parent, std::function<QString(const QStr
     setAcceptMode(QFileDialog::AcceptSave);
 }
 
+void SaveFileDialog::setRefusal(std::function<QString(const QString &)> refusal)
+{
+    m_refusal = std::move(refusal);
+}
+
 void SaveFileDialog::accept()
 {
     const QStringList files = selectedFiles();
+    if (m_refusal && !files.isEmpty()) {
+        if (const QString refusal = m_refusal(files.constFirst()); !refusal.isEmpty()) {
+            showErrorBox(this, refusal);
+            return;
+        }
+    }
     const QString question = files.isEmpty() || !QFileInfo::exists(files.constFirst())
                                  ? QString()
                                  : m_specialQuestion(files.constFirst());

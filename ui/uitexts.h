@@ -221,6 +221,7 @@ inline const QString achievedRate = QStringLiteral("实际年径流总量控制�
 inline const QString verdict = QStringLiteral("结论：");
 inline const QString met = QStringLiteral("达标");
 inline const QString notMet = QStringLiteral("未达标");
+inline const QString notChecked = QStringLiteral("未校核");
 inline const QString comparison = QStringLiteral("%1（Vs %2 V）");
 inline const QString site = QStringLiteral("全场地");
 inline const QStringList zoneColumns{QStringLiteral("汇水分区"), QStringLiteral("F(m²)"), QStringLiteral("φ"),
@@ -274,6 +275,9 @@ inline const QString outOfRange = QStringLiteral("注意：下垫面第%1行“%
 
 inline const QString changedFacilitiesTitle = QStringLiteral("设施的计入方式有变化");
 inline const QString unsavedQuestion = QStringLiteral("调蓄容积项目“%1”有未保存的修改。是否保存？");
+inline const QString outputIsInput = QStringLiteral("不能保存到“%1”：它就是正在使用的文件“%2”，保存会把它替换掉。请另选文件名。");
+inline const QString lastProjectUnreadable = QStringLiteral("上次打开的调蓄容积项目“%1”无法读取，已不再打开：%2");
+inline const QString cannotSaveProject = QStringLiteral("无法保存项目文件“%1”：%2");
 inline const QString replaceQuestion = QStringLiteral("调蓄容积项目“%1”有未保存的修改，打开或新建项目将丢弃这些修改。是否先保存？");
 inline const QString save = QStringLiteral("保存");
 inline const QString discard = QStringLiteral("不保存");

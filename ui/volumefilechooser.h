@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -14,14 +15,18 @@ public:
     VolumeFileChooser(QWidget *parent, const QString &folder);
 
     // A path to save to, proposing `proposedName`; `suffix` is added to a name without one
-    // and follows the type chosen in `filter`. An empty text when the user cancels.
-    QString saveName(const QString &filter, const QString &proposedName, const QString &suffix);
+    // and follows the type chosen in `filter`. An empty text when the user cancels. A name that
+    // is one of `inputs` (through "..", a symbolic or a hard link) is refused with a message
+    // before the question about replacing it, and the dialog stays open.
+    QString saveName(const QString &filter, const QString &proposedName, const QString &suffix,
+                     const QStringList &inputs = {});
     // An existing file to open (`suffix` added to a typed name without one), or an empty text
     // when the user cancels.
     QString openName(const QString &filter, const QString &suffix);
 
 private:
-    QString choose(bool save, const QString &filter, const QString &proposedName, const QString &suffix);
+    QString choose(bool save, const QString &filter, const QString &proposedName, const QString &suffix,
+                   const QStringList &inputs);
 
     QWidget *m_parent;
     QString m_folder;

@@ -9,6 +9,7 @@
 #include "core/savefile.h"
 #include "core/volumeprojectfile.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
@@ -18,6 +19,20 @@
 namespace pluvex {
 
 namespace ui = volumeuitexts;
+
+namespace {
+
+// Writes the project's file; a file that cannot be written is named in the program's words.
+void saveProject(const QString &path, const VolumeProject &project)
+{
+    try {
+        saveFile(path, volumeProjectJson(project));
+    } catch (const FileError &error) {
+        throw Error(ui::cannotSaveProject.arg(error.path(), error.reason()));
+    }
+}
+
+} // namespace
 
 VolumeProjectFiles::VolumeProjectFiles(QWidget *dialog, VolumeFileChooser &chooser, Editor editor)
     : QObject(dialog)
@@ -51,9 +66,11 @@ void VolumeProjectFiles::openLast()
         // Said once the dialog is on the screen: it opens the remembered project before it shows.
         if (!notes.isEmpty())
             QTimer::singleShot(0, this, [this, notes] { tellChanges(notes); });
-    } catch (const Error &) {
-        // A remembered file that no longer reads is forgotten: the dialog starts empty.
+    } catch (const Error &error) {
+        // A remembered file that no longer reads is forgotten, and the user told why: the
+        // dialog starts empty.
         usersettings::setLastVolumeProject(QString());
+        showErrorBox(m_dialog, ui::lastProjectUnreadable.arg(QDir::toNativeSeparators(path), error.message()));
     }
 }
 
@@ -118,7 +135,7 @@ bool VolumeProjectFiles::save()
     if (m_path.isEmpty())
         return saveAs();
     const VolumeProject project = m_editor.project();
-    saveFile(m_path, volumeProjectJson(project));
+    saveProject(m_path, project);
     show(project, m_path);
     return true;
 }
@@ -130,7 +147,7 @@ bool VolumeProjectFiles::saveAs()
                                             QStringLiteral("json"));
     if (path.isEmpty())
         return false;
-    saveFile(path, volumeProjectJson(project));
+    saveProject(path, project);
     show(project, path);
     return true;
 }

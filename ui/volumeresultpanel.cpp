@@ -18,6 +18,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace pluvex {
 
 namespace ui = volumeuitexts;
@@ -126,15 +128,19 @@ void VolumeResultPanel::showChecks(const PlanChecks &checks)
                                 zone.provided ? formatFixed(*zone.provided, 2, m_separator) : ui::none,
                                 zone.achieved ? formatFixed(zone.achieved->rainfall, 2, m_separator) : ui::none,
                                 zone.achieved ? formatRate(zone.achieved->rate, m_separator) : ui::none,
-                                zone.provided ? (zone.meets() ? ui::met : ui::notMet) : ui::none,
+                                zone.provided    ? (zone.meets() ? ui::met : ui::notMet)
+                                : checks.checked() ? ui::notChecked
+                                                   : ui::none,
                                 ui::none};
         for (int c = 0; c < cells.size(); ++c)
             m_zones->setItem(r, c, new QTableWidgetItem(cells.at(c)));
     }
-    // Every zone's line and the site's in view, without scrolling.
-    m_zones->resizeRowsToContents();
-    m_zones->setFixedHeight(m_zones->horizontalHeader()->sizeHint().height() + m_zones->verticalHeader()->length() +
-                            2 * m_zones->frameWidth());
+    // The lines of a few zones and the site's in view without scrolling; more scroll, so that
+    // the dialog stays within the screen however many zones there are.
+    constexpr int shownRows = 12;
+    const int rowHeight = m_zones->verticalHeader()->defaultSectionSize();
+    m_zones->setFixedHeight(m_zones->horizontalHeader()->sizeHint().height() +
+                            std::min(m_zones->rowCount(), shownRows) * rowHeight + 2 * m_zones->frameWidth());
     m_zones->show();
 }
 

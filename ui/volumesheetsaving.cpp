@@ -20,7 +20,8 @@ void saveVolumeSheetAs(VolumeFileChooser &chooser, const VolumeProject &project,
     const QString proposed = projectPath.isEmpty()
                                  ? volumeuitexts::sheetFileName
                                  : QFileInfo(projectPath).completeBaseName() + QStringLiteral(".docx");
-    const QString path = chooser.saveName(volumeuitexts::sheetFilter, proposed, QStringLiteral("docx"));
+    // The sheet never replaces the project it is made from.
+    const QString path = chooser.saveName(volumeuitexts::sheetFilter, proposed, QStringLiteral("docx"), {projectPath});
     if (!path.isEmpty())
         saveVolumeSheet(data, path);
 }

@@ -130,7 +130,7 @@ private Q_SLOTS:
             << QStringLiteral("无法创建文件\"/nonexistent/report.docx\"：").toUtf8();
         QTest::newRow("unwritable chart") << QStringList{"--chart", "/nonexistent/chart.svg", "-"} << QByteArray("5\n")
                                           << 2 << QStringLiteral("无法创建文件\"/nonexistent/chart.svg\"：").toUtf8();
-        QTest::newRow("read-off of a one-point curve") << QStringList{"--rate", "85", "-"} << QByteArray("5\n") << 1
+        QTest::newRow("read-off of a one-point curve") << QStringList{"--depth", "9", "-"} << QByteArray("5\n") << 1
                                                        << QStringLiteral("无法读取").toUtf8();
     }
 

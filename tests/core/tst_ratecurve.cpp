@@ -47,7 +47,11 @@ private Q_SLOTS:
         QTest::newRow("rainfall at 100 %") << true << 100.0 << "30.00";
         QTest::newRow("rate of a day of the data") << false << 10.0 << "67.26%";
         QTest::newRow("rate between two days") << false << 11.0 << "70.80%";
-        QTest::newRow("rate below the smallest day") << false << 1.0 << "10.63%";
+        // Below the smallest day every day is held in full: the line through the origin, 26.55 % × 1 / 3.
+        QTest::newRow("rate below the smallest day") << false << 1.0 << "8.85%";
+        QTest::newRow("rate of no rain") << false << 0.0 << "0.00%";
+        QTest::newRow("rainfall below the first point's rate") << true << 10.0 << "1.13";
+        QTest::newRow("rainfall at 0 %") << true << 0.0 << "0.00";
         QTest::newRow("rate beyond the largest day") << false << 40.0 << "100.00%";
     }
 
@@ -91,8 +95,11 @@ private Q_SLOTS:
     {
         QFETCH(std::vector<RatePoint>, curve);
         const std::array<std::optional<double>, standardRateCount> rainfalls = standardRainfalls(curve);
-        for (int k = 0; k < standardRateCount; ++k)
-            QCOMPARE(rainfalls[std::size_t(k)], designRainfallAt(curve, standardRate(k)));
+        // Below the first point's rate a read-off takes the line through the origin instead.
+        for (int k = 0; k < standardRateCount; ++k) {
+            if (curve.empty() || standardRate(k) >= curve.front().rate)
+                QCOMPARE(rainfalls[std::size_t(k)], designRainfallAt(curve, standardRate(k)));
+        }
     }
 
     // A rainfall read off at a rate reads back as that rate, both directions using one line.
@@ -106,7 +113,7 @@ private Q_SLOTS:
     void rateNeverLeavesZeroToHundred()
     {
         const std::vector<RatePoint> steep = rateCurve(ratedResult({"10=50.00%", "11=90.00%", "12=100.00%"}));
-        QCOMPARE(*controlRateAt(steep, 5), 0.0);
+        QCOMPARE(*controlRateAt(steep, 5), 25.0);
         QCOMPARE(*controlRateAt(steep, 13), 100.0);
     }
 
@@ -128,7 +135,7 @@ private Q_SLOTS:
         QTest::newRow("rainfall with a percent sign") << ten << false << "5%"
                                                       << "请输入不小于0的日降雨量，例如30";
         QTest::newRow("empty curve") << QStringList{} << true << "85" << "曲线上没有两个不同的点，无法读取";
-        QTest::newRow("one point") << QStringList{"7=100.00%"} << false << "5" << "曲线上没有两个不同的点，无法读取";
+        QTest::newRow("one point, above it") << QStringList{"7=100.00%"} << false << "9" << "曲线上没有两个不同的点，无法读取";
     }
 
     void errors()

@@ -153,7 +153,7 @@ private Q_SLOTS:
         QTest::newRow("storage of 0") << 6 << "调蓄容积须大于0：0";
         QTest::newRow("coefficient 0 in a plan check") << 7 << "综合雨量径流系数为0，无法由调蓄容积求设计降雨量";
         QTest::newRow("no curve") << 8 << "曲线上没有两个不同的点，无法读取";
-        QTest::newRow("design rainfall below 0") << 9 << "控制率1.00%的设计降雨量不大于0，无法计算调蓄容积";
+        QTest::newRow("design rainfall of 0") << 9 << "控制率0.00%的设计降雨量不大于0，无法计算调蓄容积";
     }
 
     void refusals()
@@ -173,7 +173,7 @@ private Q_SLOTS:
             case 6: checkedStorage(0, QStringLiteral("0")); break;
             case 7: planCheck(curve, 10, {15000, 0}); break;
             case 8: storageVolume({}, 85, catchment); break;
-            case 9: storageVolume(curve, 1, catchment); break;
+            case 9: storageVolume(curve, 0, catchment); break;
             }
             QFAIL("no refusal");
         } catch (const Error &error) {

@@ -81,6 +81,15 @@ private Q_SLOTS:
         QVERIFY(site.meets());
         QVERIFY(!checkPlan(fourPoints(), 85, flat, {}, 248.62).meets());
         QVERIFY(!checkPlan(fourPoints(), 85, flat, {}, std::nullopt).checked());
+
+        // A zone without facilities is not checked, and does not fail the plan.
+        const QList<Facility> onlyA{project.facilities[0], project.facilities[2]};
+        const PlanChecks partly = checkPlan(fourPoints(), 85, project.surfaces, onlyA, std::nullopt);
+        QVERIFY(!partly.zones[1].provided);
+        QCOMPARE(partly.meets(), partly.zones[0].meets() && partly.site.meets());
+        const PlanChecks given = checkPlan(fourPoints(), 85, project.surfaces, {}, 300.0);
+        QVERIFY(!given.zones[0].provided && !given.zones[1].provided);
+        QVERIFY(given.meets());
     }
 
     void planRefusals_data()
@@ -92,6 +101,11 @@ private Q_SLOTS:
         QTest::newRow("facility in a zone without surfaces") << 2 << "设施“蓄水池”所属的汇水分区“C”没有下垫面";
         QTest::newRow("depth 0") << 3 << "设施“透水铺装”的有效深度须大于0：0";
         QTest::newRow("negative volume") << 4 << "设施“蓄水池”的调蓄容积须大于0：-5";
+        QTest::newRow("volume beyond 1e10") << 5 << "设施“蓄水池”的调蓄容积须在0.01到10000000000立方米之间：100000000000";
+        QTest::newRow("area × depth beyond 1e10") << 6 << "设施“下沉式绿地”的面积×有效深度须在0.01到10000000000立方米之间：1000000000×20=20000000000";
+        QTest::newRow("area × depth overflowing") << 7 << "设施“下沉式绿地”的面积×有效深度超出可以计算的范围：10000000000×1E300";
+        QTest::newRow("zone's sum beyond 1e10") << 8 << "汇水分区“A”的设施有效调蓄容积之和超过10000000000立方米：10000000025";
+        QTest::newRow("zone named as the site") << 9 << "汇水分区不能命名为“全场地”：这是全场地合计一行的名称";
     }
 
     void planRefusals()
@@ -104,6 +118,16 @@ private Q_SLOTS:
         case 2: project.facilities[1].zone = "C"; break;
         case 3: project.facilities[2].depth = 0; break;
         case 4: project.facilities[1].volume = -5; break;
+        case 5: project.facilities[1].volume = 1e11; break;
+        case 6: project.facilities[0].area = 1e9; project.facilities[0].depth = 20; break;
+        case 7: project.facilities[0].area = 1e10; project.facilities[0].depth = 1e300; break;
+        case 8: project.facilities[0].area = 1e10; project.facilities[0].depth = 1; break;
+        case 9:
+            for (Surface &surface : project.surfaces)
+                surface.zone = "全场地";
+            for (Facility &facility : project.facilities)
+                facility.zone = "全场地";
+            break;
         }
         try {
             checkPlan(fourPoints(), 85, project.surfaces, project.facilities, std::nullopt);
@@ -141,18 +165,56 @@ private Q_SLOTS:
             << "surfaces 0 facilities 2";
         QTest::newRow("another JSON file") << QByteArray(R"({"name":"x"})") << "p.json：不是调蓄容积项目文件";
         QTest::newRow("broken JSON") << QByteArray(R"({"format":"pluvex-volume-project",)")
-                                     << "p.json：第35个字符处的格式有误，无法读取";
+                                     << "p.json：第1行第35个字符处：文件意外结束，无法读取";
+        QTest::newRow("error placed in characters on its line")
+            << QByteArray("\xEF\xBB\xBF{\"format\":\"pluvex-volume-project\",\n \"project\":{\"name\":\"东区\",}}")
+            << "p.json：第2行第25个字符处的格式有误，无法读取";
         QTest::newRow("newer version") << QByteArray(R"({"format":"pluvex-volume-project","version":3})")
                                        << "p.json：项目文件的版本3比本程序新，请升级本程序";
+        QTest::newRow("version beyond 32 bits")
+            << QByteArray(R"({"format":"pluvex-volume-project","version":4294967297})")
+            << "p.json：项目文件的版本4294967297比本程序新，请升级本程序";
+        QTest::newRow("version fraction") << QByteArray(R"({"format":"pluvex-volume-project","version":1.5})")
+                                          << "p.json：“version”须为整数的版本号，不能是1.5";
+        QTest::newRow("version as text") << QByteArray(R"({"format":"pluvex-volume-project","version":"1"})")
+                                         << "p.json：“version”须为整数的版本号，不能是文字“1”";
+        QTest::newRow("no version") << QByteArray(R"({"format":"pluvex-volume-project"})")
+                                    << "p.json：没有版本号“version”，不是本程序写的调蓄容积项目文件";
+        QTest::newRow("key twice")
+            << QByteArray(R"({"format":"pluvex-volume-project","version":1,"targetRate":75,"targetRate":20})")
+            << "p.json：第1行第63个字符处：“targetRate”在同一处出现了两次，无法确定用哪一个";
+        QTest::newRow("key twice inside a list")
+            << QByteArray(R"({"format":"pluvex-volume-project","version":1,"surfaces":[{"name":"a","name":"b"}]})")
+            << "p.json：第1行第71个字符处：“name”在同一处出现了两次，无法确定用哪一个";
         QTest::newRow("area as text")
-            << QByteArray(R"({"format":"pluvex-volume-project","surfaces":[{"name":"绿地","area":"lots","coefficient":0.15}]})")
-            << "p.json：第1个下垫面：“area”须为数字";
+            << QByteArray(R"({"format":"pluvex-volume-project","version":1,"surfaces":[{"name":"绿地","area":"lots","coefficient":0.15}]})")
+            << "p.json：“surfaces[0].area”须为数字，不能是文字";
+        QTest::newRow("project as text") << QByteArray(R"({"format":"pluvex-volume-project","version":1,"project":"某小区"})")
+                                         << "p.json：“project”须为对象，不能是文字";
+        QTest::newRow("facility as a list")
+            << QByteArray(R"({"format":"pluvex-volume-project","version":1,"facilities":[{"name":"池","volume":1},[]]})")
+            << "p.json：“facilities[1]”须为对象，不能是列表";
+        QTest::newRow("facility with volume and depth")
+            << QByteArray(R"({"format":"pluvex-volume-project","version":1,"facilities":[{"name":"池","volume":1,"depth":2}]})")
+            << "p.json：“facilities[0]”同时给出了调蓄容积（volume）和面积、有效深度（area、depth），只能给出其中一种";
         QTest::newRow("facility without quantity")
-            << QByteArray(R"({"format":"pluvex-volume-project","facilities":[{"name":"蓄水池"}]})")
+            << QByteArray(R"({"format":"pluvex-volume-project","version":1,"facilities":[{"name":"蓄水池"}]})")
             << "p.json：第1个设施：设施“蓄水池”须给出面积和有效深度，或调蓄容积";
         QTest::newRow("target beyond 100")
-            << QByteArray(R"({"format":"pluvex-volume-project","targetRate":120})")
+            << QByteArray(R"({"format":"pluvex-volume-project","version":1,"targetRate":120})")
             << "p.json：年径流总量控制率须在0到100之间：120";
+        QTest::newRow("number beyond a double")
+            << QByteArray(R"({"format":"pluvex-volume-project","version":1,"targetRate":1e999})")
+            << "p.json：第1行第60个字符处的数值超出可以表示的范围";
+        QTest::newRow("nesting without end") << QByteArray(R"({"format":"pluvex-volume-project","x":)" + QByteArray(100, '['))
+                                             << "p.json：第1行第102个字符处：嵌套超过64层，不是调蓄容积项目文件";
+        QTest::newRow("line end inside a text")
+            << QByteArray("{\"format\":\"pluvex-volume-project\",\"version\":1,\"project\":{\"name\":\"a\nb\"}}")
+            << "p.json：第1行第67个字符处的文字中有控制字符";
+        QTest::newRow("lone surrogate") << QByteArray(R"({"format":"pluvex-volume-project","project":{"name":"\ud800"}})")
+                                        << "p.json：第1行第54个字符处的\\u转义不是成对的代理项";
+        QTest::newRow("not UTF-8") << QByteArray("{\"format\":\"pluvex-volume-project\",\"version\":1,\"project\":{\"name\":\"\xB6\xAB\"}}")
+                                   << "p.json：第1行第66个字符处：不是有效的UTF-8编码，项目文件须为UTF-8编码";
     }
 
     void projectFileReading()
@@ -165,7 +227,8 @@ private Q_SLOTS:
         } catch (const Error &error) {
             read = error.message();
         }
-        QTEST(read, "expected");
+        QFETCH(QString, expected);
+        QVERIFY2(read.startsWith(expected), qPrintable(read));
     }
 
     // The guideline's full names and the ways they are typed read as the table's kinds; presets

@@ -27,6 +27,9 @@ void stationFile(const uint8_t *data, std::size_t size);
 void portalCsv(const uint8_t *data, std::size_t size);
 // A surfaces file of the volume method through its reader, the catchment and the writer.
 void surfacesFile(const uint8_t *data, std::size_t size);
+// A volume project file through the strict JSON reader, the project's checks, the writer and
+// the plan check.
+void projectFile(const uint8_t *data, std::size_t size);
 // Drawing commands painted as EMF and WMF, checking that the files hold together. Needs a
 // QGuiApplication, and makes one when there is no application yet.
 void metafile(const uint8_t *data, std::size_t size);

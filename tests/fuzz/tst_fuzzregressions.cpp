@@ -35,6 +35,7 @@ private Q_SLOTS:
             {QStringLiteral("stationfile"), pluvex::fuzz::stationFile},
             {QStringLiteral("portalcsv"), pluvex::fuzz::portalCsv},
             {QStringLiteral("surfacesfile"), pluvex::fuzz::surfacesFile},
+            {QStringLiteral("projectfile"), pluvex::fuzz::projectFile},
         };
         QVERIFY2(targets.contains(target), qPrintable(target));
         QFile file(path);

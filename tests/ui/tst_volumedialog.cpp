@@ -28,6 +28,7 @@
 #include <QAbstractSeries>
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -36,6 +37,7 @@
 #include <QTableView>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTimer>
 #include <QtTest>
 
 using namespace pluvex;
@@ -178,8 +180,8 @@ private Q_SLOTS:
         QCOMPARE(error, QString("还没有控制率曲线：请先载入数据并计算"));
     }
 
-    // F6 opens it beside the window, not modal, at the read-off bar's rate; a new calculation
-    // moves it onto the new curve.
+    // F6 opens it beside the window, not modal, at the read-off bar's rate as the bar reads it;
+    // a new calculation moves it onto the new curve.
     void opensBesideTheWindowAndFollows()
     {
         TestWindow window(progress);
@@ -188,7 +190,8 @@ private Q_SLOTS:
         calculate(window);
         window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window));
-        typeField(child<QLineEdit>(window, "EditReadOff"), "78");
+        // The rate as the read-off bar reads it, percent sign taken.
+        typeField(child<QLineEdit>(window, "EditReadOff"), "78%");
         QTest::keyClick(&window, Qt::Key_F6);
         auto *dialog = child<VolumeDialog>(window, "FormVolume");
         QTRY_VERIFY(dialog->isVisible());
@@ -547,6 +550,71 @@ private Q_SLOTS:
         QCOMPARE(dialog.facilities()->facilities(), saved.facilities);
         QVERIFY(!dialog.isModified());
         QVERIFY(dialog.windowTitle().endsWith("project.json"));
+    }
+
+    // The sheet never replaces the open project, even through a link: the refusal comes before
+    // the question about replacing, the file dialog stays open, and the project keeps its bytes.
+    void sheetNeverReplacesTheProject()
+    {
+        VolumeProject project;
+        project.targetRate = 85;
+        project.surfaces = {{"绿地", 10000, 0.15}};
+        project.providedVolume = 30;
+        const QByteArray bytes = volumeProjectJson(project);
+        const QString path = writeTestFile(dir, "p.json", bytes);
+        const QString link = dir.filePath("plink.pdf");
+        QVERIFY(QFile::link(path, link));
+
+        VolumeDialog dialog(nullptr, dir.path(), systemDecimalSeparator());
+        dialog.setCurve(tenDaysCurve(), {"ten.txt", 10, 10, {}}, std::nullopt, recordOf(tenDays));
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        onNextModal([&](QWidget *chooser) { acceptFile(chooser, path); });
+        child<QPushButton>(dialog, "ButtonOpenProject")->click();
+        QVERIFY(dialog.windowTitle().endsWith("p.json"));
+
+        QString error;
+        bool stayedOpen = false;
+        // The name is accepted once this answer has returned, so that the error box it opens
+        // is answered as any other dialog.
+        onNextModal([&](QWidget *chooser) {
+            onErrorBox(&error);
+            QTimer::singleShot(0, chooser, [&, chooser] {
+                acceptFile(chooser, link);
+                stayedOpen = chooser->isVisible();
+                static_cast<QDialog *>(chooser)->reject();
+            });
+        });
+        child<QPushButton>(dialog, "ButtonSaveSheet")->click();
+        QCOMPARE(error, "不能保存到“" + link + "”：它就是正在使用的文件“" + path + "”，保存会把它替换掉。请另选文件名。");
+        QVERIFY(stayedOpen);
+        QCOMPARE(readAll(path), bytes);
+        QVERIFY(QFileInfo(link).isSymLink());
+    }
+
+    // A remembered project that no longer reads is named in a message, and forgotten.
+    void unreadableLastProjectIsNamed()
+    {
+        VolumeProject project;
+        project.surfaces = {{"绿地", 10000, 0.15}};
+        const QString path = writeTestFile(dir, "last.json", volumeProjectJson(project));
+        {
+            VolumeDialog dialog(nullptr, dir.path(), systemDecimalSeparator());
+            dialog.setCurve(tenDaysCurve(), {"ten.txt", 10, 10, {}}, std::nullopt, recordOf(tenDays));
+            onNextModal([&](QWidget *chooser) { acceptFile(chooser, path); });
+            child<QPushButton>(dialog, "ButtonOpenProject")->click();
+            QCOMPARE(dialog.surfaces()->rowCount(), 1);
+        }
+        writeTestFile(dir, "last.json", R"({"format":"pluvex-volume-project","version":7})");
+        VolumeDialog dialog(nullptr, dir.path(), systemDecimalSeparator());
+        QString error;
+        onErrorBox(&error);
+        dialog.openLastProject();
+        QCOMPARE(error, "上次打开的调蓄容积项目“" + path + "”无法读取，已不再打开：" + path +
+                            "：项目文件的版本7比本程序新，请升级本程序");
+        QCOMPARE(dialog.surfaces()->rowCount(), 0);
+        // Forgotten: the next start says nothing.
+        dialog.openLastProject();
     }
 };
 
