@@ -38,6 +38,10 @@ ChartPanel::ChartPanel(const RainfallDocument &document, QWidget *parent)
         showUnit();
         showCurve();
     });
+    connect(&document, &RainfallDocument::separatorChanged, this, [this] {
+        if (m_chart->hoverIndex() >= 0)
+            showReadout();
+    });
     connect(&document, &RainfallDocument::calculationStateChanged, this,
             [this] { m_readOffBar->setEnabled(m_document.isCalculated()); });
     showUnit();

@@ -44,6 +44,8 @@ CommandPanel::CommandPanel(const RainfallDocument &document, QWidget *parent)
             [this, &document] { showList(document.series(), document.unit(), document.separator()); });
     connect(&document, &RainfallDocument::resultCompleted, this,
             [this, &document] { showList(document.result(), document.unit(), document.separator()); });
+    connect(&document, &RainfallDocument::separatorChanged, this,
+            [this, &document] { m_gridModel->setSeparator(document.separator()); });
     showList(document.result(), document.unit(), document.separator());
 }
 

@@ -24,7 +24,6 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMimeData>
-#include <QScopeGuard>
 #include <QThread>
 
 #include <memory>
@@ -91,9 +90,6 @@ DataLoader::~DataLoader()
 
 void DataLoader::chooseAndLoad()
 {
-    const quint8 unitBefore = m_document.unit();
-    if (!askRainUnit())
-        return;
     if (!m_lastOpened.isEmpty())
         m_openDialog->selectFile(m_lastOpened);
     else if (const QString folder = usersettings::lastFolder(); !folder.isEmpty())
@@ -102,22 +98,21 @@ void DataLoader::chooseAndLoad()
         return;
     const QString path = m_openDialog->selectedFiles().constFirst();
     m_lastOpened = path;
-    loadChosenPath(path, unitBefore);
+    // A name typed in the chooser that is not there ends the load without a word.
+    if (QFileInfo::exists(path))
+        loadDataPath(path);
 }
 
 void DataLoader::loadNamed(const QString &path)
 {
-    const quint8 unitBefore = m_document.unit();
-    if (!askRainUnit())
-        return;
     // No chooser checked the name: one that is not there gets the file error.
     if (!QFileInfo::exists(path))
         readRainfallFile(path);
     m_lastOpened = path;
-    loadChosenPath(path, unitBefore);
+    loadDataPath(path);
 }
 
-bool DataLoader::askRainUnit()
+std::optional<quint8> DataLoader::askRainUnit()
 {
     if (!m_unitDialog) {
         m_unitDialog = new UnitDialog(m_window);
@@ -125,38 +120,23 @@ bool DataLoader::askRainUnit()
             m_unitDialog->selectUnit(*unit);
     }
     if (m_unitDialog->exec() != QDialog::Accepted)
-        return false;
-    if (const std::optional<quint8> unit = m_unitDialog->selectedUnit()) {
-        m_document.setUnit(*unit);
-        usersettings::setLastRainUnit(*unit);
-    }
-    return true;
+        return std::nullopt;
+    const quint8 unit = m_unitDialog->selectedUnit().value_or(m_document.unit());
+    usersettings::setLastRainUnit(unit);
+    return unit;
 }
 
-void DataLoader::loadChosenPath(const QString &path, quint8 unitBefore)
+void DataLoader::loadDataPath(const QString &path)
 {
-    // Station data set the unit themselves: a station load that ends without data leaves the
-    // unit of the data shown as it was.
-    const bool station = isStationData(path);
-    auto keepUnit = qScopeGuard([this, unitBefore] { m_document.setUnit(unitBefore); });
-    if (loadDataPath(path) || !station)
-        keepUnit.dismiss();
-}
-
-// The one way in for data, whether chosen in 载入数据, named on the command line or dropped on
-// the window; the unit is already set.
-bool DataLoader::loadDataPath(const QString &path)
-{
+    // Station data are in millimetres: no question about the unit.
     if (isStationData(path)) {
-        if (!loadStationData(path))
-            return false;
-        rememberFolder(path);
-        return true;
+        loadStationData(path);
+        return;
     }
     if (!QFileInfo(path).isFile())
-        return false;
-    readInBackground(path);
-    return true;
+        return;
+    if (const std::optional<quint8> unit = askRainUnit())
+        readInBackground(path, *unit);
 }
 
 void DataLoader::rememberFolder(const QString &path)
@@ -168,7 +148,7 @@ void DataLoader::rememberFolder(const QString &path)
 }
 
 // Millions of lines take a moment to read: the window stays live meanwhile.
-void DataLoader::readInBackground(const QString &path)
+void DataLoader::readInBackground(const QString &path, quint8 unit)
 {
     struct Read
     {
@@ -184,7 +164,7 @@ void DataLoader::readInBackground(const QString &path)
         }
     });
     m_reading->setParent(this);
-    connect(m_reading, &QThread::finished, this, [this, read, path] {
+    connect(m_reading, &QThread::finished, this, [this, read, path, unit] {
         m_reading->wait();
         delete std::exchange(m_reading, nullptr);
         emit readingChanged();
@@ -192,7 +172,7 @@ void DataLoader::readInBackground(const QString &path)
             showErrorBox(m_window, read->error);
             return;
         }
-        m_document.setSeries(read->series, path);
+        m_document.setSeries(read->series, unit, path);
         m_origin.showFile(path, m_document.unit(), m_document.series().count());
         rememberFolder(path);
     });
@@ -200,7 +180,7 @@ void DataLoader::readInBackground(const QString &path)
     emit readingChanged();
 }
 
-bool DataLoader::loadStationData(const QString &path)
+void DataLoader::loadStationData(const QString &path)
 {
     QStringList files;
     QList<StationOverview> stations;
@@ -213,7 +193,7 @@ bool DataLoader::loadStationData(const QString &path)
     }
     StationDialog dialog(stations, m_window);
     if (dialog.exec() != QDialog::Accepted || dialog.station().isEmpty())
-        return false;
+        return;
 
     auto station = std::make_shared<StationData>();
     station->station = dialog.station();
@@ -225,23 +205,21 @@ bool DataLoader::loadStationData(const QString &path)
         station->series =
             makeLocatedStationSeries(files, DataFormat::Auto, station->station, station->days, station->years);
     }
-    // Station data are in millimetres: the series sets the unit itself.
-    m_document.setUnit(RainUnitMillimetre);
-    m_document.setSeries(rawListFromValues(station->series.values(m_document.separator())), path, station);
+    m_document.setSeries(rawListFromValues(station->series.values(m_document.separator())), RainUnitMillimetre, path,
+                         station);
     m_origin.showStation(path, station->series.quality, station->name, m_document.series().count());
     m_origin.showQualitySummary();
-    return true;
+    rememberFolder(path);
 }
 
 void DataLoader::generate()
 {
-    m_document.setUnit(RainUnitTenthMillimetre);
-    m_document.forgetCalculation();
     QString text = texts::randomMaximumPreset;
     if (!showInputDialog(m_window, texts::inputCaption, texts::randomMaximumPrompt, text))
         return;
     const quint32 maximum = randomMaximum(text);
-    m_document.setSeries(makeRandomRainfall(maximum, randomDayCount(QDate::currentDate()), m_random), QString());
+    m_document.setSeries(makeRandomRainfall(maximum, randomDayCount(QDate::currentDate()), m_random),
+                         RainUnitTenthMillimetre, QString());
     m_origin.showGenerated(m_document.unit(), m_document.series().count());
 }
 

@@ -4,6 +4,8 @@
 
 #include <QObject>
 
+#include <optional>
+
 class QFileDialog;
 class QThread;
 class QWidget;
@@ -15,9 +17,10 @@ class RainfallDocument;
 class UnitDialog;
 
 // The data of the document: 载入数据 for a file chosen, named on the command line or dropped
-// on the window (the unit dialog, then the file or folder), and 生成测试数据. Station data go
-// through the station dialog and are in millimetres; any other file is read as one value per
-// line in the unit chosen. `origin` names the data loaded.
+// on the window, and 生成测试数据. Station data go through the station dialog and are in
+// millimetres; any other file is read as one value per line in the unit asked for after the
+// file. The document changes only once the data are in: a dialog cancelled on the way leaves
+// it as it was. `origin` names the data loaded.
 class DataLoader : public QObject
 {
     Q_OBJECT
@@ -27,13 +30,11 @@ public:
     // Waits for a file still being read.
     ~DataLoader() override;
 
-    // Asks for the unit, then for the file in the open dialog.
+    // Asks for the file in the open dialog, then loads it.
     void chooseAndLoad();
-    // Asks for the unit, then loads `path`; a path that is not there gets the file error.
+    // Loads `path`; a path that is not there gets the file error.
     void loadNamed(const QString &path);
-    // 生成测试数据: the unit becomes tenths of a millimetre and the calculation no longer
-    // counts, even when the dialog is cancelled; then 30 years of random days up to the
-    // maximum typed.
+    // 生成测试数据: 30 years of random days in tenths of a millimetre, up to the maximum typed.
     void generate();
     // A rainfall file is being read on its own thread; the document gets it once it is read.
     bool isReading() const { return m_reading != nullptr; }
@@ -52,12 +53,13 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    bool askRainUnit();
-    void loadChosenPath(const QString &path, quint8 unitBefore);
-    // False when nothing was loaded.
-    bool loadDataPath(const QString &path);
-    bool loadStationData(const QString &path);
-    void readInBackground(const QString &path);
+    // The unit of a rainfall file, or nothing when the question was not confirmed.
+    std::optional<quint8> askRainUnit();
+    // The one way in for data, whether chosen in 载入数据, named on the command line or dropped
+    // on the window.
+    void loadDataPath(const QString &path);
+    void loadStationData(const QString &path);
+    void readInBackground(const QString &path, quint8 unit);
     void rememberFolder(const QString &path);
 
     QWidget *m_window;

@@ -8,9 +8,12 @@ namespace pluvex {
 
 RainfallDocument::RainfallDocument(QObject *parent) : QObject(parent), m_separator(systemDecimalSeparator()) {}
 
-void RainfallDocument::setUnit(quint8 unit)
+void RainfallDocument::setSeparator(QChar separator)
 {
-    m_unit = unit;
+    if (separator == m_separator)
+        return;
+    m_separator = separator;
+    emit separatorChanged();
 }
 
 QString RainfallDocument::nameStem() const
@@ -25,10 +28,11 @@ QString RainfallDocument::dataFolder() const
     return m_dataFile.isEmpty() ? QString() : QFileInfo(m_dataFile).absolutePath();
 }
 
-void RainfallDocument::setSeries(const RainfallSeries &series, const QString &dataFile,
+void RainfallDocument::setSeries(const RainfallSeries &series, quint8 unit, const QString &dataFile,
                                  std::shared_ptr<const StationData> station)
 {
     m_series = series;
+    m_unit = unit;
     m_dataFile = dataFile;
     m_station = std::move(station);
     m_band.reset();
@@ -42,12 +46,6 @@ void RainfallDocument::setBand(const ResamplingBand &band)
 {
     m_band = band;
     emit bandChanged();
-}
-
-void RainfallDocument::forgetCalculation()
-{
-    m_calculated = false;
-    emit calculationStateChanged();
 }
 
 void RainfallDocument::setCompleted(const CalculationOutput &output)

@@ -48,20 +48,20 @@ public:
     const StandardTable &standardTable() const { return m_output.standardTable; }
     const CurvePoints &curve() const { return m_output.curve; }
 
-    void setUnit(quint8 unit);
-    void setSeparator(QChar separator) { m_separator = separator; }
-    // New data: no calculation on them yet, no curve and no band; `station` for station data.
-    void setSeries(const RainfallSeries &series, const QString &dataFile,
+    void setSeparator(QChar separator);
+    // New data in `unit`: no calculation on them yet, no curve and no band; `station` for
+    // station data. The unit changes only with the data, so a result is always in the unit shown.
+    void setSeries(const RainfallSeries &series, quint8 unit, const QString &dataFile,
                    std::shared_ptr<const StationData> station = nullptr);
     void setBand(const ResamplingBand &band);
-    // The data stay, but what was calculated no longer counts (a cancelled test-data dialog).
-    void forgetCalculation();
     void setCompleted(const CalculationOutput &output);
     void setStopped(const CalculationResult &result);
 
 signals:
-    // New data, with no curve.
+    // New data with their unit, and no curve.
     void seriesChanged();
+    // The regional settings name another decimal separator: the numbers shown are written anew.
+    void separatorChanged();
     // A calculation completed: a whole result with its table and curve.
     void resultCompleted();
     // Whether there is a calculation, and whether it is complete.
@@ -74,7 +74,8 @@ private:
     QString m_dataFile;
     std::shared_ptr<const StationData> m_station;
     std::optional<ResamplingBand> m_band;
-    // Millimetres at every start, never saved; set by loading and by the test-data command.
+    // Millimetres at every start, never saved; set with the data by loading and by the
+    // test-data command.
     quint8 m_unit = RainUnitMillimetre;
     QChar m_separator;
     CalculationOutput m_output;

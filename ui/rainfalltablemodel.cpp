@@ -32,6 +32,13 @@ void RainfallTableModel::setResult(const CalculationResult &result, QChar separa
     endResetModel();
 }
 
+void RainfallTableModel::setSeparator(QChar separator)
+{
+    m_separator = separator;
+    if (rowCount() > 1)
+        emit dataChanged(index(1, 0), index(rowCount() - 1, 1), {Qt::DisplayRole});
+}
+
 GridRow RainfallTableModel::gridRow(int row) const
 {
     const qsizetype i = row - 1;

@@ -35,6 +35,9 @@ public:
     void setResult(const CalculationResult &result, QChar separator, const QString &rainfallHeader,
                    const QString &rateHeader);
 
+    // The regional settings name another decimal separator: the rows are written anew.
+    void setSeparator(QChar separator);
+
     // Row `row` (1 and above) as numbers and texts.
     GridRow gridRow(int row) const;
 

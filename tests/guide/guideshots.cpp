@@ -68,11 +68,13 @@ private slots:
         TestWindow window(progress);
         window.resize(774, 472);
         QVERIFY(showAndWait(window));
-        onNextModal([](QWidget *options) {
-            options->findChildren<QRadioButton *>().at(0)->click();
-            saveShot(*options, "unit-dialog.png");
-            onNextModal([](QWidget *chooser) { acceptFile(chooser, QStringLiteral(PLUVEX_RAIN_30Y)); });
-            child<QPushButton>(*options, "Button1")->click();
+        onNextModal([](QWidget *chooser) {
+            onNextModal([](QWidget *options) {
+                options->findChildren<QRadioButton *>().at(0)->click();
+                saveShot(*options, "unit-dialog.png");
+                child<QPushButton>(*options, "Button1")->click();
+            });
+            acceptFile(chooser, QStringLiteral(PLUVEX_RAIN_30Y));
         });
         auto *load = child<QPushButton>(window, "buttonLoadData");
         load->click();

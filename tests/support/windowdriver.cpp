@@ -2,10 +2,14 @@
 
 #include "controls.h"
 #include "modalanswer.h"
+#include "core/dataformat.h"
 
 #include <QCoreApplication>
+#include <QAbstractItemView>
+#include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -73,16 +77,42 @@ void onErrorBox(QString *text)
     });
 }
 
+void pickFolder(QWidget *modal, const QString &path)
+{
+    auto *dialog = qobject_cast<QFileDialog *>(modal);
+    QVERIFY2(dialog, qPrintable(modal->windowTitle()));
+    const QFileInfo folder(path);
+    QPushButton *open = child<QDialogButtonBox>(*dialog, "buttonBox")->button(QDialogButtonBox::Open);
+    // The name box keeps what is typed in it while it has the focus: the pick is made in the
+    // list of the folder's entries, and confirmed with the button.
+    dialog->setDirectory(folder.absolutePath());
+    for (const char *view : {"listView", "treeView"}) {
+        if (auto *list = child<QAbstractItemView>(*dialog, view); list->isVisible())
+            list->setFocus();
+    }
+    dialog->selectFile(folder.fileName());
+    open->click();
+}
+
 void loadRainfallFile(QWidget &window, const QString &path, int unitItem, const std::function<void()> &beforeAccept)
 {
-    onNextModal([path, unitItem, beforeAccept](QWidget *options) {
-        options->findChildren<QRadioButton *>().at(unitItem)->click();
-        onNextModal([path, beforeAccept](QWidget *chooser) {
-            if (beforeAccept)
-                beforeAccept();
+    onNextModal([path, unitItem, beforeAccept](QWidget *chooser) {
+        // The unit is asked after a plain file only; station data are in millimetres.
+        const bool asksUnit = QFileInfo(path).isFile() && !pluvex::isStationData(path);
+        if (asksUnit) {
+            onNextModal([unitItem, beforeAccept](QWidget *options) {
+                options->findChildren<QRadioButton *>().at(unitItem)->click();
+                if (beforeAccept)
+                    beforeAccept();
+                child<QPushButton>(*options, "Button1")->click();
+            });
+        } else if (beforeAccept) {
+            beforeAccept();
+        }
+        if (QFileInfo(path).isDir())
+            pickFolder(chooser, path);
+        else
             acceptFile(chooser, path);
-        });
-        child<QPushButton>(*options, "Button1")->click();
     });
     auto *load = child<QPushButton>(window, "buttonLoadData");
     load->click();

@@ -29,7 +29,11 @@ void acceptFile(QWidget *modal, const QString &path);
 // and hands its text on.
 void onErrorBox(QString *text);
 
-// "载入数据": picks the unit item (0 mm, 1 tenths), then the file; `beforeAccept` runs just
-// before the file is accepted. Returns once the file has been read (or its error answered).
+// Picks the folder `path` in a file dialog's list and confirms it with 打开.
+void pickFolder(QWidget *modal, const QString &path);
+
+// "载入数据": picks the file or station folder, then, for a plain file, the unit item (0 mm,
+// 1 tenths); `beforeAccept` runs just before the last confirmation (the unit's, or the
+// chooser's for station data). Returns once the file has been read (or its error answered).
 void loadRainfallFile(QWidget &window, const QString &path, int unitItem = 0,
                       const std::function<void()> &beforeAccept = {});

@@ -113,9 +113,10 @@ private slots:
 
         // The unit question, the file chooser, and the random data's input.
         const QString rain = writeTestFile(dir, "rain.txt", "3\n5\n8\n12\n");
-        pressF1InModal(window, "plain-files", [&window, rain](QWidget *options) {
-            pressF1InModal(window, "files", [rain](QWidget *chooser) { acceptFile(chooser, rain); });
-            child<QPushButton>(*options, "Button1")->click();
+        pressF1InModal(window, "files", [&window, rain](QWidget *chooser) {
+            pressF1InModal(window, "plain-files",
+                           [](QWidget *options) { child<QPushButton>(*options, "Button1")->click(); });
+            acceptFile(chooser, rain);
         });
         child<QPushButton>(window, "buttonLoadData")->click();
         QTRY_VERIFY(child<QPushButton>(window, "buttonLoadData")->isEnabled());

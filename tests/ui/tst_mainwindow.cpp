@@ -188,23 +188,21 @@ private slots:
         CHECKED(verifyState(window, RunState::Calculated));
         QVERIFY(cell(window, 1, 1).endsWith('%'));
 
-        // A cancelled generation still clears the calculated mark and sets tenths of a mm.
+        // A cancelled generation changes nothing.
         loadRainfallFile(window, writeTestFile(dir, "mm.txt", "3\n5\n"), 0);
         QCOMPARE(window.document().unit(), quint8(RainUnitMillimetre));
         calculate(window);
         CHECKED(verifyState(window, RunState::Calculated));
         generate(window, QString());
-        CHECKED(verifyState(window, RunState::DataPresent));
-        QCOMPARE(window.document().unit(), quint8(RainUnitTenthMillimetre));
+        CHECKED(verifyState(window, RunState::Calculated));
+        QCOMPARE(window.document().unit(), quint8(RainUnitMillimetre));
         QCOMPARE(cell(window, 1, 1), QString("75.00%"));
 
-        // A load after a calculation keeps the results but disables their commands.
-        calculate(window);
-        CHECKED(verifyState(window, RunState::Calculated));
-        const QStringList results = lines(window.document().result());
+        // A load after a calculation leaves no result: it belonged to other data.
+        QVERIFY(!window.document().result().isEmpty());
         loadRainfallFile(window, writeTestFile(dir, "two.txt", "7\n"), 0);
         CHECKED(verifyState(window, RunState::DataPresent));
-        QCOMPARE(lines(window.document().result()), results);
+        QVERIFY(window.document().result().isEmpty());
     }
 
     void loading_data()
@@ -247,7 +245,7 @@ private slots:
         }
     }
 
-    void abandonedLoadsChangeOnlyTheUnit()
+    void abandonedLoadsChangeNothing()
     {
         TestWindow window(progress);
         QVERIFY(showAndWait(window));
@@ -255,24 +253,35 @@ private slots:
         const QStringList before = lines(window.document().series());
 
         // Options closed by the close box: nothing changes, but the selection is kept.
-        onNextModal([](QWidget *options) {
-            options->findChildren<QRadioButton *>().at(0)->click();
-            options->close();
+        const QString second = writeTestFile(dir, "second.txt", "4\n");
+        onNextModal([second](QWidget *chooser) {
+            onNextModal([](QWidget *options) {
+                options->findChildren<QRadioButton *>().at(0)->click();
+                options->close();
+            });
+            acceptFile(chooser, second);
         });
         child<QPushButton>(window, "buttonLoadData")->click();
         QCOMPARE(window.document().unit(), quint8(RainUnitTenthMillimetre));
-        onNextModal([](QWidget *options) {
-            QVERIFY(options->findChildren<QRadioButton *>().at(0)->isChecked());
-            onNextModal([](QWidget *chooser) { qobject_cast<QDialog *>(chooser)->reject(); });
-            child<QPushButton>(*options, "Button1")->click();
+        QCOMPARE(lines(window.document().series()), before);
+        onNextModal([second](QWidget *chooser) {
+            onNextModal([](QWidget *options) {
+                QVERIFY(options->findChildren<QRadioButton *>().at(0)->isChecked());
+                options->close();
+            });
+            acceptFile(chooser, second);
         });
         child<QPushButton>(window, "buttonLoadData")->click();
-        QCOMPARE(window.document().unit(), quint8(RainUnitMillimetre));
+
+        // The chooser cancelled: nothing is asked and nothing changes.
+        onNextModal([](QWidget *chooser) { qobject_cast<QDialog *>(chooser)->reject(); });
+        child<QPushButton>(window, "buttonLoadData")->click();
+        QCOMPARE(window.document().unit(), quint8(RainUnitTenthMillimetre));
         QCOMPARE(lines(window.document().series()), before);
         QCOMPARE(cell(window, 0, 0), QString("日降雨量(0.1mm)"));
 
         // A typed name that does not exist ends the load without a message.
-        loadRainfallFile(window, dir.filePath("missing.txt"), 1);
+        loadRainfallFile(window, dir.filePath("missing.txt"), 0);
         QCOMPARE(window.document().unit(), quint8(RainUnitTenthMillimetre));
         QCOMPARE(lines(window.document().series()), before);
         QVERIFY(!QApplication::activeModalWidget());

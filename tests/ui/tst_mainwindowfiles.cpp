@@ -96,10 +96,7 @@ private slots:
         window.openDataFile(writeTestFile(dir, "other.txt", "7\n"));
         QCOMPARE(window.document().series().count(), 2);
         QString error;
-        onNextModal([&error](QWidget *options) {
-            onErrorBox(&error);
-            child<QPushButton>(*options, "Button1")->click();
-        });
+        onErrorBox(&error);
         window.openDataFile(dir.filePath("missing.txt"));
         QVERIFY2(error.startsWith("Cannot open file"), qPrintable(error));
         QCOMPARE(window.document().series().count(), 2);
@@ -119,15 +116,16 @@ private slots:
         TestWindow second(progress);
         QCOMPARE(second.size(), QSize(700, 500));
         QVERIFY(showAndWait(second));
-        onNextModal([this](QWidget *options) {
-            QVERIFY(options->findChildren<QRadioButton *>().at(0)->isChecked());
-            onNextModal([this](QWidget *chooser) {
-                QCOMPARE(qobject_cast<QFileDialog *>(chooser)->directory().absolutePath(), QDir(dir.path()).absolutePath());
-                qobject_cast<QDialog *>(chooser)->reject();
+        onNextModal([this, path](QWidget *chooser) {
+            QCOMPARE(qobject_cast<QFileDialog *>(chooser)->directory().absolutePath(), QDir(dir.path()).absolutePath());
+            onNextModal([](QWidget *options) {
+                QVERIFY(options->findChildren<QRadioButton *>().at(0)->isChecked());
+                options->close();
             });
-            child<QPushButton>(*options, "Button1")->click();
+            acceptFile(chooser, path);
         });
         child<QPushButton>(second, "buttonLoadData")->click();
+        QVERIFY(second.document().series().isEmpty());
     }
 
     // Saving starts in the data file's folder; the exports propose names made from its name.

@@ -2,10 +2,18 @@
 #include "core/rainunit.h"
 #include "modalanswer.h"
 #include "stationfiles.h"
+#include "chart/curvechart.h"
+#include "chart/readoutpanel.h"
 #include "ui/mainwindow.h"
+#include "ui/rainfalldocument.h"
 #include "windowdriver.h"
 #include "windowtest.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSpinBox>
@@ -59,8 +67,8 @@ private slots:
         QVERIFY(showAndWait(window));
         QStringList shown;
         QString quality;
-        // The folder is chosen in the file chooser with the unit dialog at 0.1 mm: the
-        // station sets millimetres itself.
+        // The folder is picked in the file chooser; no unit is asked: station data are in
+        // millimetres.
         loadRainfallFile(window, dir.filePath("stations"), 1, [&] {
             onNextModal([&](QWidget *modal) {
                 auto *table = child<QTableWidget>(*modal, "stationTable");
@@ -93,6 +101,79 @@ private slots:
         QTest::qWait(200);
         QCOMPARE(window.document().series().lines(), QStringList{"7.7=0.00"});
         QCOMPARE(window.document().unit(), RainUnitMillimetre);
+    }
+
+    // Station data in mm, calculated, read off at 85 % and seen in the volume dialog: every
+    // dialog cancelled on the way to other data leaves all of it as it was.
+    void cancelledDialogsChangeNothing_data()
+    {
+        QTest::addColumn<QString>("cancelled");
+        QTest::newRow("生成测试数据") << "generate";
+        QTest::newRow("unit question") << "unit";
+        QTest::newRow("station chooser") << "station";
+        QTest::newRow("file dialog") << "file";
+    }
+
+    void cancelledDialogsChangeNothing()
+    {
+        QFETCH(QString, cancelled);
+        TestWindow window(progress);
+        QVERIFY(showAndWait(window));
+        QString quality;
+        loadRainfallFile(window, dir.filePath("stations"), 0, [&] {
+            onNextModal([&](QWidget *modal) {
+                onMessageBox(QString(), &quality);
+                static_cast<QDialog *>(modal)->accept();
+            });
+        });
+        QTRY_VERIFY(!quality.isEmpty());
+        calculate(window);
+        auto *readOff = child<QLineEdit>(window, "EditReadOff");
+        readOff->setText("85");
+        child<QPushButton>(window, "ButtonReadOff")->click();
+        child<QAction>(window, "MenuVolume")->trigger();
+        auto *volume = child<QWidget>(window, "FormVolume");
+        const QString depth = child<QLabel>(*volume, "LabelRainfall")->text();
+        QVERIFY2(depth.endsWith(" mm"), qPrintable(depth));
+        volume->close();
+        const RainfallDocument &document = window.document();
+        const QStringList series = document.series().lines();
+        const CurvePoints curve = document.curve();
+        const QString readout = child<CurveChart>(window, "Chart1")->readoutPanel()->text();
+        QVERIFY2(readout.contains("(mm)"), qPrintable(readout));
+
+        if (cancelled == "generate") {
+            generate(window, QString());
+        } else {
+            onNextModal([&](QWidget *chooser) {
+                if (cancelled == "unit") {
+                    onNextModal([](QWidget *options) { options->close(); });
+                    acceptFile(chooser, writeTestFile(dir, "tenths.txt", "947\n"));
+                } else if (cancelled == "station") {
+                    onNextModal([](QWidget *modal) { static_cast<QDialog *>(modal)->reject(); });
+                    pickFolder(chooser, dir.filePath("stations"));
+                } else {
+                    // A folder typed and confirmed with Enter is opened, not loaded.
+                    acceptFile(chooser, dir.filePath("stations"));
+                    auto *fileDialog = qobject_cast<QFileDialog *>(chooser);
+                    QVERIFY(fileDialog->isVisible());
+                    QCOMPARE(fileDialog->directory(), QDir(dir.filePath("stations")));
+                    fileDialog->reject();
+                }
+            });
+            child<QPushButton>(window, "buttonLoadData")->click();
+        }
+        QVERIFY(!QApplication::activeModalWidget());
+        QCOMPARE(document.unit(), RainUnitMillimetre);
+        QCOMPARE(document.series().lines(), series);
+        QCOMPARE(document.curve().points, curve.points);
+        QVERIFY(document.isComplete());
+        QCOMPARE(cell(window, 0, 0), "日降雨量(mm)");
+        QCOMPARE(child<CurveChart>(window, "Chart1")->readoutPanel()->text(), readout);
+        child<QAction>(window, "MenuVolume")->trigger();
+        QCOMPARE(child<QLabel>(*volume, "LabelRainfall")->text(), depth);
+        QCOMPARE(child<QLineEdit>(*volume, "EditTargetRate")->text(), "85");
+        volume->close();
     }
 
     void codesInAPlainFileAskBeforeCalculating()
