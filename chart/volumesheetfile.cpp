@@ -22,8 +22,9 @@ VolumeSheetData volumeSheetData(const VolumeProject &project, const std::vector<
     VolumeSheetData data{project, basis, curveMm, QImage(),
                          checkPlan(curveMm, *project.targetRate, project.surfaces, project.facilities,
                                    project.providedVolume)};
-    data.curvePicture = targetCurveImage(curveMm, *project.targetRate, data.checks.site.required.rainfall,
-                                         QSize(1500, 1000));
+    if (!basis.fromCityTable())
+        data.curvePicture =
+            targetCurveImage(curveMm, *project.targetRate, data.checks.site.required.rainfall, QSize(1500, 1000));
     if (data.checks.checked() && !record.depths.empty()) {
         data.simulation = simulatePlan(record, data.checks, project.facilities, project.providedVolume);
         data.record = {record.days, record.years, record.dated};

@@ -83,10 +83,22 @@ void ReportAndChart::save(const CalculationResult &result, const std::optional<V
         QString origin = input == QLatin1String("-") ? clitexts::standardInput : QFileInfo(input).fileName();
         if (!m_options.station.isEmpty())
             origin = clitexts::stationOrigin.arg(m_options.station, origin);
-        saveVolumeSheet(volumeSheetData(*project, millimetreCurve(rateCurve(result), m_options.unit),
-                                        {origin, m_days, result.count(), {}}, record.value_or(DailyRecord())),
+        RainfallBasis basis{origin, m_days, result.count(), {}};
+        if (const CityDesignRainfall *city = cityNamed(project->city))
+            basis.city = *city;
+        saveVolumeSheet(volumeSheetData(*project, millimetreCurve(rateCurve(result), m_options.unit), basis,
+                                        record.value_or(DailyRecord())),
                         m_options.volume.sheetPath);
     }
+}
+
+void ReportAndChart::saveCitySheet(const VolumeProject &project, const CityDesignRainfall &city)
+{
+    if (m_options.volume.sheetPath.isEmpty())
+        return;
+    RainfallBasis basis;
+    basis.city = city;
+    saveVolumeSheet(volumeSheetData(project, cityCurve(city), basis, DailyRecord()), m_options.volume.sheetPath);
 }
 
 } // namespace pluvex

@@ -22,6 +22,7 @@ public:
     void calculate(const RainfallSeries &raw, quint8 unit, CalculationResult &result, StandardTable &table) override;
     void save(const CalculationResult &result, const std::optional<VolumeProject> &project,
               const std::optional<DailyRecord> &record) override;
+    void saveCitySheet(const VolumeProject &project, const CityDesignRainfall &city) override;
 
 private:
     explicit ReportAndChart(const CliOptions &options) : m_options(options) {}

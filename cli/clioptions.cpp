@@ -79,6 +79,27 @@ QString optionWithoutEffect(const QCommandLineParser &parser, const CliOptions &
     return QString();
 }
 
+// The rules of --city, which stands in place of an input: the table holds design rainfalls
+// alone, so what needs the daily record is refused.
+QString cityConflict(const QCommandLineParser &parser, const CliOptions &options, const CliReading &reading)
+{
+    if (!parser.positionalArguments().isEmpty())
+        return clitexts::cityWithInput;
+    for (const QString &name :
+         {QStringLiteral("format"), QStringLiteral("unit"), QStringLiteral("all"), QStringLiteral("standard"),
+          QStringLiteral("report"), QStringLiteral("chart"), QStringLiteral("depth"), QStringLiteral("simulate"),
+          QStringLiteral("capture-curves")}) {
+        if (parser.isSet(name))
+            return clitexts::notWith.arg(QStringLiteral("--") + name, QStringLiteral("--city"),
+                                         clitexts::cityNeedsRecord);
+    }
+    const bool rate = std::any_of(reading.readOffs.cbegin(), reading.readOffs.cend(),
+                                  [](const auto &readOff) { return readOff.first == ReadOffKind::DesignRainfall; });
+    if (!rate && options.volume.projectPath.isEmpty())
+        return clitexts::cityNeedsQuery;
+    return QString();
+}
+
 // The rules between options and the inputs.
 QString conflict(const QCommandLineParser &parser, const CliOptions &options, const CliReading &reading)
 {
@@ -123,6 +144,8 @@ QString conflict(const QCommandLineParser &parser, const CliOptions &options, co
                                      clitexts::standardOutputTaken);
     }
     const QStringList inputs = parser.positionalArguments();
+    if (!options.city.isEmpty())
+        return cityConflict(parser, options, reading);
     if (inputs.isEmpty())
         return clitexts::noInput;
     if (station.isEmpty() && inputs.size() > 1)

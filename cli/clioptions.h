@@ -42,6 +42,7 @@ struct CliOptions
     bool help = false;    // --help: the rest is not read
     bool version = false; // --version: likewise
     VolumeOptions volume;   // --area, --runoff, --surfaces, --storage
+    QString city;           // --city: the guideline's table of cities in place of an input
 };
 
 // Reads the command line (without the program name) with the options of cliOptionTable().

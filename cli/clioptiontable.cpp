@@ -225,6 +225,15 @@ std::vector<CliOption> makeTable()
                                                  "的顺序打印）"),
                                   ReadOffKind::ControlRate));
 
+    CliOption city = textOption(QStringLiteral("city"), QStringLiteral("城市"),
+                                QStringLiteral("代替输入文件，用《海绵城市建设技术指南》表F2-1\n"
+                                               "中这个城市的设计降雨量：--rate 只能是 60、70、\n"
+                                               "75、80 或 85"),
+                                &CliOptions::city);
+    city.notWithStation = clitexts::cityInPlaceOfInput;
+    city.notWithSummary = clitexts::cityInPlaceOfInput;
+    table.push_back(city);
+
     for (CliOption row : {volumeOption(QStringLiteral("area"), QStringLiteral("面积"),
                                        QStringLiteral("汇水面积，以平方米计；与 --runoff 一起时，每行\n"
                                                       "--rate 还打印调蓄容积：17.83,160.47")),

@@ -1,5 +1,6 @@
 #include "clirun.h"
 
+#include "cityrun.h"
 #include "clihelp.h"
 #include "clioptions.h"
 #include "cliprogress.h"
@@ -241,6 +242,8 @@ int runSteps(const CliOptions &options, Console &console, CliDocuments *document
         return runSummary(options, console);
     if (!options.windowsPath.isEmpty() || !options.bandPath.isEmpty())
         return runYearStudy(options, console);
+    if (!options.city.isEmpty())
+        return runCityTable(options, console, documents);
     std::optional<VolumeProject> project;
     if (options.volume.hasCatchment()) {
         QStringList notes;

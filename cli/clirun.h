@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/calculation.h"
+#include "core/citydesignrainfall.h"
 #include "core/dailyrecord.h"
 #include "core/standardtable.h"
 
@@ -31,6 +32,9 @@ public:
     // day by day on `record`.
     virtual void save(const CalculationResult &result, const std::optional<VolumeProject> &project,
                       const std::optional<DailyRecord> &record) = 0;
+    // The calculation sheet of `project` with the design rainfall of `city` from the
+    // guideline's table, when one is asked for.
+    virtual void saveCitySheet(const VolumeProject &project, const CityDesignRainfall &city) = 0;
 };
 
 // The options of this process's command line. On bad usage, --help or --version, prints what

@@ -72,6 +72,12 @@ inline const QString inputFile = QStringLiteral("输入文件%1");
 inline const QString standardInput = QStringLiteral("标准输入");
 inline const QString sameOutputs = QStringLiteral("输出文件%1（%2）和%3（%4）是同一个文件");
 
+// The guideline's table of cities in place of an input.
+inline const QString cityInPlaceOfInput = QStringLiteral("--city 代替输入的日降雨量数据");
+inline const QString cityWithInput = QStringLiteral("--city 代替输入的日降雨量数据，不能再给出输入文件");
+inline const QString cityNeedsRecord = QStringLiteral("表F2-1 只有设计降雨量，这要有日降雨量数据");
+inline const QString cityNeedsQuery = QStringLiteral("--city 须与 --rate 或 --volume-project 一起使用");
+
 // The day-by-day check and the capture curves.
 inline const QString simulateNeedsCatchment =
     QStringLiteral("--simulate 须与 --volume-project，或与 --surfaces、--area 和 --runoff 一起使用");

@@ -2,6 +2,7 @@
 
 #include "citytexts.h"
 #include "csvrecord.h"
+#include "error.h"
 #include "messagequote.h"
 #include "numbers.h"
 
@@ -102,6 +103,24 @@ std::optional<double> cityDesignRainfall(const CityDesignRainfall &row, double r
             return row.rainfall[i];
     }
     return std::nullopt;
+}
+
+void checkCityTableRate(double rate)
+{
+    const std::array<double, 5> &rates = cityTableRates();
+    if (std::none_of(rates.begin(), rates.end(), [rate](double listed) { return std::abs(rate - listed) < 1e-9; }))
+        throw Error(rateNotInCityTableMessage(rate));
+}
+
+std::vector<RatePoint> cityCurve(const CityDesignRainfall &row)
+{
+    // Far beyond any daily rainfall: the line from the last point to it is flat.
+    constexpr double heldTo = 1e6;
+    std::vector<RatePoint> curve{{0, 0}};
+    for (std::size_t i = 0; i < row.rainfall.size(); ++i)
+        curve.push_back({row.rainfall[i], cityTableRates()[i]});
+    curve.push_back({heldTo, cityTableRates().back()});
+    return curve;
 }
 
 QStringList nearestCityNames(QStringView name)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ratecurve.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -31,6 +33,15 @@ const CityDesignRainfall *cityNamed(QStringView name);
 
 // The table's value at `rate` (% ), when the table has that rate.
 std::optional<double> cityDesignRainfall(const CityDesignRainfall &row, double rate);
+
+// Throws Error with rateNotInCityTableMessage when the table has no value at `rate`.
+void checkCityTableRate(double rate);
+
+// A row as a curve of rainfall in mm against rate for the volume method: 0 mm at 0 %, the five
+// points, and 85 % held beyond the last. Between two points a rate lies on the straight line:
+// the control rate rises ever more slowly with the rainfall, so the line lies below the true
+// curve and an interpolated rate errs on the safe side, as does 85 % beyond its rainfall.
+std::vector<RatePoint> cityCurve(const CityDesignRainfall &row);
 
 // The cities whose names are nearest to `name`: those that contain it or that it contains, else
 // those fewest edits away; at most three, in the table's order.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "planindicators.h"
 #include "volumeplan.h"
 
 #include <QList>
@@ -34,6 +35,11 @@ struct VolumeProject
     QList<Facility> facilities;
     // The site's provided storage in m³ when no facilities are listed.
     std::optional<double> providedVolume;
+    // The targets of the 规划条件 beside the control rate.
+    PlanTargets targets;
+    // A city of the guideline's table (表F2-1): the source of H without a rainfall record, and
+    // its published values beside the computed ones with one; empty for none.
+    QString city;
 
     bool operator==(const VolumeProject &) const = default;
 };

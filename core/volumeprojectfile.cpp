@@ -1,5 +1,6 @@
 #include "volumeprojectfile.h"
 
+#include "citydesignrainfall.h"
 #include "error.h"
 #include "facilitytexts.h"
 #include "messagequote.h"
@@ -15,6 +16,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <algorithm>
 #include <cmath>
 
 namespace pluvex {
@@ -30,6 +32,25 @@ const std::pair<const char *, QString ProjectInfo::*> infoFields[] = {
     {"designer", &ProjectInfo::designer}, {"checker", &ProjectInfo::checker},
     {"reviewer", &ProjectInfo::reviewer}, {"date", &ProjectInfo::date},
     {"targetSource", &ProjectInfo::targetSource},
+};
+
+// The keys of the surface classes that a surface of the designer's own kind carries.
+const std::pair<const char *, SurfaceClass> classKeys[] = {
+    {"green", SurfaceClass::Green},
+    {"roof", SurfaceClass::Roof},
+    {"greenRoof", SurfaceClass::GreenRoof},
+    {"hard", SurfaceClass::Hard},
+    {"permeablePaving", SurfaceClass::PermeablePaving},
+    {"other", SurfaceClass::Other},
+};
+
+// The targets of the 规划条件 and their keys; all but the unit volume are in %.
+const std::pair<const char *, std::optional<double> PlanTargets::*> targetFields[] = {
+    {"ssRemoval", &PlanTargets::ssRemoval},
+    {"sunkenGreen", &PlanTargets::sunkenGreen},
+    {"permeablePaving", &PlanTargets::permeablePaving},
+    {"greenRoof", &PlanTargets::greenRoof},
+    {"unitVolume", &PlanTargets::unitVolume},
 };
 
 QString key(const char *name)
@@ -75,12 +96,38 @@ QJsonArray arrayAt(const QJsonObject &object, const char *name)
     return value.toArray();
 }
 
+// A percentage of the file, 0 to 100, or nothing.
+std::optional<double> percentAt(const QJsonObject &object, const char *name)
+{
+    const std::optional<double> value = numberAt(object, name);
+    if (value && !(*value >= 0 && *value <= 100))
+        throw Error(volumetexts::projectPercentOutOfRange.arg(key(name)).arg(*value));
+    return value;
+}
+
 Surface surfaceOf(const QJsonObject &object)
 {
     Surface surface{textAt(object, "name"), requiredNumberAt(object, "area"), requiredNumberAt(object, "coefficient"),
                     textAt(object, "zone")};
+    if (const QString name = textAt(object, "class"); !name.isEmpty()) {
+        const auto *found = std::find_if(std::begin(classKeys), std::end(classKeys),
+                                         [&name](const auto &entry) { return name == key(entry.first); });
+        if (found == std::end(classKeys))
+            throw Error(volumetexts::projectUnknownClass.arg(name));
+        surface.surfaceClass = found->second;
+    }
     catchmentOf({surface});
     return surface;
+}
+
+PlanTargets targetsOf(const QJsonObject &object)
+{
+    PlanTargets targets;
+    for (const auto &[name, field] : targetFields)
+        targets.*field = field == &PlanTargets::unitVolume ? numberAt(object, name) : percentAt(object, name);
+    if (targets.unitVolume && !(*targets.unitVolume >= 0 && *targets.unitVolume <= MaxStorage))
+        throw Error(volumetexts::projectNegative.arg(key("unitVolume")).arg(*targets.unitVolume));
+    return targets;
 }
 
 // The kind of a version-1 facility, which its name chose: the kinds offered then by their
@@ -134,6 +181,7 @@ Facility facilityOf(const QJsonObject &object, int version)
         facility.infiltrationHours = numberAt(object, "infiltrationHours").value_or(2.0);
         facility.releaseRate = numberAt(object, "releaseRate");
         facility.emptyingHours = numberAt(object, "emptyingHours");
+        facility.ssRemoval = percentAt(object, "ssRemoval");
     }
     checkFacility(facility);
     return facility;
@@ -148,6 +196,13 @@ VolumeProject projectOf(const QJsonObject &root, int version, QStringList *notes
     project.targetRate = numberAt(root, "targetRate");
     if (project.targetRate && !(*project.targetRate >= 0 && *project.targetRate <= 100))
         throw Error(volumetexts::projectTargetOutOfRange.arg(*project.targetRate));
+    project.targets = targetsOf(root.value(QStringLiteral("targets")).toObject());
+    if (const QString city = textAt(root, "city"); !city.isEmpty()) {
+        const CityDesignRainfall *row = cityNamed(city);
+        if (!row)
+            throw Error(unknownCityMessage(city));
+        project.city = row->city;
+    }
     project.providedVolume = numberAt(root, "providedVolume");
     if (project.providedVolume)
         checkedStorage(*project.providedVolume, QString::number(*project.providedVolume));
@@ -210,6 +265,10 @@ QByteArray volumeProjectJson(const VolumeProject &project)
                            {QStringLiteral("coefficient"), surface.coefficient}};
         if (!surface.zone.isEmpty())
             object.insert(QStringLiteral("zone"), surface.zone);
+        for (const auto &[name, surfaceClass] : classKeys) {
+            if (surface.surfaceClass == surfaceClass)
+                object.insert(QStringLiteral("class"), key(name));
+        }
         surfaces.append(object);
     }
     QJsonArray facilities;
@@ -228,6 +287,7 @@ QByteArray volumeProjectJson(const VolumeProject &project)
             object.insert(QStringLiteral("infiltrationHours"), facility.infiltrationHours);
         optional("releaseRate", facility.releaseRate);
         optional("emptyingHours", facility.emptyingHours);
+        optional("ssRemoval", facility.ssRemoval);
         if (facility.volume) {
             object.insert(QStringLiteral("volume"), *facility.volume);
         } else {
@@ -245,6 +305,15 @@ QByteArray volumeProjectJson(const VolumeProject &project)
         root.insert(QStringLiteral("targetRate"), *project.targetRate);
     if (project.providedVolume)
         root.insert(QStringLiteral("providedVolume"), *project.providedVolume);
+    QJsonObject targets;
+    for (const auto &[name, field] : targetFields) {
+        if (project.targets.*field)
+            targets.insert(key(name), *(project.targets.*field));
+    }
+    if (!targets.isEmpty())
+        root.insert(QStringLiteral("targets"), targets);
+    if (!project.city.isEmpty())
+        root.insert(QStringLiteral("city"), project.city);
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 

@@ -14,10 +14,16 @@ namespace pluvex {
 //   "project": {"name", "location", "landArea", "organisation", "designer", "checker",
 //               "reviewer", "date", "targetSource"}  (texts, each optional),
 //   "targetRate": 85 (percent, optional), "providedVolume": 160.5 (m³, optional),
-//   "surfaces": [{"name", "zone", "area" (m²), "coefficient"}],
+//   "targets": {"ssRemoval", "sunkenGreen", "permeablePaving", "greenRoof" (%), "unitVolume"
+//               (m³/hm²)} (the 规划条件's targets, each optional), "city": 北京 (a city of 表F2-1),
+//   "surfaces": [{"name", "zone", "area" (m²), "coefficient", "class"}],
 //   "facilities": [{"name", "zone", "kind", "area" (m²), "depth" (m)} or {"name", "zone", "kind",
 //                  "volume" (m³)}, each with "permeability" (K, m/s), "infiltrationArea" (As, m²),
-//                  "infiltrationHours" (ts, h), "releaseRate" (m³/d), "emptyingHours" (h) optional].
+//                  "infiltrationHours" (ts, h), "releaseRate" (m³/d), "emptyingHours" (h), "ssRemoval"
+//                  (%) optional].
+// A surface of the designer's own kind may say its "class" for the 规划条件's rates: "green",
+// "roof", "greenRoof", "hard", "permeablePaving" or "other". These fields came after the first
+// files of version 2, which simply lack them.
 // Numbers are JSON numbers; "zone" may be left out; "kind" is a key of facilityKindInfos,
 // and without it the facility is of the designer's own kind. A version-1 file has no kinds:
 // a facility's name chooses it (植草沟 as 转输型植草沟). An empty project is a valid file.

@@ -22,6 +22,11 @@ struct ShapeEntry
 const ShapeEntry rootEntries[] = {
     {"format", EntryShape::Text},         {"project", EntryShape::Object},     {"targetRate", EntryShape::Number},
     {"providedVolume", EntryShape::Number}, {"surfaces", EntryShape::List},    {"facilities", EntryShape::List},
+    {"targets", EntryShape::Object},      {"city", EntryShape::Text},
+};
+const ShapeEntry targetEntries[] = {
+    {"ssRemoval", EntryShape::Number}, {"sunkenGreen", EntryShape::Number}, {"permeablePaving", EntryShape::Number},
+    {"greenRoof", EntryShape::Number}, {"unitVolume", EntryShape::Number},
 };
 const ShapeEntry projectEntries[] = {
     {"name", EntryShape::Text},     {"location", EntryShape::Text}, {"landArea", EntryShape::Text},
@@ -30,6 +35,7 @@ const ShapeEntry projectEntries[] = {
 };
 const ShapeEntry surfaceEntries[] = {
     {"name", EntryShape::Text}, {"zone", EntryShape::Text}, {"area", EntryShape::Number}, {"coefficient", EntryShape::Number},
+    {"class", EntryShape::Text},
 };
 const ShapeEntry facilityEntries[] = {
     {"name", EntryShape::Text},
@@ -43,6 +49,7 @@ const ShapeEntry facilityEntries[] = {
     {"infiltrationHours", EntryShape::Number},
     {"releaseRate", EntryShape::Number},
     {"emptyingHours", EntryShape::Number},
+    {"ssRemoval", EntryShape::Number},
 };
 
 QString entryShapeName(EntryShape shape)
@@ -131,6 +138,7 @@ void checkProjectShape(const QJsonObject &root)
 {
     checkEntries(root, rootEntries, QString());
     checkEntries(root.value(QStringLiteral("project")).toObject(), projectEntries, QStringLiteral("project."));
+    checkEntries(root.value(QStringLiteral("targets")).toObject(), targetEntries, QStringLiteral("targets."));
     checkList(root, "surfaces", surfaceEntries);
     checkList(root, "facilities", facilityEntries, [](const QJsonObject &facility, const QString &path) {
         if (entryGiven(facility, "volume") && (entryGiven(facility, "area") || entryGiven(facility, "depth")))

@@ -113,6 +113,9 @@ inline const QString projectFieldNotNumber = QStringLiteral("“%1”须为数�
 inline const QString projectFieldNotList = QStringLiteral("“%1”须为列表");
 inline const QString projectFieldNotText = QStringLiteral("“%1”须为文字");
 inline const QString projectUnknownKind = QStringLiteral("设施类型“%1”不是本程序的设施类型");
+inline const QString projectUnknownClass = QStringLiteral("下垫面类别“%1”不是本程序的类别");
+inline const QString projectPercentOutOfRange = QStringLiteral("“%1”须在0到100之间：%2");
+inline const QString projectNegative = QStringLiteral("“%1”不能小于0：%2");
 inline const QString projectTargetOutOfRange = QStringLiteral("年径流总量控制率须在0到100之间：%1");
 
 } // namespace pluvex::volumetexts

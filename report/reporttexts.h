@@ -58,6 +58,19 @@ inline QString sheetQuality() { return QStringLiteral("数据质量：%1"); }
 inline QString sheetRateTableTitle() { return QStringLiteral("年径流总量控制率与设计降雨量对应关系（设计降雨量四舍五入至0.01 mm）"); }
 inline QString sheetRateHeader() { return QStringLiteral("年径流总量控制率(%)"); }
 inline QString sheetRainfallHeader() { return QStringLiteral("设计降雨量(mm)"); }
+inline QString sheetCityOrigin() { return QStringLiteral("资料来源：%2的设计降雨量，取自%1（无本地日降雨资料，按《指南》采用表中城市的数值）"); }
+inline QString sheetCityTableTitle() { return QStringLiteral("年径流总量控制率与设计降雨量对应关系（表F2-1，%1）"); }
+inline QString sheetCityInterpolation()
+{
+    return QStringLiteral("注：表F2-1只给出五个控制率的设计降雨量。校核时，实际控制降雨量对应的控制率在相邻两点（含0 mm、0%）之间"
+                          "按直线内插：控制率随降雨量增大而增长渐缓，直线位于曲线下方，内插的控制率偏低，偏于安全；"
+                          "大于85%对应的降雨量时按85%计。");
+}
+inline QString sheetPublishedRow() { return QStringLiteral("表F2-1（%1）(mm)"); }
+inline QString sheetDifferenceRow() { return QStringLiteral("差值(mm)"); }
+inline QString sheetPublishedNote() { return QStringLiteral("注：表F2-1（%1）为%2公布的设计降雨量；差值 = 本资料计算值 − 公布值。"); }
+inline QString sheetCityTargetRainfall() { return QStringLiteral("对应设计降雨量：H = %1 mm（表F2-1，%2）"); }
+inline QString sheetDailyWithoutRecord() { return QStringLiteral("设计降雨量取自表F2-1，没有日降雨资料，不能进行连续模拟校核。"); }
 inline QString sheetPictureCaption() { return QStringLiteral("图1 年径流总量控制率曲线（虚线为目标控制率%1，设计降雨量%2 mm）"); }
 
 inline QString sheetTargetHeading() { return QStringLiteral("四、控制目标"); }

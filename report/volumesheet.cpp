@@ -1,5 +1,6 @@
 #include "volumesheet.h"
 
+#include "core/citytexts.h"
 #include "core/facilitykind.h"
 #include "core/facilitytexts.h"
 #include "core/numbers.h"
@@ -115,10 +116,28 @@ void addSurfaces(SheetBuilder &sheet, const QList<Surface> &surfaces, const Zone
                                          fixed(check.catchment.coefficient, 3)));
 }
 
+// The design rainfall of a city of the guideline's table, used without a record.
+void addCityRainfall(SheetBuilder &sheet, const CityDesignRainfall &city)
+{
+    sheet.paragraph(sheetCityOrigin().arg(citytexts::source, city.city));
+    sheet.add(SheetBlock::Kind::Subheading, sheetCityTableTitle().arg(city.city));
+    SheetTable rates{{sheetRateHeader()}, {{sheetRainfallHeader()}}, 0};
+    for (std::size_t i = 0; i < city.rainfall.size(); ++i) {
+        rates.header.append(general(cityTableRates()[i]));
+        rates.rows[0].append(fixed(city.rainfall[i], 2));
+    }
+    sheet.table(std::move(rates));
+    sheet.add(SheetBlock::Kind::Note, sheetCityInterpolation());
+}
+
 void addRainfall(SheetBuilder &sheet, const VolumeSheetData &data, const StorageVolume &target)
 {
     const RainfallBasis &basis = data.basis;
     sheet.add(SheetBlock::Kind::Heading, sheetRainfallHeading());
+    if (basis.fromCityTable()) {
+        addCityRainfall(sheet, *basis.city);
+        return;
+    }
     sheet.paragraph(sheetOrigin().arg(orBlank(basis.origin)));
     sheet.paragraph(sheetDays().arg(basis.days).arg(basis.usedDays));
     sheet.paragraph(sheetRules());
@@ -130,12 +149,22 @@ void addRainfall(SheetBuilder &sheet, const VolumeSheetData &data, const Storage
     }
     sheet.add(SheetBlock::Kind::Subheading, sheetRateTableTitle());
     SheetTable rates{{sheetRateHeader()}, {{sheetRainfallHeader()}}, 0};
+    if (basis.city)
+        rates.rows << QStringList{sheetPublishedRow().arg(basis.city->city)} << QStringList{sheetDifferenceRow()};
     for (int percent = 60; percent <= 90; percent += 5) {
         rates.header.append(QString::number(percent));
         const std::optional<double> rainfall = designRainfallAt(data.curveMm, percent);
         rates.rows[0].append(rainfall ? fixed(*rainfall, 2) : sheetNotApplicable());
+        if (!basis.city)
+            continue;
+        const std::optional<double> published = cityDesignRainfall(*basis.city, percent);
+        rates.rows[1].append(published ? fixed(*published, 2) : sheetNotApplicable());
+        rates.rows[2].append(published && rainfall ? fixed(shownValue(*rainfall, 2) - *published, 2)
+                                                   : sheetNotApplicable());
     }
     sheet.table(std::move(rates));
+    if (basis.city)
+        sheet.add(SheetBlock::Kind::Note, sheetPublishedNote().arg(basis.city->city, citytexts::source));
     if (!data.curvePicture.isNull()) {
         sheet.picture(data.curvePicture);
         sheet.add(SheetBlock::Kind::Caption, sheetPictureCaption().arg(rate(target.rate), fixed(target.rainfall, 2)));
@@ -425,7 +454,10 @@ SheetContent volumeSheet(const VolumeSheetData &data)
     sheet.add(SheetBlock::Kind::Heading, sheetTargetHeading());
     sheet.paragraph(sheetTarget().arg(rate(target.rate)));
     sheet.paragraph(sheetTargetSource().arg(orBlank(info.targetSource)));
-    sheet.paragraph(sheetTargetRainfall().arg(fixed(target.rainfall, 2)));
+    if (data.basis.fromCityTable())
+        sheet.paragraph(sheetCityTargetRainfall().arg(fixed(target.rainfall, 2), data.basis.city->city));
+    else
+        sheet.paragraph(sheetTargetRainfall().arg(fixed(target.rainfall, 2)));
 
     sheet.add(SheetBlock::Kind::Heading, sheetSurfacesHeading());
     const bool zoned = !checks.zones.empty();
@@ -473,8 +505,12 @@ SheetContent volumeSheet(const VolumeSheetData &data)
     addFacilities(sheet, data.project, zoned);
     if (checks.checked())
         addCheck(sheet, checks, target.rate);
-    if (data.simulation)
+    if (data.simulation) {
         addDailyCheck(sheet, data);
+    } else if (checks.checked() && data.basis.fromCityTable()) {
+        sheet.add(SheetBlock::Kind::Heading, sheetDailyHeading());
+        sheet.paragraph(sheetDailyWithoutRecord());
+    }
     return sheet.take();
 }
 

@@ -2,6 +2,7 @@
 
 #include "sheetcontent.h"
 
+#include "core/citydesignrainfall.h"
 #include "core/dailycheck.h"
 #include "core/resamplingband.h"
 #include "core/volumeproject.h"
@@ -27,6 +28,11 @@ struct RainfallBasis
     // The resampling band of the data with the target rate among its rates, if one was computed:
     // its line at the target rate is printed.
     std::optional<ResamplingBand> band = std::nullopt;
+    // A city of the guideline's table (表F2-1): without a record (no days read) the source of
+    // H, the curve its table's; with one, its published values are shown beside the computed.
+    std::optional<CityDesignRainfall> city = std::nullopt;
+
+    bool fromCityTable() const { return city && days == 0; }
 };
 
 // The record the plan was checked on day by day: its calendar days and its years, calendar

@@ -219,6 +219,60 @@ private Q_SLOTS:
         }
     }
 
+    // --city: the guideline's table of cities (北京: 60 % 14.0, 75 % 22.8, 80 % 27.3, 85 % 33.6 mm) in
+    // place of an input. A storage's rate lies on the straight line between the table's points.
+    void cityTable_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QByteArray>("out");
+        QTest::addColumn<QString>("err");
+        QTest::newRow("the table's values") << QStringList{"--city", "北京市", "--rate", "85", "--rate", "60"} << 0
+                                            << QByteArray("33.60\n14.00\n") << "";
+        QTest::newRow("a rate the table lacks")
+            << QStringList{"--city", "北京", "--rate", "90"} << 2 << QByteArray()
+            << "表F2-1只有年径流总量控制率60%、70%、75%、80%、85%的设计降雨量，没有90%";
+        QTest::newRow("an unknown city") << QStringList{"--city", "北亰", "--rate", "85"} << 2 << QByteArray()
+                                         << "表F2-1中没有城市“北亰”，相近的有：北京";
+        QTest::newRow("with an input") << QStringList{"--city", "北京", "--rate", "85", "RAIN"} << 2 << QByteArray()
+                                       << "--city 代替输入的日降雨量数据，不能再给出输入文件";
+        QTest::newRow("with --depth") << QStringList{"--city", "北京", "--depth", "20"} << 2 << QByteArray()
+                                      << "--depth 不能与 --city 同用";
+        QTest::newRow("nothing asked") << QStringList{"--city", "北京"} << 2 << QByteArray()
+                                       << "--city 须与 --rate 或 --volume-project 一起使用";
+        // V = 22.80 × 0.6 × 15000 / 1000 = 205.20. 250 m³ hold 27.78 mm: 80 + (27.78 − 27.3) / (33.6 −
+        // 27.3) × 5 = 80.38 %; 400 m³ hold 44.44 mm, beyond 85 %'s 33.6 mm: 85 % is kept.
+        QTest::newRow("storages") << QStringList{"--city", "北京", "--area",    "15000", "--runoff",  "0.6",
+                                                 "--rate", "75",   "--storage", "250",   "--storage", "400"}
+                                  << 0 << QByteArray("22.80,205.20\n27.78,80.38%\n44.44,85.00%\n") << "";
+        // A: V = 10 × 33.60 × 0.57 × 1 = 191.52; 150 m³ hold 26.32 mm, 75 + (26.32 − 22.8) / 4.5 × 5 =
+        // 78.91 %. B: V = 33.60 × 0.85 × 5 = 142.80; 100 m³ hold 23.53 mm, 75.81 %. The site: 334.32 m³,
+        // (78.91 × 5700 + 75.81 × 4250) / 9950 = 77.59 %, read back as 22.8 + 2.59 / 5 × 4.5 = 25.13 mm.
+        QTest::newRow("project")
+            << QStringList{"--city", "北京", "--volume-project", "PROJECT"} << 1
+            << QByteArray("A,33.60,191.52,150.00,26.32,78.91%,未达标\nB,33.60,142.80,100.00,23.53,75.81%,未达标\n"
+                          "全场地,33.60,334.32,250.00,25.13,77.59%,未达标\n")
+            << "";
+    }
+
+    void cityTable()
+    {
+        QFETCH(QStringList, arguments);
+        const QString project = write("zones.json", R"({"format":"pluvex-volume-project","version":2,"targetRate":85,
+            "surfaces":[{"name":"硬屋面、未铺石子的平屋面、沥青屋面","zone":"A","area":6000,"coefficient":0.85},
+                        {"name":"绿地","zone":"A","area":4000,"coefficient":0.15},
+                        {"name":"混凝土或沥青路面及广场","zone":"B","area":5000,"coefficient":0.85}],
+            "facilities":[{"name":"下沉式绿地","kind":"sunkenGreen","zone":"A","area":1000,"depth":0.15},
+                          {"name":"蓄水池","kind":"cistern","zone":"B","volume":100}]})");
+        arguments.replaceInStrings(QStringLiteral("PROJECT"), project);
+        arguments.replaceInStrings(QStringLiteral("RAIN"), write("ten.txt", tenDays));
+        const Run run = runCli(QStringList{"--decimal-separator", "."} + arguments);
+        QFETCH(QString, err);
+        QVERIFY2(run.errorText().contains(err), run.err.constData());
+        QTEST(run.out, "out");
+        QTEST(run.exitCode, "exitCode");
+    }
+
     void captureCurves()
     {
         const QString rain = QFINDTESTDATA("../e2e/rain-30y.txt");

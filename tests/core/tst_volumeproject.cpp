@@ -140,14 +140,23 @@ private Q_SLOTS:
     void projectFileRoundTrip_data()
     {
         QTest::addColumn<bool>("empty");
-        QTest::newRow("two zones") << false;
-        QTest::newRow("empty project") << true;
+        QTest::addColumn<bool>("indicators");
+        QTest::newRow("two zones") << false << false;
+        QTest::newRow("empty project") << true << false;
+        QTest::newRow("classes, SS rates, targets, city") << false << true;
     }
 
     void projectFileRoundTrip()
     {
         QFETCH(bool, empty);
-        const VolumeProject project = empty ? VolumeProject() : twoZones();
+        QFETCH(bool, indicators);
+        VolumeProject project = empty ? VolumeProject() : twoZones();
+        if (indicators) {
+            project.surfaces.append({"屋顶花园", 300, 0.3, "A", SurfaceClass::GreenRoof});
+            project.facilities[1].ssRemoval = 85.5;
+            project.targets = {60, 40, std::nullopt, 30, 150};
+            project.city = "北京";
+        }
         const QByteArray json = volumeProjectJson(project);
         QVERIFY(json.contains("\"format\": \"pluvex-volume-project\""));
         QCOMPARE(readVolumeProject(json, "p.json"), project);
@@ -215,6 +224,19 @@ private Q_SLOTS:
                                         << "p.json：第1行第54个字符处的\\u转义不是成对的代理项";
         QTest::newRow("not UTF-8") << QByteArray("{\"format\":\"pluvex-volume-project\",\"version\":1,\"project\":{\"name\":\"\xB6\xAB\"}}")
                                    << "p.json：第1行第66个字符处：不是有效的UTF-8编码，项目文件须为UTF-8编码";
+        QTest::newRow("unknown surface class")
+            << QByteArray(
+                   R"({"format":"pluvex-volume-project","version":2,"surfaces":[{"name":"屋顶花园","area":10,"coefficient":0.3,"class":"lawn"}]})")
+            << "p.json：第1个下垫面：下垫面类别“lawn”不是本程序的类别";
+        QTest::newRow("SS rate beyond 100")
+            << QByteArray(
+                   R"({"format":"pluvex-volume-project","version":2,"facilities":[{"name":"蓄水池","kind":"cistern","volume":5,"ssRemoval":101}]})")
+            << "p.json：第1个设施：“ssRemoval”须在0到100之间：101";
+        QTest::newRow("target of a rate beyond 100")
+            << QByteArray(R"({"format":"pluvex-volume-project","version":2,"targets":{"greenRoof":-1}})")
+            << "p.json：“greenRoof”须在0到100之间：-1";
+        QTest::newRow("unknown city") << QByteArray(R"({"format":"pluvex-volume-project","version":2,"city":"北亰"})")
+                                      << "p.json：表F2-1中没有城市“北亰”，相近的有：北京";
     }
 
     void projectFileReading()
