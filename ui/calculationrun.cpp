@@ -55,7 +55,8 @@ void CalculationRun::start(bool withReport)
     // One unit and separator for the whole run.
     m_unit = m_document.unit();
     const QChar separator = m_document.separator();
-    m_job = std::make_unique<CalculationJob>();
+    // A child of the run while it lasts: the window's tests reach the worker through it.
+    m_job = std::make_unique<CalculationJob>(this);
     CalculationJob *job = m_job.get();
     connect(job, &CalculationJob::logged, &m_progress, &ProgressWindow::log);
     connect(job, &CalculationJob::stepped, &m_progress, &ProgressWindow::step);
@@ -66,16 +67,21 @@ void CalculationRun::start(bool withReport)
     });
     connect(job, &CalculationJob::sorted, this, &CalculationRun::showList);
     connect(job, &CalculationJob::completed, this, &CalculationRun::complete);
-    connect(job, &CalculationJob::stopped, this, [this](const CalculationResult &days) {
-        m_document.setStopped(days);
+    connect(job, &CalculationJob::stopped, this, [this] {
+        m_progress.log(texts::calculationStoppedLog, false);
+        m_document.setStopped();
         end(Outcome::Stopped);
     });
-    connect(job, &CalculationJob::failed, this, [this](const QString &error) { end(Outcome::Failed, error); });
+    connect(job, &CalculationJob::failed, this, [this](const QString &error) {
+        m_document.setFailed();
+        end(Outcome::Failed, error);
+    });
 
     m_progress.start(200);
     // The detail box selects the calculation report; it is read once, here at the start.
     if (withReport)
         openReport(separator);
+    m_document.setRunning();
     job->start({m_document.series(), m_unit, separator, m_report ? &m_report->writer() : nullptr});
     emit started();
 }
@@ -138,7 +144,7 @@ void CalculationRun::offerReportSaving()
 
 void CalculationRun::showList(const CalculationResult &list)
 {
-    emit listReady(list);
+    m_document.setStage(list);
     m_job->stageShown();
 }
 

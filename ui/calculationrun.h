@@ -52,8 +52,6 @@ public:
 
 signals:
     void started();
-    // The days kept after the filter, then the same days sorted: for the grid.
-    void listReady(const pluvex::CalculationResult &list);
     // The run is over; a failure's error box has been answered.
     void finished(pluvex::CalculationRun::Outcome outcome);
 

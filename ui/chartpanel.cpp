@@ -29,7 +29,7 @@ ChartPanel::ChartPanel(const RainfallDocument &document, QWidget *parent)
     layout->addWidget(m_originLine);
     // Room for the curve beside the smallest command panel.
     m_chart->setMinimumSize(300, 260);
-    m_readOffBar->setEnabled(false);
+    m_readOffBar->setCurveReady(false);
     connect(&document, &RainfallDocument::seriesChanged, this, [this] {
         clearCurve();
         showUnit();
@@ -42,14 +42,28 @@ ChartPanel::ChartPanel(const RainfallDocument &document, QWidget *parent)
         if (m_chart->hoverIndex() >= 0)
             showReadout();
     });
-    connect(&document, &RainfallDocument::calculationStateChanged, this,
-            [this] { m_readOffBar->setEnabled(m_document.isCalculated()); });
+    connect(&document, &RainfallDocument::calculationStateChanged, this, &ChartPanel::showCalculationState);
     showUnit();
 }
 
 void ChartPanel::showUnit()
 {
     m_chart->setBottomAxisTitle(designRainfallCaption(m_document.unit()));
+}
+
+void ChartPanel::showCalculationState()
+{
+    // Only a complete result of the data shown has a curve; after a stop without one the
+    // chart is empty, and the bar says so.
+    const bool complete = m_document.isComplete();
+    m_readOffBar->setCurveReady(complete);
+    if (!complete && !m_chart->points().isEmpty())
+        clearCurve();
+    using State = RainfallDocument::CalculationState;
+    if (m_document.calculationState() == State::Stopped)
+        m_readOffBar->showAnswer(complete ? texts::calculationStoppedKept : texts::calculationStoppedNone);
+    else if (m_document.calculationState() == State::Running)
+        m_readOffBar->showAnswer(QString());
 }
 
 void ChartPanel::showCurve()

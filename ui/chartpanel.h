@@ -37,6 +37,7 @@ public:
 private:
     // Draws the document's curve and reads out its middle point; an empty curve reads nothing.
     void showCurve();
+    void showCalculationState();
     // No curve, read-out or read-off answer.
     void clearCurve();
     // The bottom axis names the document's unit, as the grid's header does.

@@ -44,6 +44,8 @@ CommandPanel::CommandPanel(const RainfallDocument &document, QWidget *parent)
             [this, &document] { showList(document.series(), document.unit(), document.separator()); });
     connect(&document, &RainfallDocument::resultCompleted, this,
             [this, &document] { showList(document.result(), document.unit(), document.separator()); });
+    connect(&document, &RainfallDocument::stageChanged, this,
+            [this, &document] { showList(document.stageList(), document.unit(), document.separator()); });
     connect(&document, &RainfallDocument::separatorChanged, this,
             [this, &document] { m_gridModel->setSeparator(document.separator()); });
     showList(document.result(), document.unit(), document.separator());
@@ -149,8 +151,8 @@ void CommandPanel::enableCommands(const RunState &state)
     button(Command::StartCalc)->setEnabled(state.haveData && !state.running);
     m_reportBox->setEnabled(state.haveData && !state.running);
     for (const Command command : {Command::OutputAllData, Command::OutputStandData})
-        button(command)->setEnabled(state.calculated && state.complete);
-    button(Command::Demo)->setEnabled(state.calculated);
+        button(command)->setEnabled(state.complete);
+    button(Command::Demo)->setEnabled(state.complete);
 }
 
 } // namespace pluvex

@@ -41,9 +41,7 @@ public:
         // A calculation or a file read is under way: loading, generating and calculating wait
         // for its end.
         bool running = false;
-        // A calculation has ended since the data were replaced, completed or stopped.
-        bool calculated = false;
-        // That calculation completed: the exports write only whole results.
+        // There is a complete result of the data: the exports write it, the demo walks its curve.
         bool complete = false;
     };
     void enableCommands(const RunState &state);

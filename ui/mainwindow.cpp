@@ -86,8 +86,6 @@ void MainWindow::createParts()
     connect(m_loader, &DataLoader::fileDropped, this, &MainWindow::openDataFile);
     connect(m_loader, &DataLoader::folderChosen, m_exports, &ExportCommands::setFolder);
     connect(m_loader, &DataLoader::readingChanged, this, &MainWindow::updateCommands);
-    connect(m_calculation, &CalculationRun::listReady, m_panel,
-            [this](const CalculationResult &list) { m_panel->showList(list, m_document->unit(), m_document->separator()); });
     connect(m_calculation, &CalculationRun::started, this, &MainWindow::updateCommands);
     connect(m_calculation, &CalculationRun::finished, this, [this] {
         updateCommands();
@@ -193,7 +191,7 @@ void MainWindow::changeEvent(QEvent *event)
 void MainWindow::updateCommands()
 {
     m_panel->enableCommands({!m_document->series().isEmpty(), m_calculation->isRunning() || m_loader->isReading(),
-                             m_document->isCalculated(), m_document->isComplete()});
+                             m_document->isComplete()});
 }
 
 void MainWindow::openDataFile(const QString &path)

@@ -36,8 +36,10 @@ void RainfallDocument::setSeries(const RainfallSeries &series, quint8 unit, cons
     m_dataFile = dataFile;
     m_station = std::move(station);
     m_band.reset();
+    m_state = CalculationState::None;
+    m_stage = CalculationResult();
     m_output = CalculationOutput();
-    m_calculated = false;
+    m_hasResult = false;
     emit seriesChanged();
     emit calculationStateChanged();
 }
@@ -48,20 +50,37 @@ void RainfallDocument::setBand(const ResamplingBand &band)
     emit bandChanged();
 }
 
+void RainfallDocument::setRunning()
+{
+    m_state = CalculationState::Running;
+    emit calculationStateChanged();
+}
+
+void RainfallDocument::setStage(const CalculationResult &list)
+{
+    m_stage = list;
+    emit stageChanged();
+}
+
 void RainfallDocument::setCompleted(const CalculationOutput &output)
 {
     m_output = output;
-    m_calculated = true;
-    m_complete = true;
+    m_hasResult = true;
+    m_state = CalculationState::Completed;
+    m_stage = CalculationResult();
     emit resultCompleted();
     emit calculationStateChanged();
 }
 
-void RainfallDocument::setStopped(const CalculationResult &result)
+void RainfallDocument::setStopped()
 {
-    m_output.result = result;
-    m_calculated = true;
-    m_complete = false;
+    m_state = CalculationState::Stopped;
+    emit calculationStateChanged();
+}
+
+void RainfallDocument::setFailed()
+{
+    m_state = CalculationState::Failed;
     emit calculationStateChanged();
 }
 

@@ -12,14 +12,20 @@
 
 namespace pluvex {
 
-// What the window shows: the loaded rainfall series with its origin and unit, and the latest
-// calculation on it (its result, standard table and curve). Parts read from it and format at
-// their own edge; it signals every change.
+// What the window shows: the loaded rainfall series with its origin and unit, the state of the
+// calculation on it with the list of its newest stage, and the latest complete result of these
+// data (its result, standard table and curve). Parts read from it and format at their own
+// edge; it signals every change.
+//
+// One rule after a stop: the last complete result is kept when it was calculated on the same
+// data, otherwise there is none; the grid keeps the list of the stage the run had reached.
 class RainfallDocument : public QObject
 {
     Q_OBJECT
 
 public:
+    enum class CalculationState { None, Running, Stopped, Completed, Failed };
+
     explicit RainfallDocument(QObject *parent = nullptr);
 
     const RainfallSeries &series() const { return m_series; }
@@ -39,11 +45,14 @@ public:
     // The decimal separator of the regional settings, with which numbers are read and written.
     QChar separator() const { return m_separator; }
 
+    CalculationState calculationState() const { return m_state; }
     // A calculation has ended since the series was replaced, completed or stopped.
-    bool isCalculated() const { return m_calculated; }
-    // It completed: the result is whole, and the table and the curve are its own. A stopped
-    // run leaves a half-rated result beside the table and curve of an earlier run.
-    bool isComplete() const { return m_calculated && m_complete; }
+    bool isCalculated() const { return m_state == CalculationState::Stopped || m_state == CalculationState::Completed; }
+    // The list of the newest stage of a run under way or stopped: the days kept after the
+    // filter, then the same days sorted.
+    const CalculationResult &stageList() const { return m_stage; }
+    // There is a complete result of these data: the result, its table and its curve.
+    bool isComplete() const { return m_hasResult; }
     const CalculationResult &result() const { return m_output.result; }
     const StandardTable &standardTable() const { return m_output.standardTable; }
     const CurvePoints &curve() const { return m_output.curve; }
@@ -54,8 +63,13 @@ public:
     void setSeries(const RainfallSeries &series, quint8 unit, const QString &dataFile,
                    std::shared_ptr<const StationData> station = nullptr);
     void setBand(const ResamplingBand &band);
+    void setRunning();
+    // The list of the stage the run has reached.
+    void setStage(const CalculationResult &list);
     void setCompleted(const CalculationOutput &output);
-    void setStopped(const CalculationResult &result);
+    void setStopped();
+    // The run ended with an error: what was there before it stays.
+    void setFailed();
 
 signals:
     // New data with their unit, and no curve.
@@ -64,7 +78,10 @@ signals:
     void separatorChanged();
     // A calculation completed: a whole result with its table and curve.
     void resultCompleted();
-    // Whether there is a calculation, and whether it is complete.
+    // A run under way reached its next stage.
+    void stageChanged();
+    // A run started or ended, or new data ended the calculation's state; the complete result
+    // may be gone with it.
     void calculationStateChanged();
     // A resampling band was computed for the series.
     void bandChanged();
@@ -78,9 +95,10 @@ private:
     // test-data command.
     quint8 m_unit = RainUnitMillimetre;
     QChar m_separator;
+    CalculationState m_state = CalculationState::None;
+    CalculationResult m_stage;
     CalculationOutput m_output;
-    bool m_calculated = false;
-    bool m_complete = false;
+    bool m_hasResult = false;
 };
 
 } // namespace pluvex

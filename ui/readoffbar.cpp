@@ -80,6 +80,12 @@ void ReadOffBar::showAnswer(const QString &answer)
     m_answer->setText(answer);
 }
 
+void ReadOffBar::setCurveReady(bool ready)
+{
+    for (QWidget *control : std::initializer_list<QWidget *>{m_caption, m_kind, m_input, m_button})
+        control->setEnabled(ready);
+}
+
 void ReadOffBar::showRowReadOff(const QString &rainfall, const QString &rate)
 {
     // Changing the kind clears the answer: the row's answer follows.

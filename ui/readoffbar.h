@@ -32,6 +32,9 @@ public:
     // A grid row read off: its daily rainfall typed in as for 日降雨量→控制率, its own rate
     // as the answer.
     void showRowReadOff(const QString &rainfall, const QString &rate);
+    // Whether there is a curve to read off: without one only the answer's place stays, for
+    // what the window says instead.
+    void setCurveReady(bool ready);
 
 Q_SIGNALS:
     void readOffRequested();

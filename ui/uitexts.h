@@ -98,6 +98,11 @@ inline const QString originQualityHint = QStringLiteral("再次查看这个站�
 
 inline const QString addedToGrid = QStringLiteral("√添加进表格");
 inline const QString addedToChart = QStringLiteral("√添加进年径流总量控制率曲线图");
+// A stopped run: the log's last line, and the window's word beside the read-off, which says
+// whether the last complete result of the same data is still shown.
+inline const QString calculationStoppedLog = QStringLiteral("×计算已终止");
+inline const QString calculationStoppedKept = QStringLiteral("计算已终止，显示的是上次完整计算的结果");
+inline const QString calculationStoppedNone = QStringLiteral("计算已终止，没有完整的计算结果");
 
 // How the design rainfall depends on the years chosen.
 inline const QString yearsMenu = QStringLiteral("年份的影响…");

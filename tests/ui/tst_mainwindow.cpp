@@ -33,7 +33,7 @@ using namespace pluvex;
 
 namespace {
 
-// Stopped: a calculation was stopped, so its half-rated results are not for export.
+// Stopped: a calculation was stopped with no complete result before it: nothing to export or walk.
 enum class RunState { NoData, DataPresent, Stopped, Calculated };
 
 QByteArray gbk(const QString &text)
@@ -86,7 +86,7 @@ private:
         QCOMPARE(child<QCheckBox>(window, "CheckBoxOutputDetail")->isEnabled(), data);
         QCOMPARE(child<QPushButton>(window, "ButtonOutputAllData")->isEnabled(), complete);
         QCOMPARE(child<QPushButton>(window, "ButtonOutputStandData")->isEnabled(), complete);
-        QCOMPARE(child<QPushButton>(window, "ButtonDemo")->isEnabled(), calculated);
+        QCOMPARE(child<QPushButton>(window, "ButtonDemo")->isEnabled(), complete);
         QCOMPARE(window.document().isCalculated(), calculated);
     }
 
@@ -380,10 +380,11 @@ private slots:
         QVERIFY(!progress.window()->isVisible());
 
         // A stopped run counts as calculated; nothing was rated and no table was built, so
-        // the exports stay disabled until a run completes.
+        // there is no result: the exports and the demo stay disabled until a run completes.
         CHECKED(verifyState(window, RunState::Stopped));
         QVERIFY(tableLines(window).isEmpty());
-        QCOMPARE(valueText(window.document().result(), 0, QLatin1Char('.')), QString("0"));
+        QVERIFY(window.document().result().isEmpty());
+        QCOMPARE(valueText(window.document().stageList(), 0, QLatin1Char('.')), QString("0"));
         QCOMPARE(cell(window, 1, 1), QString("0"));
         calculate(window);
         CHECKED(verifyState(window, RunState::Calculated));
