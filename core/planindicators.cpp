@@ -39,7 +39,8 @@ SsRemoval ssRemovalOf(const QList<Facility> &facilities, const QString &zone, bo
 {
     SsRemoval ss;
     double weighted = 0;
-    for (const Facility &facility : facilities) {
+    for (qsizetype i = 0; i < facilities.size(); ++i) {
+        const Facility &facility = facilities.at(i);
         if (!everyZone && facility.zone != zone)
             continue;
         const double controlled = facility.countedVolume() + facility.infiltrationVolume();
@@ -50,11 +51,13 @@ SsRemoval ssRemovalOf(const QList<Facility> &facilities, const QString &zone, bo
             ss.withoutRate.append(facility.name);
             continue;
         }
+        ss.terms.push_back({i, *rate, controlled});
         ss.weightedVolume += controlled;
         weighted += controlled * *rate;
     }
+    ss.weightedVolume = shownValue(ss.weightedVolume, 2);
     if (ss.weightedVolume > 0)
-        ss.averageRemoval = weighted / ss.weightedVolume;
+        ss.averageRemoval = shownValue(weighted / ss.weightedVolume, 2);
     return ss;
 }
 
@@ -63,7 +66,7 @@ std::optional<double> annualRemoval(std::optional<double> rate, std::optional<do
 {
     if (!rate || !averageRemoval)
         return std::nullopt;
-    return *rate * *averageRemoval / 100;
+    return shownValue(shownValue(*rate, 2) * *averageRemoval / 100, 2);
 }
 
 PlanAreas planAreasOf(const QList<Surface> &surfaces, const QList<Facility> &facilities, const QString &zone,
@@ -143,7 +146,7 @@ std::optional<double> runoffWeighted(const std::vector<ZoneIndicators> &zones, c
     }
     if (!(weights > 0))
         return std::nullopt;
-    return weighted / weights;
+    return shownValue(weighted / weights, 2);
 }
 
 } // namespace

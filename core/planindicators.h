@@ -43,8 +43,18 @@ struct PlanTargets
 // and those without a rate are left out and named. The site's figure, with zones, is the zones'
 // figures weighted by their annual runoff volume (annual rainfall × φ × F: the rainfall is the
 // same in every zone, so φ·F is the weight).
+// One facility's part in a zone's average SS removal: its rate and the volume it controls.
+struct SsTerm
+{
+    qsizetype facility; // its index in the plan's facilities
+    double rate;        // %
+    double controlled;  // Vs + Wp, m³
+};
+
+// Every figure is kept as shown, with two decimals, so that the printed lines multiply out.
 struct SsRemoval
 {
+    std::vector<SsTerm> terms;
     std::optional<double> averageRemoval; // %; nothing when no counted facility has a rate
     double weightedVolume = 0;            // Σ (Vs + Wp) of the facilities with a rate
     QStringList withoutRate;              // counted facilities left out for want of a rate

@@ -200,6 +200,84 @@ inline QString sheetDailyConclusionNotMet()
     return QStringLiteral("结论：逐日连续计算，%1的年径流总量控制率未达到目标%2：连续降雨时调蓄空间未能及时腾空，"
                           "需增大调蓄容积至达标所需容积，或缩短排空时间。");
 }
+// The sections of the 规划条件's indicators, numbered after the sections before them.
+inline QString sheetSectionNumber(int number)
+{
+    static const QStringList numerals{QStringLiteral("九"), QStringLiteral("十"), QStringLiteral("十一")};
+    return numerals.value(number - 9);
+}
+inline QString sheetPollutionHeading() { return QStringLiteral("%1、径流污染控制"); }
+inline QString sheetPollutionMethod()
+{
+    return QStringLiteral(
+        "年SS总量去除率 = 年径流总量控制率 × 设施对SS的平均去除率（《指南》第12页）。各设施的SS去除率取设计值，"
+        "未填写的取《指南》表4-1（第46页）所列范围的下限（偏于安全）；平均去除率按各设施控制的容积Vs + Wp加权"
+        "（《指南》未规定加权方式，此处按各设施分担的径流量，即其控制的容积），不计入总调蓄容积的设施不参与加权。");
+}
+inline QString sheetPollutionSiteMethod()
+{
+    return QStringLiteral("全场地的年SS总量去除率为各汇水分区的年SS总量去除率按其年径流量（年降雨量 × φ × F）加权"
+                          "（《指南》第12页）；各分区的年降雨量相同，故按φ·F加权。");
+}
+inline QStringList sheetSsHeader(bool zoned)
+{
+    QStringList header{QStringLiteral("序号"), QStringLiteral("设施")};
+    if (zoned)
+        header << QStringLiteral("汇水分区");
+    return header << QStringLiteral("表4-1 SS去除率(%)") << QStringLiteral("取值(%)") << QStringLiteral("Vs + Wp(m³)");
+}
+inline QString sheetSsRange() { return QStringLiteral("%1～%2"); }
+inline QString sheetSsNoRange() { return QStringLiteral("无"); }
+inline QString sheetSsNotWeighted() { return QStringLiteral("不参与加权"); }
+inline QString sheetSsAverage() { return QStringLiteral("%1：平均去除率 = Σ(η·(Vs + Wp)) / Σ(Vs + Wp) = (%2) / (%3) = %4%"); }
+inline QString sheetSsNoAverage() { return QStringLiteral("%1：没有可计入的设施SS去除率，不能计算年SS总量去除率"); }
+inline QString sheetSsAnnual() { return QStringLiteral("%1：年SS总量去除率 = %2 × %3% = %4%"); }
+inline QString sheetSsAnnualDaily() { return QStringLiteral("　按连续模拟校核的控制率：%1 × %2% = %3%"); }
+inline QString sheetSsSite() { return QStringLiteral("全场地：年SS总量去除率 = Σ(φ·F·η) / Σ(φ·F) = (%1) / (%2) = %3%"); }
+inline QString sheetSsNoSite() { return QStringLiteral("全场地：有汇水分区没有年SS总量去除率，不能按分区加权得出全场地的年SS总量去除率"); }
+inline QString sheetSsSiteDaily() { return QStringLiteral("　按连续模拟校核：(%1) / (%2) = %3%"); }
+inline QString sheetSsLeftOut() { return QStringLiteral("未计入平均去除率的设施（表4-1无数值，且未填写设计值）：%1"); }
+inline QString sheetSsWithoutRate() { return QStringLiteral("没有SS去除率"); }
+
+inline QString sheetIndicatorsHeading() { return QStringLiteral("%1、规划条件指标"); }
+inline QStringList sheetIndicatorDefinitions()
+{
+    return {QStringLiteral("下沉式绿地率 = 广义的下沉式绿地面积 / 绿地总面积。广义的下沉式绿地指下沉深度不小于100 mm的下沉式绿地，"
+                           "以及生物滞留设施、渗透塘、湿塘、雨水湿地等（《指南》表3-1注，第21页），按设施表中的面积计。"),
+            QStringLiteral("透水铺装率 = 透水铺装面积 / 硬化地面总面积（含透水铺装）；绿色屋顶率 = 绿色屋顶面积 / 建筑屋顶总面积"
+                           "（含绿色屋顶）。"),
+            QStringLiteral("单位面积控制容积 = 总调蓄容积Σ(Vs + Wp) / F（m³/hm²）。"),
+            QStringLiteral("下垫面按《指南》表4-3的种类归为绿地、屋顶（含绿色屋顶）或硬化地面（含透水铺装），非铺砌的土路面和水面"
+                           "不属于其中任何一类；自定义的下垫面按设计者指定的类别。"),
+            QStringLiteral("不重复计算：绿地总面积、屋顶和硬化地面的面积只取自下垫面表，广义的下沉式绿地面积只取自设施表；"
+                           "设在绿地上的下沉式绿地、生物滞留设施等是绿地的一部分，不另加到绿地总面积中；设施表中的透水铺装、"
+                           "绿色屋顶不另计面积（其面积已在下垫面表中）。")};
+}
+inline QString sheetSunkenLine() { return QStringLiteral("%1：下沉式绿地率 = %2 / %3 = %4"); }
+inline QString sheetPavingLine() { return QStringLiteral("%1：透水铺装率 = %2 / %3 = %4"); }
+inline QString sheetGreenRoofLine() { return QStringLiteral("%1：绿色屋顶率 = %2 / %3 = %4"); }
+inline QString sheetUnitVolumeLine() { return QStringLiteral("%1：单位面积控制容积 = %2 / %3 = %4 m³/hm²"); }
+inline QString sheetNoDenominator() { return QStringLiteral("%1：没有%2，%3不适用"); }
+inline QString sheetGreenArea() { return QStringLiteral("绿地"); }
+inline QString sheetHardArea() { return QStringLiteral("硬化地面"); }
+inline QString sheetRoofArea() { return QStringLiteral("屋顶"); }
+inline QString sheetSunkenRate() { return QStringLiteral("下沉式绿地率"); }
+inline QString sheetPavingRate() { return QStringLiteral("透水铺装率"); }
+inline QString sheetGreenRoofRate() { return QStringLiteral("绿色屋顶率"); }
+inline QString sheetUnitVolumeRate() { return QStringLiteral("单位面积控制容积(m³/hm²)"); }
+inline QString sheetSsRate() { return QStringLiteral("年SS总量去除率"); }
+inline QString sheetIndicatorHeader() { return QStringLiteral("指标"); }
+inline QString sheetTargetHeader() { return QStringLiteral("目标"); }
+inline QString sheetAtLeastTarget() { return QStringLiteral("≥%1"); }
+inline QString sheetValueVerdict() { return QStringLiteral("%1（%2）"); }
+inline QString sheetNoTarget() { return QStringLiteral("未给出"); }
+inline QString sheetSunkenLeftOut() { return QStringLiteral("未计入下沉式绿地面积的设施：%1"); }
+inline QString sheetTooShallow() { return QStringLiteral("%1（下沉深度小于100 mm）"); }
+inline QString sheetVolumeOnly() { return QStringLiteral("%1（按容积给出，没有面积）"); }
+inline QString sheetUnclassified() { return QStringLiteral("自定义下垫面未指定类别，不计入各项比率的面积：%1"); }
+inline QString sheetIndicatorsConclusionMet() { return QStringLiteral("结论：给出目标的规划条件指标均达标。"); }
+inline QString sheetIndicatorsConclusionNotMet() { return QStringLiteral("结论：%1未达标。"); }
+inline QString sheetIndicatorShort() { return QStringLiteral("%1的%2"); }
 inline QString sheetListSeparator() { return QStringLiteral("、"); }
 
 } // namespace pluvex

@@ -5,6 +5,8 @@
 #include "core/facilitytexts.h"
 #include "core/numbers.h"
 #include "reporttexts.h"
+#include "sheetbuilder.h"
+#include "indicatorsheet.h"
 
 #include <algorithm>
 #include <set>
@@ -13,26 +15,12 @@ namespace pluvex {
 
 namespace {
 
-QString fixed(double value, int decimals)
-{
-    return formatFixed(value, decimals, QLatin1Char('.'));
-}
-
-QString general(double value)
-{
-    return formatGeneral(shownValue(value, 4), QLatin1Char('.'));
-}
-
-QString rate(double value)
-{
-    return formatRate(value, QLatin1Char('.'));
-}
-
-// F in hm², as the formula takes it: every digit of the area in m² kept.
-QString hectares(double area)
-{
-    return formatGeneral(area / 10000, QLatin1Char('.'));
-}
+using sheetfigures::facilityName;
+using sheetfigures::fixed;
+using sheetfigures::general;
+using sheetfigures::hectares;
+using sheetfigures::numbered;
+using sheetfigures::rate;
 
 QString orBlank(const QString &text)
 {
@@ -59,42 +47,14 @@ QString powerOfTen(double value)
            exponent;
 }
 
-// A facility as the sheet names it: by its kind, or by its own name with the kind it is.
-QString facilityName(const Facility &facility)
-{
-    const FacilityKindInfo &kind = facilityKindInfo(facility.kind);
-    if (facility.kind == FacilityKind::Own)
-        return sheetOwnFacility().arg(facility.name);
-    return facility.name == kind.name ? kind.name : sheetWithinKind().arg(facility.name, kind.name);
-}
-
-// The facility's number on the sheet and its name: "2. 蓄水池".
-QString numbered(qsizetype index, const Facility &facility)
-{
-    return sheetNumbered().arg(index + 1).arg(facilityName(facility));
-}
-
 bool counts(const Facility &facility)
 {
     return facilityKindInfo(facility.kind).contribution != FacilityContribution::NotCounted;
 }
 
-class SheetBuilder
-{
-public:
-    void add(SheetBlock::Kind kind, const QString &text) { m_content.append({kind, text, {}, {}}); }
-    void paragraph(const QString &text) { add(SheetBlock::Kind::Paragraph, text); }
-    void table(SheetTable table) { m_content.append({SheetBlock::Kind::Table, QString(), std::move(table), {}}); }
-    void picture(const QImage &image) { m_content.append({SheetBlock::Kind::Picture, QString(), {}, image}); }
-    SheetContent take() { return std::move(m_content); }
-
-private:
-    SheetContent m_content;
-};
-
 QString zoneName(const ZoneCheck &check)
 {
-    return check.zone.isEmpty() ? sheetSite() : check.zone;
+    return sheetfigures::zoneName(check.zone);
 }
 
 // The surfaces of one zone (or of the site) as a table with its 合计 row, and φ worked out.
@@ -505,12 +465,16 @@ SheetContent volumeSheet(const VolumeSheetData &data)
     addFacilities(sheet, data.project, zoned);
     if (checks.checked())
         addCheck(sheet, checks, target.rate);
+    int next = 9;
     if (data.simulation) {
         addDailyCheck(sheet, data);
+        ++next;
     } else if (checks.checked() && data.basis.fromCityTable()) {
         sheet.add(SheetBlock::Kind::Heading, sheetDailyHeading());
         sheet.paragraph(sheetDailyWithoutRecord());
+        ++next;
     }
+    addIndicatorSections(sheet, data, next);
     return sheet.take();
 }
 

@@ -90,7 +90,7 @@ private Q_SLOTS:
         QCOMPARE(north.ss.weightedVolume, 160.0);
         compareClose(north.ss.averageRemoval, 76.25);
         compareClose(north.ss.volumeMethod, 61.0);
-        compareClose(north.ss.dayByDay, 57.1875);
+        compareClose(north.ss.dayByDay, 57.19); // 75 × 76.25 % = 57.1875, shown 57.19
         QCOMPARE(north.areas.green, 3000.0);
         QCOMPARE(north.areas.sunkenGreen, 800.0);
         compareClose(north.rates.sunkenGreen, 800.0 * 100 / 3000);
@@ -112,9 +112,10 @@ private Q_SLOTS:
         compareClose(south.rates.unitVolume, 25.0 * 10000 / 12000);
 
         // The site: the zones' SS weighted by φ·F (7056 and 6096), the rates on the whole site.
+        // (61.00 × 7056 + 48.00 × 6096) / 13152 = 54.974…; (57.19 × 7056 + 44.00 × 6096) / 13152 = 51.076….
         const ZoneIndicators &site = indicators.site;
-        compareClose(site.ss.volumeMethod, (61.0 * 7056 + 48.0 * 6096) / 13152);
-        compareClose(site.ss.dayByDay, (57.1875 * 7056 + 44.0 * 6096) / 13152);
+        compareClose(site.ss.volumeMethod, 54.97);
+        compareClose(site.ss.dayByDay, 51.08);
         compareClose(site.rates.sunkenGreen, 10.0);
         compareClose(site.rates.permeablePaving, 20.0);
         compareClose(site.rates.greenRoof, 20.0);
@@ -130,9 +131,10 @@ private Q_SLOTS:
             facility.zone.clear();
         const PlanChecks checks{{}, ZoneCheck{QString(), {24000, 0.548}, {}, 275, PlanCheck{275, 0, 70}}};
         const PlanIndicators indicators = planIndicators(plan.surfaces, plan.facilities, checks);
-        // (60 × 70 + 100 × 80 + 10 × 80) / 170 over every facility with a rate, at the site's rate.
-        compareClose(indicators.site.ss.averageRemoval, 13000.0 / 170);
-        compareClose(indicators.site.ss.volumeMethod, 70 * 13000.0 / 170 / 100);
+        // (60 × 70 + 100 × 80 + 10 × 80) / 170 = 76.47 % over every facility with a rate, at the
+        // site's rate: 70 % × 76.47 % = 53.529, shown 53.53.
+        compareClose(indicators.site.ss.averageRemoval, 76.47);
+        compareClose(indicators.site.ss.volumeMethod, 53.53);
         QVERIFY(!indicators.site.ss.dayByDay);
     }
 };

@@ -106,11 +106,11 @@ class TestReportLibreOffice : public QObject
         const QString project = writeInput("zones.json", R"({"format":"pluvex-volume-project","version":2,
             "project":{"name":"东区地块","location":"某市某路","landArea":"1.5 hm²","organisation":"某设计院",
                        "designer":"张三","checker":"李四","reviewer":"王五","date":"2026年12月","targetSource":"规划条件第3条"},
-            "targetRate":85,
+            "targetRate":85,"city":"北京","targets":{"ssRemoval":50,"sunkenGreen":20,"unitVolume":100},
             "surfaces":[{"name":"硬屋面、未铺石子的平屋面、沥青屋面","zone":"A","area":6000,"coefficient":0.85},
                         {"name":"绿地","zone":"A","area":4000,"coefficient":0.15},
                         {"name":"混凝土或沥青路面及广场","zone":"B","area":5000,"coefficient":0.85}],
-            "facilities":[{"name":"下沉式绿地","kind":"sunkenGreen","zone":"A","area":1000,"depth":0.15},
+            "facilities":[{"name":"下沉式绿地","kind":"sunkenGreen","zone":"A","area":1000,"depth":0.15,"ssRemoval":60},
                           {"name":"复杂型生物滞留设施","kind":"complexBioretention","zone":"A","volume":20,
                            "permeability":1e-5,"infiltrationArea":100},
                           {"name":"透水铺装","kind":"permeablePaving","zone":"A","area":2000,"depth":0.05},
@@ -118,6 +118,8 @@ class TestReportLibreOffice : public QObject
         for (const QString &name : {QString("sheet.docx"), QString("ownsheet.pdf")})
             m_tables[name] = cliLines({"--decimal-separator", ".", "--volume-project", project, "--volume-sheet",
                                        m_dir.filePath(name), input});
+        m_tables["citysheet.pdf"] = cliLines({"--decimal-separator", ".", "--volume-project", project, "--city", "北京",
+                                              "--volume-sheet", m_dir.filePath("citysheet.pdf")});
     }
 
     // The lines of a PDF as pdftotext reads them, trimmed, without empty ones.
@@ -142,7 +144,7 @@ class TestReportLibreOffice : public QObject
         pdftotext.start("pdftotext", {path, "-"});
         pdftotext.waitForFinished(60000);
         const QStringList pages = QString::fromUtf8(pdftotext.readAllStandardOutput()).split('\f');
-        const QRegularExpression heading("^([一二三四五六七八九]、|汇水分区：)");
+        const QRegularExpression heading("^([一二三四五六七八九十]+、|汇水分区：)");
         QStringList orphans;
         for (qsizetype page = 0; page + 1 < pages.size(); ++page) {
             const QString last = pages.at(page).trimmed().section('\n', -1).trimmed();
@@ -165,6 +167,22 @@ class TestReportLibreOffice : public QObject
                 "不计入总调蓄容积的设施",
                 "九、连续模拟校核",
                 "不同排空时间的控制率曲线"};
+    }
+
+    // The 规划条件's indicators, each line multiplying out, and the published values of 北京 beside
+    // the computed ones (16.34 mm at 85 % against 33.60 mm).
+    static QStringList indicatorSections()
+    {
+        return {"表F2-1（北京）(mm)",
+                "十、径流污染控制",
+                "A：平均去除率 = Σ(η·(Vs + Wp)) / Σ(Vs + Wp) = (60 × 150.00 + 70 × 27.20) / (150.00 + 27.20) = 61.53%",
+                "B：年SS总量去除率 = 80.39% × 80.00% = 64.31%",
+                "全场地：年SS总量去除率 = Σ(φ·F·η) / Σ(φ·F) = (5700 × 61.53 + 4250 × 64.31) / (5700 + 4250) = 62.72%",
+                "十一、规划条件指标",
+                "A：下沉式绿地率 = 1000.00 / 4000.00 = 25.00%",
+                "全场地：单位面积控制容积 = 237.20 / 1.5 = 158.13 m³/hm²",
+                "未计入下沉式绿地面积的设施：复杂型生物滞留设施（按容积给出，没有面积）",
+                "结论：给出目标的规划条件指标均达标。"};
     }
 
     static int imageCount(const QByteArray &pdf)
@@ -291,8 +309,9 @@ private Q_SLOTS:
               "汇水分区：A", "汇水分区：B", "注：按建设后下垫面计算，雨量径流系数按《指南》表4-3取值。",
               "综合雨量径流系数 φ = Σφ·F / ΣF = 5700 / 10000.00 = 0.570", "八、校核"})
             QVERIFY2(lines.contains(line), qPrintable(line));
-        for (const QString &line : newSections())
+        for (const QString &line : newSections() + indicatorSections())
             QVERIFY2(lines.contains(line), qPrintable(line));
+        QCOMPARE(lines.count("62.72%（达标）"), 1);
         QCOMPARE(lines.count("合计"), 3);
         QVERIFY(lines.count("全场地") >= 3);
         QCOMPARE(
@@ -303,7 +322,7 @@ private Q_SLOTS:
         const QByteArray pdf = readFile(converted("sheet.docx", "pdf"));
         QVERIFY(pdf.startsWith("%PDF"));
         QCOMPARE(imageCount(pdf), 2);
-        QVERIFY2(pageCount(pdf) >= 3 && pageCount(pdf) <= 8, qPrintable(QString::number(pageCount(pdf))));
+        QVERIFY2(pageCount(pdf) >= 3 && pageCount(pdf) <= 10, qPrintable(QString::number(pageCount(pdf))));
         QCOMPARE(headingsEndingPages(converted("sheet.docx", "pdf")), QStringList());
     }
 
@@ -314,15 +333,36 @@ private Q_SLOTS:
         const QByteArray pdf = readFile(m_dir.filePath("ownsheet.pdf"));
         QVERIFY(pdf.startsWith("%PDF"));
         QCOMPARE(imageCount(pdf), 2);
-        QVERIFY2(pageCount(pdf) >= 3 && pageCount(pdf) <= 8, qPrintable(QString::number(pageCount(pdf))));
+        QVERIFY2(pageCount(pdf) >= 3 && pageCount(pdf) <= 10, qPrintable(QString::number(pageCount(pdf))));
         const QString text = pdfLines(m_dir.filePath("ownsheet.pdf")).join('\n');
         for (const char *line : {"调蓄容积计算书", "项目名称：东区地块", "汇水分区：A", "合计"})
             QVERIFY2(text.contains(line), qPrintable(line));
         // pdftotext breaks a long line where the page does, and drops the space at the break.
         const QString unbroken = QString(text).remove('\n').remove(' ');
-        for (const QString &line : newSections())
+        for (const QString &line : newSections() + indicatorSections())
             QVERIFY2(unbroken.contains(QString(line).remove(' ')), qPrintable(line));
         QCOMPARE(headingsEndingPages(m_dir.filePath("ownsheet.pdf")), QStringList());
+    }
+
+    // The same plan with 北京's design rainfall of 表F2-1 in place of a record: the table named
+    // as the source of H (33.60 mm at 85 %), rates read on its straight lines, no day-by-day check.
+    // A: V = 10 × 33.60 × 0.570 × 1 = 191.52; 177.20 m³ hold 31.09 mm, 80 + 3.79 / 6.3 × 5 = 83.01 %.
+    void volumeSheetOfACity()
+    {
+        QVERIFY2(m_tables.value("citysheet.pdf").constFirst().startsWith("exit 1"),
+                 qPrintable(m_tables.value("citysheet.pdf").join('|')));
+        const QString unbroken = pdfLines(m_dir.filePath("citysheet.pdf")).join(QString()).remove(' ');
+        for (const QString &line :
+             {QStringLiteral("资料来源：北京的设计降雨量，取自《海绵城市建设技术指南——低影响开发雨水系统构建（试行）》"
+                             "附录2表F2-1（1983—2012年日降雨资料），第65页"),
+              QStringLiteral("对应设计降雨量：H=33.60mm（表F2-1，北京）"),
+              QStringLiteral("A：设计调蓄容积V=10·H·φ·F=10×33.60×0.570×1=191.52m³"),
+              QStringLiteral("实际年径流总量控制率83.01%"),
+              QStringLiteral("设计降雨量取自表F2-1，没有日降雨资料，不能进行连续模拟校核。"),
+              QStringLiteral("A：年SS总量去除率=83.01%×61.53%=51.08%")})
+            QVERIFY2(unbroken.contains(line), qPrintable(line));
+        QVERIFY(!unbroken.contains(QStringLiteral("资料长度")));
+        QCOMPARE(headingsEndingPages(m_dir.filePath("citysheet.pdf")), QStringList());
     }
 
     void thirtyYearsConvertToPdf()
