@@ -137,11 +137,17 @@ class TestReportLibreOffice : public QObject
     }
 
     // The headings that end a page of a PDF as pdftotext reads it, page by page: a section's
-    // heading or a zone's, left alone below the last line of its page.
-    static QStringList headingsEndingPages(const QString &path)
+    // heading or a zone's, left alone below the last line of its page. The program's own PDF
+    // paints each page clipped to its margins (25 mm, 71 points: the text area of A4 ends 771
+    // points down), and a block moved to the next page may still be painted, clipped away, below
+    // that: only the text area is read.
+    static QStringList headingsEndingPages(const QString &path, bool clipped = false)
     {
         QProcess pdftotext;
-        pdftotext.start("pdftotext", {path, "-"});
+        QStringList arguments{path, "-"};
+        if (clipped)
+            arguments = QStringList{"-x", "0", "-y", "0", "-W", "595", "-H", "770"} + arguments;
+        pdftotext.start("pdftotext", arguments);
         pdftotext.waitForFinished(60000);
         const QStringList pages = QString::fromUtf8(pdftotext.readAllStandardOutput()).split('\f');
         const QRegularExpression heading("^([一二三四五六七八九十]+、|汇水分区：)");
@@ -341,7 +347,7 @@ private Q_SLOTS:
         const QString unbroken = QString(text).remove('\n').remove(' ');
         for (const QString &line : newSections() + indicatorSections())
             QVERIFY2(unbroken.contains(QString(line).remove(' ')), qPrintable(line));
-        QCOMPARE(headingsEndingPages(m_dir.filePath("ownsheet.pdf")), QStringList());
+        QCOMPARE(headingsEndingPages(m_dir.filePath("ownsheet.pdf"), true), QStringList());
     }
 
     // The same plan with 北京's design rainfall of 表F2-1 in place of a record: the table named
@@ -362,7 +368,7 @@ private Q_SLOTS:
               QStringLiteral("A：年SS总量去除率=83.01%×61.53%=51.08%")})
             QVERIFY2(unbroken.contains(line), qPrintable(line));
         QVERIFY(!unbroken.contains(QStringLiteral("资料长度")));
-        QCOMPARE(headingsEndingPages(m_dir.filePath("citysheet.pdf")), QStringList());
+        QCOMPARE(headingsEndingPages(m_dir.filePath("citysheet.pdf"), true), QStringList());
     }
 
     void thirtyYearsConvertToPdf()
