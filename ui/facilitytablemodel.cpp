@@ -5,6 +5,7 @@
 #include "core/error.h"
 #include "core/facilitykind.h"
 #include "core/numbers.h"
+#include "core/planindicators.h"
 #include "core/volumetexts.h"
 
 #include <QBrush>
@@ -31,8 +32,8 @@ bool isFigure(int column)
 FacilityTableModel::FacilityTableModel(QChar separator, QObject *parent)
     : TextRowsModel({ui::facilityHeader, ui::zoneHeader, ui::areaHeader, ui::depthHeader, ui::volumeHeader,
                      ui::permeabilityHeader, ui::infiltrationAreaHeader, ui::infiltrationHoursHeader,
-                     ui::releaseRateHeader, ui::emptyingHoursHeader, ui::countedHeader, ui::infiltrationHeader,
-                     ui::emptyingTimeHeader},
+                     ui::releaseRateHeader, ui::emptyingHoursHeader, ui::ssRemovalHeader, ui::countedHeader,
+                     ui::infiltrationHeader, ui::emptyingTimeHeader},
                     parent),
       m_separator(separator)
 {
@@ -52,6 +53,15 @@ QVariant FacilityTableModel::data(const QModelIndex &index, int role) const
         const QString rule = kind.page.isEmpty() ? kind.rule : ui::ruleWithPage.arg(kind.rule, kind.page);
         return ui::kindHint.arg(kind.kind == FacilityKind::Own ? name : kind.name, contributionText(kind.contribution),
                                 rule);
+    }
+    if (role == Qt::ToolTipRole && index.column() == SsRemovalColumn) {
+        const QString &name = rows().at(index.row()).at(NameColumn);
+        const std::optional<PercentRange> range = ssRemovalRange(facilityKindNamed(name).value_or(FacilityKind::Own));
+        if (!range)
+            return ui::ssNoRangeHint;
+        return ui::ssRangeHint.arg(
+            ui::coefficientRange.arg(formatGeneral(range->low, m_separator), formatGeneral(range->high, m_separator)),
+            formatGeneral(range->low, m_separator));
     }
     if (role == Qt::ForegroundRole && index.column() == PermeabilityColumn) {
         const std::optional<double> k = parseNumber(rows().at(index.row()).at(PermeabilityColumn), m_separator);
@@ -129,9 +139,24 @@ bool FacilityTableModel::setData(const QModelIndex &index, const QVariant &value
     return true;
 }
 
+int FacilityTableModel::cellEdited(QStringList &row, int column)
+{
+    if (column != NameColumn)
+        return column;
+    // A kind chosen offers its SS rate: the low end of its range, the cautious choice.
+    const std::optional<PercentRange> range =
+        ssRemovalRange(facilityKindNamed(row.at(NameColumn)).value_or(FacilityKind::Own));
+    while (row.size() <= SsRemovalColumn)
+        row.append(QString());
+    row[SsRemovalColumn] = range ? formatGeneral(range->low, m_separator) : QString();
+    return SsRemovalColumn;
+}
+
 void FacilityTableModel::addFacility()
 {
-    addRow({facilityKindInfos().constFirst().name});
+    QStringList row{facilityKindInfos().constFirst().name};
+    cellEdited(row, NameColumn);
+    addRow(row);
 }
 
 void FacilityTableModel::setFacilities(const QList<Facility> &facilities)
@@ -152,7 +177,7 @@ void FacilityTableModel::setFacilities(const QList<Facility> &facilities)
         const bool hoursShown = facility.permeability || facility.infiltrationHours != 2;
         row << text(facility.permeability) << text(facility.infiltrationArea)
             << (hoursShown ? text(facility.infiltrationHours) : QString()) << text(facility.releaseRate)
-            << text(facility.emptyingHours);
+            << text(facility.emptyingHours) << text(facility.ssRemoval);
         texts.append(row);
     }
     setRows(texts);
@@ -185,6 +210,9 @@ Facility FacilityTableModel::facilityAt(qsizetype i) const
     facility.infiltrationHours = optional(InfiltrationHoursColumn, ui::infiltrationHoursNotANumber).value_or(2);
     facility.releaseRate = optional(ReleaseRateColumn, ui::releaseRateNotANumber);
     facility.emptyingHours = optional(EmptyingHoursColumn, ui::emptyingHoursNotANumber);
+    facility.ssRemoval = optional(SsRemovalColumn, ui::ssNotANumber);
+    if (facility.ssRemoval && !(*facility.ssRemoval >= 0 && *facility.ssRemoval <= 100))
+        throw Error(ui::ssOutOfRange.arg(row.at(SsRemovalColumn)));
     checkFacility(facility);
     return facility;
 }

@@ -13,8 +13,10 @@ namespace pluvex {
 // The facilities of the storage-volume dialog as typed: the kind (or a name of the designer's
 // own), drainage zone, area in m² and effective depth in m or a volume in m³, the soil's
 // permeability K in m/s with the effective infiltration area As in m² and the time ts in h,
-// and a use or release rate in m³/d or an emptying time in h. The last columns show what the
-// row counts: its storage Vs, its infiltration Wp and the time it takes to empty.
+// and a use or release rate in m³/d or an emptying time in h, and its SS removal rate in %
+// (preset, when its kind is chosen, to the low end of the kind's range in 表4-1; the tooltip
+// shows the range). The last columns show what the row counts: its storage Vs, its infiltration Wp and the time it
+// takes to empty.
 class FacilityTableModel : public TextRowsModel
 {
     Q_OBJECT
@@ -31,6 +33,7 @@ public:
         InfiltrationHoursColumn,
         ReleaseRateColumn,
         EmptyingHoursColumn,
+        SsRemovalColumn,
         CountedColumn,
         InfiltrationColumn,
         EmptyingTimeColumn,
@@ -53,6 +56,9 @@ public:
     // The warnings of the rows that read (a storage not counted, K out of range, slow emptying),
     // each naming its row; rows that do not read are left to facilities().
     QStringList warnings() const;
+
+protected:
+    int cellEdited(QStringList &row, int column) override;
 
 private:
     // The row as a facility; throws Error, in the program's words, for an entry that does not

@@ -18,9 +18,9 @@ QString coefficientRangeText(double low, double high, QChar separator)
 
 SurfaceTableModel::SurfaceTableModel(QChar separator, QObject *parent)
     : TextRowsModel({volumeuitexts::nameHeader, volumeuitexts::areaHeader, volumeuitexts::coefficientHeader,
-                     volumeuitexts::zoneHeader},
-                    parent)
-    , m_separator(separator)
+                     volumeuitexts::zoneHeader, volumeuitexts::classHeader},
+                    parent),
+      m_separator(separator)
 {
 }
 
@@ -30,9 +30,24 @@ QVariant SurfaceTableModel::data(const QModelIndex &index, int role) const
         if (const SurfaceKind *kind = surfaceKindNamed(rows().at(index.row()).at(NameColumn)))
             return volumeuitexts::rangeHint.arg(coefficientRangeText(kind->low, kind->high, m_separator));
     }
+    if (index.isValid() && index.row() < rowCount() && index.column() == ClassColumn) {
+        const SurfaceKind *kind = surfaceKindNamed(rows().at(index.row()).at(NameColumn));
+        if (kind && (role == Qt::DisplayRole || role == Qt::EditRole))
+            return volumeuitexts::surfaceClassNames.value(int(kind->surfaceClass));
+        if (role == Qt::ToolTipRole)
+            return volumeuitexts::classHint;
+    }
     if (role == Qt::TextAlignmentRole && (index.column() == AreaColumn || index.column() == CoefficientColumn))
         return int(Qt::AlignRight | Qt::AlignVCenter);
     return TextRowsModel::data(index, role);
+}
+
+Qt::ItemFlags SurfaceTableModel::flags(const QModelIndex &index) const
+{
+    if (index.isValid() && index.row() < rowCount() && index.column() == ClassColumn &&
+        surfaceKindNamed(rows().at(index.row()).at(NameColumn)))
+        return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    return TextRowsModel::flags(index);
 }
 
 int SurfaceTableModel::cellEdited(QStringList &row, int column)
@@ -49,15 +64,17 @@ int SurfaceTableModel::cellEdited(QStringList &row, int column)
 void SurfaceTableModel::addSurface()
 {
     const SurfaceKind &kind = surfaceKinds().constFirst();
-    addRow({kind.name, QString(), formatGeneral(kind.preset(), m_separator), QString()});
+    addRow({kind.name, QString(), formatGeneral(kind.preset(), m_separator), QString(), QString()});
 }
 
 void SurfaceTableModel::setSurfaces(const QList<Surface> &surfaces)
 {
     QList<QStringList> texts;
     for (const Surface &surface : surfaces)
-        texts.append({surface.name, formatGeneral(surface.area, m_separator),
-                      formatGeneral(surface.coefficient, m_separator), surface.zone});
+        texts.append(
+            {surface.name, formatGeneral(surface.area, m_separator), formatGeneral(surface.coefficient, m_separator),
+             surface.zone,
+             surface.surfaceClass ? volumeuitexts::surfaceClassNames.value(int(*surface.surfaceClass)) : QString()});
     setRows(texts);
 }
 
@@ -73,11 +90,17 @@ QList<Surface> SurfaceTableModel::surfaces() const
                 throw Error(volumeuitexts::emptyArea);
             if (row.at(CoefficientColumn).isEmpty())
                 throw Error(volumeuitexts::emptyCoefficient);
-            const Surface surface{row.at(NameColumn),
-                                  typedQuantity(row.at(AreaColumn), m_separator, volumetexts::areaNotANumber),
-                                  typedQuantity(row.at(CoefficientColumn), m_separator,
-                                                volumetexts::coefficientNotANumber),
-                                  row.at(ZoneColumn)};
+            Surface surface{row.at(NameColumn),
+                            typedQuantity(row.at(AreaColumn), m_separator, volumetexts::areaNotANumber),
+                            typedQuantity(row.at(CoefficientColumn), m_separator, volumetexts::coefficientNotANumber),
+                            row.at(ZoneColumn)};
+            const QString typedClass = row.value(ClassColumn).trimmed();
+            if (!surfaceKindNamed(surface.name) && !typedClass.isEmpty()) {
+                const qsizetype index = volumeuitexts::surfaceClassNames.indexOf(typedClass);
+                if (index < 0)
+                    throw Error(volumeuitexts::unknownClass.arg(typedClass));
+                surface.surfaceClass = SurfaceClass(index);
+            }
             catchmentOf({surface});
             surfaces.append(surface);
         } catch (const Error &error) {

@@ -177,6 +177,46 @@ inline const QString nameHeader = QStringLiteral("下垫面");
 inline const QString areaHeader = QStringLiteral("面积(m²)");
 inline const QString coefficientHeader = QStringLiteral("雨量径流系数");
 inline const QString zoneHeader = QStringLiteral("汇水分区");
+inline const QString classHeader = QStringLiteral("类别");
+// The classes of surfaces for the 规划条件's rates, in the order of SurfaceClass.
+inline const QStringList surfaceClassNames{QStringLiteral("绿地"),     QStringLiteral("屋顶"),
+                                           QStringLiteral("绿色屋顶"), QStringLiteral("硬化地面"),
+                                           QStringLiteral("透水铺装"), QStringLiteral("其他")};
+inline const QString classHint =
+    QStringLiteral("自定义下垫面的类别，用于下沉式绿地率、透水铺装率和绿色屋顶率；《指南》表4-3的下垫面按其种类归类");
+inline const QString unknownClass = QStringLiteral("类别“%1”不是绿地、屋顶、绿色屋顶、硬化地面、透水铺装或其他");
+inline const QString indicatorsTab = QStringLiteral("规划条件指标");
+inline const QStringList targetLabels{QStringLiteral("年SS总量去除率目标(%)"), QStringLiteral("下沉式绿地率目标(%)"),
+                                      QStringLiteral("透水铺装率目标(%)"), QStringLiteral("绿色屋顶率目标(%)"),
+                                      QStringLiteral("单位面积控制容积目标(m³/hm²)")};
+inline const QStringList shortTargetLabels{QStringLiteral("年SS总量去除率"), QStringLiteral("下沉式绿地率"),
+                                           QStringLiteral("透水铺装率"), QStringLiteral("绿色屋顶率"),
+                                           QStringLiteral("单位面积控制容积(m³/hm²)")};
+inline const QString noTargetPlaceholder = QStringLiteral("规划条件未要求时留空");
+inline const QString targetNotANumber = QStringLiteral("%1“%2”不是数字");
+inline const QString targetOutOfRange = QStringLiteral("%1须为0到100之间的数（单位面积控制容积不小于0）：%2");
+inline const QString indicatorLine = QStringLiteral("%1：%2");
+inline const QString indicatorCell = QStringLiteral("%1 %2");
+inline const QString indicatorSeparator = QStringLiteral("；");
+inline const QString metMark = QStringLiteral("（达标）");
+inline const QString notMetMark = QStringLiteral("（未达标）");
+inline const QString listSeparator = QStringLiteral("、");
+inline const QString unclassifiedSurfaces = QStringLiteral("未指定类别的自定义下垫面不计入各比率：%1");
+inline const QString noIndicators = QStringLiteral("校核后在此列出各汇水分区和全场地的指标");
+inline const QString cityLabel = QStringLiteral("表F2-1城市：");
+inline const QString noCity = QStringLiteral("不用");
+inline const QString cityHint =
+    QStringLiteral("《指南》附录2表F2-1的31个城市的设计降雨量：没有载入日降雨资料时作为H的来源（只有60%、70%、75%、80%、85%），"
+                   "载入资料时在旁列出公布值以便对照");
+inline const QString publishedRainfall = QStringLiteral("表F2-1：%1 mm");
+inline const QString cityRainfall = QStringLiteral("%1 mm（表F2-1，%2）");
+inline const QString noCurveNorCity = QStringLiteral("还没有控制率曲线：请先载入数据并计算，或选择表F2-1中的城市");
+inline const QString ssRemovalHeader = QStringLiteral("SS去除率(%)");
+inline const QString ssRangeHint = QStringLiteral("《指南》表4-1：SS去除率%1%，预设取下限%2%（偏于安全）");
+inline const QString ssNoRangeHint =
+    QStringLiteral("《指南》表4-1没有这类设施的SS去除率：请填写，否则不计入平均去除率");
+inline const QString ssNotANumber = QStringLiteral("SS去除率“%1”不是数字");
+inline const QString ssOutOfRange = QStringLiteral("SS去除率须在0到100之间：%1");
 inline const QString facilityHeader = QStringLiteral("设施");
 inline const QString depthHeader = QStringLiteral("有效深度(m)");
 inline const QString volumeHeader = QStringLiteral("调蓄容积(m³)");
@@ -201,6 +241,7 @@ inline const QStringList facilityColumnHints{
     QStringLiteral("降雨过程中设施的渗透历时ts，一般可取2 h；空白时取2 h（《指南》第52页）"),
     QStringLiteral("蓄水设施每天回用或排放的水量，按此排空；与K、As和给定排空时间只填一种"),
     QStringLiteral("设施排空所需的时间；K、As，回用或排放水量，排空时间都不填的设施按一天内排空（与控制率曲线的假定相同）"),
+    QStringLiteral("设施对SS的去除率，用于年SS总量去除率；选择类型时预设为《指南》表4-1所列范围的下限"),
     QStringLiteral("计入总调蓄容积的有效调蓄容积Vs"),
     QStringLiteral("降雨过程中的渗透量Wp = K·J·As·ts，计入总调蓄容积"),
     QStringLiteral("计入的调蓄容积排空所需的时间：渗透设施Vs / (K·As)，蓄水设施Vs / 回用或排放水量，或给定值"),

@@ -5,8 +5,6 @@
 #include "uitexts.h"
 #include "volumedialog.h"
 
-#include "core/error.h"
-
 #include <QFileInfo>
 
 #include <algorithm>
@@ -29,15 +27,17 @@ VolumeCommand::VolumeCommand(QWidget *window, const RainfallDocument &document, 
 
 void VolumeCommand::open(std::optional<double> proposedRate)
 {
-    if (!m_document.isComplete())
-        throw Error(volumeuitexts::noCurve);
     if (!m_dialog) {
         const QString &dataFile = m_document.dataFile();
         m_dialog = new VolumeDialog(m_window, dataFile.isEmpty() ? QString() : QFileInfo(dataFile).absolutePath(),
                                     m_document.separator());
         m_dialog->openLastProject();
     }
-    m_dialog->setCurve(curve(), basis(), bandSource(), record());
+    // Without a curve the dialog still opens: a city of the guideline's table may stand in.
+    if (m_document.isComplete())
+        m_dialog->setCurve(curve(), basis(), bandSource(), record());
+    else
+        m_dialog->setCurve({}, {}, std::nullopt, {});
     m_dialog->proposeTargetRate(std::clamp(proposedRate.value_or(85), 0.0, 100.0));
     m_dialog->show();
     m_dialog->raise();

@@ -30,7 +30,8 @@ public:
     VolumeCommand(QWidget *window, const RainfallDocument &document, const OriginLine &origin);
 
     // Shows the dialog (made on first use, with the project last worked on). `proposedRate`
-    // becomes the target of a project without one, else 85 %. Throws Error without a curve.
+    // becomes the target of a project without one, else 85 %. Without a curve it opens on
+    // none, for a city of the guideline's table to stand in.
     void open(std::optional<double> proposedRate);
 
     VolumeDialog *dialog() const { return m_dialog; }

@@ -5,6 +5,7 @@
 #include "facilitytablesetup.h"
 #include "facilitytablemodel.h"
 #include "namechoicedelegate.h"
+#include "plantargetspanel.h"
 #include "projectinfoform.h"
 #include "surfacetablemodel.h"
 #include "textrowspage.h"
@@ -15,6 +16,7 @@
 #include "volumesheetsaving.h"
 #include "volumestyles.h"
 
+#include "core/citydesignrainfall.h"
 #include "core/dailycheck.h"
 #include "core/error.h"
 #include "core/numbers.h"
@@ -24,6 +26,7 @@
 #include "core/volumeproject.h"
 
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -46,6 +49,7 @@ VolumeDialog::VolumeDialog(QWidget *parent, const QString &folder, QChar separat
                                       [this](const VolumeProject &project) { showProject(project); }})),
       m_surfaces(new SurfaceTableModel(m_separator, this)), m_facilities(new FacilityTableModel(m_separator, this)),
       m_info(new ProjectInfoForm(this)), m_target(new QLineEdit(this)), m_rainfall(new QLabel(ui::none, this)),
+      m_city(new QComboBox(this)), m_published(new QLabel(this)), m_targets(new PlanTargetsPanel(m_separator, this)),
       m_results(new VolumeResultPanel(m_separator, this)), m_daily(new DailyCheckPanel(m_separator, this)),
       m_message(new QLabel(this)), m_warning(new QLabel(this))
 {
@@ -74,7 +78,7 @@ VolumeDialog::VolumeDialog(QWidget *parent, const QString &folder, QChar separat
     command(ui::saveProjectAs, "ButtonSaveProjectAs", [this] { m_files->saveAs(); });
     commands->addStretch();
     command(ui::saveSheet, "ButtonSaveSheet", [this] {
-        saveVolumeSheetAs(*m_chooser, currentProject(), m_curve, m_basis, m_band, m_record, m_files->path());
+        saveVolumeSheetAs(*m_chooser, currentProject(), sheetCurve(), sheetBasis(), m_band, m_record, m_files->path());
     });
 
     auto *target = new QGroupBox(ui::targetGroup, this);
@@ -83,7 +87,16 @@ VolumeDialog::VolumeDialog(QWidget *parent, const QString &folder, QChar separat
     targetForm->addWidget(m_target);
     targetForm->addSpacing(16);
     targetForm->addWidget(new QLabel(ui::designRainfall, target));
-    targetForm->addWidget(m_rainfall, 1);
+    targetForm->addWidget(m_rainfall);
+    targetForm->addWidget(m_published, 1);
+    targetForm->addWidget(new QLabel(ui::cityLabel, target));
+    targetForm->addWidget(m_city);
+    m_city->setObjectName(QStringLiteral("ComboCity"));
+    m_city->setToolTip(ui::cityHint);
+    m_city->addItem(ui::noCity);
+    for (const CityDesignRainfall &city : cityDesignRainfalls())
+        m_city->addItem(city.city);
+    m_published->setObjectName(QStringLiteral("LabelPublished"));
 
     auto *surfacePage = new TextRowsPage(m_surfaces, "GridSurfaces", "ButtonAddSurface", "ButtonRemoveSurface",
                                          [this] { m_surfaces->addSurface(); }, SurfaceTableModel::AreaColumn, this);
@@ -96,6 +109,12 @@ VolumeDialog::VolumeDialog(QWidget *parent, const QString &folder, QChar separat
     surfaceTable->setColumnWidth(SurfaceTableModel::AreaColumn, 100);
     surfaceTable->setColumnWidth(SurfaceTableModel::CoefficientColumn, 90);
     surfaceTable->setColumnWidth(SurfaceTableModel::ZoneColumn, 80);
+    surfaceTable->setColumnWidth(SurfaceTableModel::ClassColumn, 80);
+    QList<NameChoiceDelegate::Choice> classes;
+    for (const QString &name : ui::surfaceClassNames)
+        classes.append({name, name});
+    surfaceTable->setItemDelegateForColumn(SurfaceTableModel::ClassColumn,
+                                           new NameChoiceDelegate(classes, surfaceTable));
 
     auto *facilityPage = new TextRowsPage(m_facilities, "GridFacilities", "ButtonAddFacility", "ButtonRemoveFacility",
                                           [this] { m_facilities->addFacility(); }, FacilityTableModel::ZoneColumn, this);
@@ -106,6 +125,7 @@ VolumeDialog::VolumeDialog(QWidget *parent, const QString &folder, QChar separat
     tabs->addTab(surfacePage, ui::surfacesTab);
     tabs->addTab(facilityPage, ui::facilitiesTab);
     tabs->addTab(m_daily, ui::dailyCheckTab);
+    tabs->addTab(m_targets, ui::indicatorsTab);
     tabs->addTab(m_info, ui::projectTab);
 
     auto *box = new QDialogButtonBox(this);
@@ -132,6 +152,8 @@ VolumeDialog::VolumeDialog(QWidget *parent, const QString &folder, QChar separat
     connect(m_target, &QLineEdit::textEdited, this, changed);
     connect(m_results, &VolumeResultPanel::storageEdited, this, changed);
     connect(m_info, &ProjectInfoForm::edited, m_files, &VolumeProjectFiles::markModified);
+    connect(m_targets, &PlanTargetsPanel::edited, this, changed);
+    connect(m_city, &QComboBox::activated, this, changed);
     for (QAbstractItemModel *model : std::initializer_list<QAbstractItemModel *>{m_surfaces, m_facilities}) {
         connect(model, &QAbstractItemModel::dataChanged, this, changed);
         connect(model, &QAbstractItemModel::rowsInserted, this, changed);
@@ -181,9 +203,30 @@ void VolumeDialog::updateTitle()
     setWindowTitle((m_files->isModified() ? ui::modifiedTitle : ui::namedTitle).arg(m_files->name()));
 }
 
+const CityDesignRainfall *VolumeDialog::chosenCity() const
+{
+    return m_city->currentIndex() > 0 ? cityNamed(m_city->currentText()) : nullptr;
+}
+
+std::vector<RatePoint> VolumeDialog::sheetCurve() const
+{
+    const CityDesignRainfall *city = chosenCity();
+    return m_curve.empty() && city ? cityCurve(*city) : m_curve;
+}
+
+RainfallBasis VolumeDialog::sheetBasis() const
+{
+    RainfallBasis basis = m_curve.empty() ? RainfallBasis() : m_basis;
+    if (const CityDesignRainfall *city = chosenCity())
+        basis.city = *city;
+    return basis;
+}
+
 void VolumeDialog::recalculate()
 {
     m_rainfall->setText(ui::none);
+    m_published->clear();
+    m_targets->clear();
     m_results->clear(m_facilities->rowCount() > 0);
     m_warning->setText((m_surfaces->coefficientWarnings() + m_facilities->warnings()).join(QLatin1Char('\n')));
     m_daily->clear(ui::noDailyCheck);
@@ -192,14 +235,23 @@ void VolumeDialog::recalculate()
     QString message;
     QString style = volumestyles::error;
     try {
-        if (m_curve.empty())
-            throw Error(ui::noCurve);
+        const CityDesignRainfall *city = chosenCity();
+        const std::vector<RatePoint> curve = sheetCurve();
+        if (curve.empty())
+            throw Error(ui::noCurveNorCity);
         if (m_target->text().trimmed().isEmpty())
             throw Error(ui::emptyTarget);
         const double rate = readOffInput(m_target->text(), ReadOffKind::DesignRainfall, m_separator);
-        m_rainfall->setText(
-            ui::millimetres.arg(formatFixed(roundedUp(readOff(m_curve, ReadOffKind::DesignRainfall, rate), 2), 2,
-                                            m_separator)));
+        if (city && m_curve.empty())
+            checkCityTableRate(rate);
+        const QString rainfall =
+            formatFixed(roundedUp(readOff(curve, ReadOffKind::DesignRainfall, rate), 2), 2, m_separator);
+        m_rainfall->setText(city && m_curve.empty() ? ui::cityRainfall.arg(rainfall, city->city)
+                                                    : ui::millimetres.arg(rainfall));
+        if (const std::optional<double> published = city ? cityDesignRainfall(*city, rate) : std::nullopt;
+            published && !m_curve.empty())
+            m_published->setText(ui::publishedRainfall.arg(formatFixed(*published, 2, m_separator)));
+        const PlanTargets targets = m_targets->targets();
         const QList<Surface> surfaces = m_surfaces->surfaces();
         if (surfaces.isEmpty()) {
             message = ui::hint;
@@ -211,9 +263,11 @@ void VolumeDialog::recalculate()
                 throw Error(ui::noVolumeForZeroCoefficient);
             const QList<Facility> facilities = m_facilities->facilities();
             const std::optional<double> storage = m_results->typedStorage();
-            const PlanChecks checks = checkPlan(m_curve, rate, surfaces, facilities, storage);
+            const PlanChecks checks = checkPlan(curve, rate, surfaces, facilities, storage);
             m_results->showChecks(checks);
-            simulate(checks, facilities, storage);
+            const std::optional<PlanSimulation> simulation = simulate(checks, facilities, storage);
+            m_targets->showIndicators(planIndicators(surfaces, facilities, checks, simulation ? &*simulation : nullptr),
+                                      targets);
         }
     } catch (const Error &error) {
         message = error.message();
@@ -222,13 +276,15 @@ void VolumeDialog::recalculate()
     m_message->setStyleSheet(style);
 }
 
-void VolumeDialog::simulate(const PlanChecks &checks, const QList<Facility> &facilities, std::optional<double> storage)
+std::optional<PlanSimulation> VolumeDialog::simulate(const PlanChecks &checks, const QList<Facility> &facilities,
+                                                     std::optional<double> storage)
 {
-    if (!checks.checked() || m_record.depths.empty())
-        return;
-    const PlanSimulation simulation = simulatePlan(m_record, checks, facilities, storage);
+    if (!checks.checked() || m_record.depths.empty() || m_curve.empty())
+        return std::nullopt;
+    PlanSimulation simulation = simulatePlan(m_record, checks, facilities, storage);
     m_results->showSimulation(simulation);
     m_daily->showSimulation(checks, simulation, m_record.dated);
+    return simulation;
 }
 
 void VolumeDialog::saveCaptureCurves()
@@ -260,6 +316,9 @@ VolumeProject VolumeDialog::currentProject() const
     project.surfaces = m_surfaces->surfaces();
     project.facilities = m_facilities->facilities();
     project.providedVolume = m_results->typedStorage();
+    project.targets = m_targets->targets();
+    if (const CityDesignRainfall *city = chosenCity())
+        project.city = city->city;
     return project;
 }
 
@@ -270,6 +329,8 @@ void VolumeDialog::showProject(const VolumeProject &project)
     m_surfaces->setSurfaces(project.surfaces);
     m_facilities->setFacilities(project.facilities);
     m_results->setStorageText(project.providedVolume ? formatGeneral(*project.providedVolume, m_separator) : QString());
+    m_targets->setTargets(project.targets);
+    m_city->setCurrentIndex(std::max(0, m_city->findText(project.city)));
     recalculate();
 }
 

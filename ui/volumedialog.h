@@ -13,6 +13,7 @@
 #include <optional>
 #include <vector>
 
+class QComboBox;
 class QLabel;
 class QLineEdit;
 
@@ -20,6 +21,7 @@ namespace pluvex {
 
 class DailyCheckPanel;
 class FacilityTableModel;
+class PlanTargetsPanel;
 class ProjectInfoForm;
 class SurfaceTableModel;
 class VolumeFileChooser;
@@ -30,7 +32,9 @@ struct VolumeProject;
 // 调蓄容积计算: a volume-method project on the current curve. The storage its target rate needs
 // (V = 10·H·φ·F) from the surfaces, zone by zone and for the site, and the check of the
 // facilities' storage against it, by the volume method and day by day over the record, with
-// the capture curves by emptying time. The numbers follow every keystroke; a wrong entry is
+// the capture curves by emptying time; the 规划条件's other rates against their targets. A city
+// of the guideline's table (表F2-1) is the source of H without a curve, and shows its published
+// value beside the curve's with one. The numbers follow every keystroke; a wrong entry is
 // named instead of a result, a coefficient outside its kind's range, a permeability out of
 // range, a slow emptying and a facility that does not count are warned of. The project is kept
 // in a project file, remembered between runs; closing or replacing it with unsaved changes
@@ -68,9 +72,16 @@ protected:
 private:
     void recalculate();
     // Checks the plan day by day, when it has storage.
-    void simulate(const PlanChecks &checks, const QList<Facility> &facilities, std::optional<double> storage);
+    std::optional<PlanSimulation> simulate(const PlanChecks &checks, const QList<Facility> &facilities,
+                                           std::optional<double> storage);
     void saveCaptureCurves();
     void updateTitle();
+    // The city of the guideline's table chosen, if one is.
+    const CityDesignRainfall *chosenCity() const;
+    // The curve the plan is read on: the loaded one, else the chosen city's table; and where
+    // its rainfall comes from.
+    std::vector<RatePoint> sheetCurve() const;
+    RainfallBasis sheetBasis() const;
     // The target rate as typed, none when it is empty or does not read.
     std::optional<double> typedTargetRate() const;
     // The project as typed. Throws Error for an entry that does not read.
@@ -90,6 +101,9 @@ private:
     ProjectInfoForm *m_info;
     QLineEdit *m_target;
     QLabel *m_rainfall;
+    QComboBox *m_city;
+    QLabel *m_published;
+    PlanTargetsPanel *m_targets;
     VolumeResultPanel *m_results;
     DailyCheckPanel *m_daily;
     QLabel *m_message;

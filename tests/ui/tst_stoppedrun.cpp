@@ -142,10 +142,11 @@ private slots:
         for (const char *button : {"ButtonOutputAllData", "ButtonOutputStandData"})
             QCOMPARE(child<QPushButton>(window, button)->isEnabled(), completedBefore);
         if (!completedBefore) {
-            QString error;
-            onErrorBox(&error);
             child<QAction>(window, "MenuVolume")->trigger();
-            QCOMPARE(error, QString("还没有控制率曲线：请先载入数据并计算"));
+            auto *volume = child<QWidget>(window, "FormVolume");
+            QCOMPARE(child<QLabel>(*volume, "LabelMessage")->text(),
+                     QString("还没有控制率曲线：请先载入数据并计算，或选择表F2-1中的城市"));
+            volume->close();
             return;
         }
         QCOMPARE(readOff(window, "85"), answer);

@@ -170,14 +170,71 @@ private Q_SLOTS:
 
     void init() { forgetSettings(); }
 
-    void noCurveYet()
+    // Without a curve the dialog opens and says what it needs; a city of 表F2-1 stands in (北京:
+    // 85 % 33.6 mm, 75 % 22.8 mm, only the table's five rates). Each facility shows its kind's SS
+    // range and takes its low end; a surface of one's own kind is given its class; the targets
+    // are checked in the 规划条件指标 page. The project keeps them all.
+    void cityWithoutCurveAndIndicators()
     {
         TestWindow window(progress);
         QVERIFY(showAndWait(window));
-        QString error;
-        onErrorBox(&error);
         child<QAction>(window, "MenuVolume")->trigger();
-        QCOMPARE(error, QString("还没有控制率曲线：请先载入数据并计算"));
+        auto *dialog = qobject_cast<VolumeDialog *>(child<QWidget>(window, "FormVolume"));
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        QCOMPARE(labelText(*dialog, "LabelMessage"),
+                 QString("还没有控制率曲线：请先载入数据并计算，或选择表F2-1中的城市"));
+
+        auto *city = child<QComboBox>(*dialog, "ComboCity");
+        city->setCurrentIndex(city->findText("北京"));
+        Q_EMIT city->activated(city->currentIndex());
+        QCOMPARE(labelText(*dialog, "LabelRainfall"), local("33.60 mm（表F2-1，北京）"));
+        auto *target = child<QLineEdit>(*dialog, "EditTargetRate");
+        typeField(target, "77");
+        QCOMPARE(labelText(*dialog, "LabelMessage"),
+                 QString("表F2-1只有年径流总量控制率60%、70%、75%、80%、85%的设计降雨量，没有77%"));
+        typeField(target, "75");
+        QCOMPARE(labelText(*dialog, "LabelRainfall"), local("22.80 mm（表F2-1，北京）"));
+
+        // 绿地 1000 m² and a roof garden of 200 m², its class 绿色屋顶; a 蓄水池 of 50 m³.
+        dialog->surfaces()->setSurfaces({{"绿地", 1000, 0.15}, {"屋顶花园", 200, 0.3}});
+        SurfaceTableModel *surfaces = dialog->surfaces();
+        QVERIFY(!(surfaces->flags(surfaces->index(0, SurfaceTableModel::ClassColumn)) & Qt::ItemIsEditable));
+        QCOMPARE(surfaces->index(0, SurfaceTableModel::ClassColumn).data().toString(), QString("绿地"));
+        QVERIFY(surfaces->setData(surfaces->index(1, SurfaceTableModel::ClassColumn), "绿色屋顶"));
+        FacilityTableModel *facilities = dialog->facilities();
+        child<QPushButton>(*dialog, "ButtonAddFacility")->click();
+        const QModelIndex ss = facilities->index(0, FacilityTableModel::SsRemovalColumn);
+        // The first kind, 下沉式绿地, has no value in 表4-1: the rate is asked for.
+        QCOMPARE(ss.data().toString(), QString());
+        QVERIFY(ss.data(Qt::ToolTipRole).toString().contains("请填写"));
+        QVERIFY(facilities->setData(facilities->index(0, FacilityTableModel::NameColumn), "蓄水池"));
+        QCOMPARE(ss.data().toString(), QString("80"));
+        QCOMPARE(ss.data(Qt::ToolTipRole).toString(),
+                 QString("《指南》表4-1：SS去除率80～90%，预设取下限80%（偏于安全）"));
+        QVERIFY(facilities->setData(facilities->index(0, FacilityTableModel::VolumeColumn), "50"));
+
+        // V = 22.80 × 0.175 × 1200 / 1000 = 4.79 m³, well held by 50 m³: 85 % (the table's top)
+        // × 80 % = 68 %. 绿色屋顶率 = 200 / 200 = 100 %; 50 m³ on 0.12 hm² = 416.67 m³/hm².
+        child<QTabWidget>(*dialog, "TabsVolume")->setCurrentIndex(3);
+        typeField(child<QLineEdit>(*dialog, "EditTargetSs"), "70");
+        typeField(child<QLineEdit>(*dialog, "EditTargetGreenRoof"), "30");
+        const QString rates = labelText(*dialog, "LabelIndicators");
+        QVERIFY2(rates.contains("年SS总量去除率 " + local("68.00") + "%（未达标）"), qPrintable(rates));
+        QVERIFY2(rates.contains("绿色屋顶率 " + local("100.00") + "%（达标）"), qPrintable(rates));
+        QVERIFY2(rates.contains("单位面积控制容积(m³/hm²) " + local("416.67")), qPrintable(rates));
+        QVERIFY2(rates.contains("下沉式绿地率 " + local("0.00") + "%"), qPrintable(rates));
+
+        // The project file keeps the class, the rate, the targets and the city.
+        const QString path = dir.filePath("city.json");
+        onNextModal([&](QWidget *chooser) { acceptFile(chooser, path); });
+        child<QPushButton>(*dialog, "ButtonSaveProjectAs")->click();
+        const VolumeProject saved = readVolumeProjectFile(path);
+        QCOMPARE(saved.city, QString("北京"));
+        QCOMPARE(saved.targets.ssRemoval, std::optional<double>(70));
+        QCOMPARE(saved.targets.greenRoof, std::optional<double>(30));
+        QCOMPARE(saved.surfaces.at(1).surfaceClass, std::optional<SurfaceClass>(SurfaceClass::GreenRoof));
+        QCOMPARE(saved.facilities.at(0).ssRemoval, std::optional<double>(80));
+        dialog->close();
     }
 
     // F6 opens it beside the window, not modal, at the read-off bar's rate as the bar reads it;
