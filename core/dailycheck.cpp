@@ -217,13 +217,13 @@ PlanSimulation simulatePlan(const DailyRecord &record, const PlanChecks &checks,
     }
     Run site{std::vector<double>(record.years.size()), std::vector<double>(record.years.size())};
     std::optional<double> needed = 0.0;
-    for (const ZoneCheck &check : checks.zones) {
-        QList<Facility> served;
-        for (const Facility &facility : facilities) {
-            if (facility.zone == check.zone)
-                served.append(facility);
-        }
-        simulation.zones.push_back(simulateZone(record, check, storesOf(served), simulation.target, result));
+    QStringList zones;
+    for (const ZoneCheck &check : checks.zones)
+        zones.append(check.zone);
+    const ZoneItems items = itemsByZone(zones, {}, facilities);
+    for (std::size_t z = 0; z < checks.zones.size(); ++z) {
+        const ZoneCheck &check = checks.zones[z];
+        simulation.zones.push_back(simulateZone(record, check, storesOf(items.facilities[z]), simulation.target, result));
         for (std::size_t y = 0; y < record.years.size(); ++y) {
             site.runoff[y] += result.runoff[y];
             site.controlled[y] += result.controlled[y];

@@ -22,6 +22,9 @@ struct Digits
     int exponent = 0;
 };
 
+constexpr double powersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                  1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
 Digits significantDigits(double magnitude)
 {
     char buffer[64];
@@ -199,6 +202,11 @@ QString notANumberMessage(QStringView text, qsizetype sourceLine, qsizetype coun
     return message;
 }
 
+double powerOfTen(int exponent)
+{
+    return powersOfTen[exponent];
+}
+
 namespace {
 
 // The digits of N = |value| x 10^decimals, rounded: the 15 significant digits shifted by
@@ -208,6 +216,13 @@ std::string roundedDigits(double value, int decimals)
 {
     if (value == 0 || !std::isfinite(value))
         return "0";
+    // Scaled digits that lie clear of a half, by far more than rounding to 15 significant
+    // digits can move them, round as the scaled value does.
+    if (decimals >= 0 && decimals <= 15) {
+        const double scaled = std::fabs(value) * powersOfTen[decimals];
+        if (scaled < 1e11 && std::fabs(scaled - std::floor(scaled) - 0.5) > 1e-3)
+            return std::to_string(quint64(std::floor(scaled + 0.5)));
+    }
     std::string n = "0";
     const Digits d = significantDigits(std::fabs(value));
     const int shift = d.exponent - 14 + decimals;

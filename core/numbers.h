@@ -33,6 +33,9 @@ QString notANumberMessage(QStringView text, qsizetype sourceLine = 0, qsizetype 
 // decimal form, then round it half away from zero to the places shown. A negative value
 // that rounds to zero is written without a minus sign.
 
+// 10 to the power `exponent`, exactly, for 0 to 15.
+double powerOfTen(int exponent);
+
 // Fixed-point text with exactly `decimals` decimals and at least one integer digit
 // ("0.00", "%f", "%.2f").
 QString formatFixed(double value, int decimals, QChar separator);

@@ -2,6 +2,8 @@
 
 #include "volumemethod.h"
 
+#include <numeric>
+
 namespace pluvex {
 
 namespace {
@@ -35,14 +37,13 @@ std::optional<double> broadSunkenArea(const Facility &facility)
     return facility.area;
 }
 
-SsRemoval ssRemovalOf(const QList<Facility> &facilities, const QString &zone, bool everyZone)
+// `planIndex`: each facility's index in the plan's facilities.
+SsRemoval ssRemovalOf(const QList<Facility> &facilities, const std::vector<qsizetype> &planIndex)
 {
     SsRemoval ss;
     double weighted = 0;
     for (qsizetype i = 0; i < facilities.size(); ++i) {
         const Facility &facility = facilities.at(i);
-        if (!everyZone && facility.zone != zone)
-            continue;
         const double controlled = facility.countedVolume() + facility.infiltrationVolume();
         if (controlled <= 0)
             continue;
@@ -51,7 +52,7 @@ SsRemoval ssRemovalOf(const QList<Facility> &facilities, const QString &zone, bo
             ss.withoutRate.append(facility.name);
             continue;
         }
-        ss.terms.push_back({i, *rate, controlled});
+        ss.terms.push_back({planIndex[std::size_t(i)], *rate, controlled});
         ss.weightedVolume += controlled;
         weighted += controlled * *rate;
     }
@@ -69,13 +70,10 @@ std::optional<double> annualRemoval(std::optional<double> rate, std::optional<do
     return shownValue(shownValue(*rate, 2) * *averageRemoval / 100, 2);
 }
 
-PlanAreas planAreasOf(const QList<Surface> &surfaces, const QList<Facility> &facilities, const QString &zone,
-                      bool everyZone)
+PlanAreas planAreasOf(const QList<Surface> &surfaces, const QList<Facility> &facilities)
 {
     PlanAreas areas;
     for (const Surface &surface : surfaces) {
-        if (!everyZone && surface.zone != zone)
-            continue;
         areas.catchment += surface.area;
         const std::optional<SurfaceClass> surfaceClass = surfaceClassOf(surface);
         if (!surfaceClass)
@@ -103,8 +101,6 @@ PlanAreas planAreasOf(const QList<Surface> &surfaces, const QList<Facility> &fac
         }
     }
     for (const Facility &facility : facilities) {
-        if (!everyZone && facility.zone != zone)
-            continue;
         areas.controlVolume += facility.countedVolume() + facility.infiltrationVolume();
         if (!isBroadSunkenKind(facility.kind))
             continue;
@@ -117,11 +113,12 @@ PlanAreas planAreasOf(const QList<Surface> &surfaces, const QList<Facility> &fac
     return areas;
 }
 
-ZoneIndicators zoneIndicators(const QList<Surface> &surfaces, const QList<Facility> &facilities, const QString &zone,
-                              bool everyZone, const ZoneCheck &check, const ZoneSimulation *simulated)
+// The figures of a zone, or of the site, from its own surfaces and facilities.
+ZoneIndicators zoneIndicators(const QList<Surface> &surfaces, const QList<Facility> &facilities,
+                              const std::vector<qsizetype> &planIndex, const QString &zone, const ZoneCheck &check,
+                              const ZoneSimulation *simulated)
 {
-    ZoneIndicators indicators{zone, ssRemovalOf(facilities, zone, everyZone),
-                              planAreasOf(surfaces, facilities, zone, everyZone), {}};
+    ZoneIndicators indicators{zone, ssRemovalOf(facilities, planIndex), planAreasOf(surfaces, facilities), {}};
     indicators.rates = planRates(indicators.areas);
     if (check.achieved)
         indicators.ss.volumeMethod = annualRemoval(check.achieved->rate, indicators.ss.averageRemoval);
@@ -225,13 +222,21 @@ PlanIndicators planIndicators(const QList<Surface> &surfaces, const QList<Facili
         if (!surfaceClassOf(surface))
             indicators.unclassifiedSurfaces.append(surface.name);
     }
+    QStringList zones;
+    for (const ZoneCheck &check : checks.zones)
+        zones.append(check.zone);
+    // Each zone's own entries, found in one pass: every one of them counts for its zone.
+    const ZoneItems items = itemsByZone(zones, surfaces, facilities);
     for (std::size_t i = 0; i < checks.zones.size(); ++i) {
         const ZoneCheck &check = checks.zones[i];
         const ZoneSimulation *simulated =
             simulation && i < simulation->zones.size() ? &simulation->zones[i] : nullptr;
-        indicators.zones.push_back(zoneIndicators(surfaces, facilities, check.zone, false, check, simulated));
+        indicators.zones.push_back(
+            zoneIndicators(items.surfaces[i], items.facilities[i], items.facilityIndices[i], check.zone, check, simulated));
     }
-    indicators.site = zoneIndicators(surfaces, facilities, QString(), true, checks.site,
+    std::vector<qsizetype> every(std::size_t(facilities.size()));
+    std::iota(every.begin(), every.end(), qsizetype(0));
+    indicators.site = zoneIndicators(surfaces, facilities, every, QString(), checks.site,
                                      simulation ? &simulation->site : nullptr);
     if (!indicators.zones.empty()) {
         // The guideline's site figure weights the zones' figures by their annual runoff (p.12).

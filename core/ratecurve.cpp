@@ -102,16 +102,23 @@ std::vector<RatePoint> rateCurve(const CalculationResult &result)
 // Below the curve's first point every day is held in full, so the curve is the straight line
 // through the origin and that point: rate = H · n / total. A read-off there never goes negative.
 template<typename Key, typename Value>
-std::optional<double> readOffLine(const std::vector<RatePoint> &curve, double at, Key key, Value value)
+std::optional<double> readOffLine(const std::vector<RatePoint> &curve, double at, Key key, Value value, bool rising)
 {
     if (!curve.empty() && at < key(curve.front()) && key(curve.front()) > 0)
         return value(curve.front()) * (at / key(curve.front()));
-    return onCurveLine(curve, at, key, value);
+    return onCurveLine(curve, at, key, value, rising);
 }
 
-std::optional<double> designRainfallAt(const std::vector<RatePoint> &curve, double rate)
+bool curveRises(const std::vector<RatePoint> &curve)
 {
-    return readOffLine(curve, rate, rateOf, rainfallOf);
+    return std::adjacent_find(curve.begin(), curve.end(), [](const RatePoint &a, const RatePoint &b) {
+               return !(a.rainfall <= b.rainfall && a.rate <= b.rate);
+           }) == curve.end();
+}
+
+std::optional<double> designRainfallAt(const std::vector<RatePoint> &curve, double rate, bool rising)
+{
+    return readOffLine(curve, rate, rateOf, rainfallOf, rising);
 }
 
 std::array<std::optional<double>, standardRateCount> standardRainfalls(const std::vector<RatePoint> &curve)
@@ -126,9 +133,9 @@ std::array<std::optional<double>, standardRateCount> standardRainfalls(const std
     return rainfalls;
 }
 
-std::optional<double> controlRateAt(const std::vector<RatePoint> &curve, double rainfall)
+std::optional<double> controlRateAt(const std::vector<RatePoint> &curve, double rainfall, bool rising)
 {
-    const std::optional<double> rate = readOffLine(curve, rainfall, rainfallOf, rateOf);
+    const std::optional<double> rate = readOffLine(curve, rainfall, rainfallOf, rateOf, rising);
     if (!rate)
         return std::nullopt;
     return std::clamp(*rate, 0.0, 100.0);
@@ -149,10 +156,10 @@ double readOffInput(QStringView text, ReadOffKind kind, QChar separator)
     return *value;
 }
 
-double readOff(const std::vector<RatePoint> &curve, ReadOffKind kind, double input)
+double readOff(const std::vector<RatePoint> &curve, ReadOffKind kind, double input, bool rising)
 {
-    const std::optional<double> result =
-        kind == ReadOffKind::DesignRainfall ? designRainfallAt(curve, input) : controlRateAt(curve, input);
+    const std::optional<double> result = kind == ReadOffKind::DesignRainfall ? designRainfallAt(curve, input, rising)
+                                                                               : controlRateAt(curve, input, rising);
     if (!result)
         throw Error(QStringLiteral("曲线上没有两个不同的点，无法读取"));
     return *result;

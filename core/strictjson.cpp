@@ -4,8 +4,9 @@
 #include "messagequote.h"
 #include "volumetexts.h"
 
-#include <QJsonArray>
-#include <QJsonObject>
+#include <QJsonDocument>
+#include <QSet>
+#include <QVarLengthArray>
 
 #include <cctype>
 #include <cmath>
@@ -49,7 +50,8 @@ class StrictJsonParser
 public:
     StrictJsonParser(QByteArrayView text, const QString &fileName) : m_text(text), m_fileName(fileName) {}
 
-    QJsonValue document()
+    // Checks the whole text; throws at the first fault.
+    void check()
     {
         for (qsizetype i = 0; i < m_text.size();) {
             const qsizetype length = utf8SequenceLength(m_text, i);
@@ -57,11 +59,13 @@ public:
                 fail(i, volumetexts::jsonNotUtf8);
             i += length;
         }
-        const QJsonValue root = value(0);
+        skipBlanks();
+        if (peek() != '{' && peek() != '[')
+            fail(m_at, m_at >= m_text.size() ? volumetexts::jsonEnd : volumetexts::jsonSyntax);
+        value(0);
         skipBlanks();
         if (m_at < m_text.size())
             fail(m_at, volumetexts::jsonSyntax);
-        return root;
     }
 
 private:
@@ -104,7 +108,7 @@ private:
             fail(m_at, volumetexts::jsonSyntax);
     }
 
-    QJsonValue value(int depth)
+    void value(int depth)
     {
         skipBlanks();
         if (m_at >= m_text.size())
@@ -115,16 +119,14 @@ private:
         case '[':
             return array(depth + 1);
         case '"':
-            return string();
+            string(nullptr);
+            return;
         case 't':
-            expectWord("true");
-            return true;
+            return expectWord("true");
         case 'f':
-            expectWord("false");
-            return false;
+            return expectWord("false");
         case 'n':
-            expectWord("null");
-            return QJsonValue::Null;
+            return expectWord("null");
         default:
             return number();
         }
@@ -136,29 +138,40 @@ private:
             fail(m_at, volumetexts::jsonTooDeep.arg(MaxJsonDepth));
     }
 
-    QJsonValue object(int depth)
+    void object(int depth)
     {
         enter(depth);
         ++m_at;
-        QJsonObject object;
+        // The keys so far: a few compared in turn, many in a set.
+        QVarLengthArray<QString, 16> keys;
+        QSet<QString> manyKeys;
         skipBlanks();
         if (peek() == '}') {
             ++m_at;
-            return object;
+            return;
         }
         for (;;) {
             skipBlanks();
             if (peek() != '"')
                 fail(m_at, m_at >= m_text.size() ? volumetexts::jsonEnd : volumetexts::jsonSyntax);
             const qsizetype keyAt = m_at;
-            const QString key = string();
-            if (object.contains(key))
+            QString key;
+            string(&key);
+            const bool seen = manyKeys.isEmpty() ? keys.contains(key) : manyKeys.contains(key);
+            if (seen)
                 fail(keyAt, volumetexts::jsonDuplicateKey.arg(messageQuote(key)));
+            if (keys.size() < 16) {
+                keys.append(key);
+            } else {
+                if (manyKeys.isEmpty())
+                    manyKeys = QSet<QString>(keys.begin(), keys.end());
+                manyKeys.insert(key);
+            }
             skipBlanks();
             if (peek() != ':')
                 fail(m_at, m_at >= m_text.size() ? volumetexts::jsonEnd : volumetexts::jsonSyntax);
             ++m_at;
-            object.insert(key, value(depth));
+            value(depth);
             skipBlanks();
             if (peek() == ',') {
                 ++m_at;
@@ -166,24 +179,23 @@ private:
             }
             if (peek() == '}') {
                 ++m_at;
-                return object;
+                return;
             }
             fail(m_at, m_at >= m_text.size() ? volumetexts::jsonEnd : volumetexts::jsonSyntax);
         }
     }
 
-    QJsonValue array(int depth)
+    void array(int depth)
     {
         enter(depth);
         ++m_at;
-        QJsonArray array;
         skipBlanks();
         if (peek() == ']') {
             ++m_at;
-            return array;
+            return;
         }
         for (;;) {
-            array.append(value(depth));
+            value(depth);
             skipBlanks();
             if (peek() == ',') {
                 ++m_at;
@@ -191,7 +203,7 @@ private:
             }
             if (peek() == ']') {
                 ++m_at;
-                return array;
+                return;
             }
             fail(m_at, m_at >= m_text.size() ? volumetexts::jsonEnd : volumetexts::jsonSyntax);
         }
@@ -213,24 +225,35 @@ private:
         return code;
     }
 
-    QString string()
+    // Checks a text; its characters go to `decoded` when one is given.
+    void string(QString *decoded)
     {
         ++m_at;
+        // A text without escapes is its own bytes; from the first escape on they are gathered.
+        const qsizetype start = m_at;
+        bool escaped = false;
         QByteArray bytes;
         for (;;) {
             if (m_at >= m_text.size())
                 fail(m_at, volumetexts::jsonEnd);
             const char c = m_text[m_at];
             if (c == '"') {
+                if (decoded)
+                    *decoded = QString::fromUtf8(escaped ? QByteArrayView(bytes) : m_text.sliced(start, m_at - start));
                 ++m_at;
-                return QString::fromUtf8(bytes);
+                return;
             }
             if (uchar(c) < 0x20)
                 fail(m_at, volumetexts::jsonControlInText);
             if (c != '\\') {
-                bytes += c;
+                if (escaped)
+                    bytes += c;
                 ++m_at;
                 continue;
+            }
+            if (!escaped) {
+                bytes = m_text.sliced(start, m_at - start).toByteArray();
+                escaped = true;
             }
             const qsizetype escapeAt = m_at;
             ++m_at;
@@ -267,7 +290,7 @@ private:
         }
     }
 
-    QJsonValue number()
+    void number()
     {
         const qsizetype start = m_at;
         const auto digits = [this] {
@@ -299,7 +322,6 @@ private:
         // A number beyond the range of a double, too large or too small, has no value here.
         if (!ok || !std::isfinite(value))
             fail(start, volumetexts::jsonNumberOutOfRange);
-        return value;
     }
 
     QByteArrayView m_text;
@@ -309,9 +331,12 @@ private:
 
 } // namespace
 
-QJsonValue readStrictJson(QByteArrayView text, const QString &fileName)
+QJsonDocument readStrictJson(QByteArrayView text, const QString &fileName)
 {
-    return StrictJsonParser(text, fileName).document();
+    StrictJsonParser(text, fileName).check();
+    // Text that passed the strict check reads the same with Qt's reader, which builds the tree
+    // in one pass without a copy of each text.
+    return QJsonDocument::fromJson(text.toByteArray());
 }
 
 } // namespace pluvex

@@ -13,6 +13,18 @@ namespace pluvex {
 
 double shownValue(double value, int decimals)
 {
+    // A value whose scaled digits lie clear of a half, by far more than the rule's rounding to
+    // 15 significant digits can move them, rounds as the scaled value does; the quotient of
+    // the whole number and the power of ten is the double nearest to the shown text, as
+    // reading it gives. Other values go through the text.
+    if (decimals >= 0 && decimals <= 15) {
+        const double scale = powerOfTen(decimals);
+        const double scaled = std::fabs(value) * scale;
+        if (scaled < 1e11 && std::fabs(scaled - std::floor(scaled) - 0.5) > 1e-3) {
+            const double whole = std::floor(scaled + 0.5);
+            return whole == 0 ? 0.0 : std::copysign(whole / scale, value);
+        }
+    }
     return *parseNumber(formatFixed(value, decimals, QLatin1Char('.')), QLatin1Char('.'));
 }
 
@@ -108,9 +120,9 @@ std::vector<RatePoint> millimetreCurve(std::vector<RatePoint> curve, quint8 unit
     return curve;
 }
 
-StorageVolume storageVolume(const std::vector<RatePoint> &curveMm, double rate, const Catchment &catchment)
+StorageVolume storageVolume(const std::vector<RatePoint> &curveMm, double rate, const Catchment &catchment, bool rising)
 {
-    const double exact = readOff(curveMm, ReadOffKind::DesignRainfall, rate);
+    const double exact = readOff(curveMm, ReadOffKind::DesignRainfall, rate, rising);
     if (!(exact > 0))
         throw Error(volumetexts::noDesignRainfall.arg(formatRate(rate, QLatin1Char('.'))));
     const double rainfall = roundedUp(exact, 2);
@@ -121,12 +133,12 @@ StorageVolume storageVolume(const std::vector<RatePoint> &curveMm, double rate, 
     return {rate, rainfall, roundedUp(volume, 2)};
 }
 
-PlanCheck planCheck(const std::vector<RatePoint> &curveMm, double storage, const Catchment &catchment)
+PlanCheck planCheck(const std::vector<RatePoint> &curveMm, double storage, const Catchment &catchment, bool rising)
 {
     if (!(catchment.coefficient > 0))
         throw Error(volumetexts::zeroCoefficient);
     const double rainfall = shownValue(storage * 1000 / (catchment.coefficient * catchment.area), 2);
-    return {storage, rainfall, readOff(curveMm, ReadOffKind::ControlRate, rainfall)};
+    return {storage, rainfall, readOff(curveMm, ReadOffKind::ControlRate, rainfall, rising)};
 }
 
 bool meetsVolume(double provided, double required)

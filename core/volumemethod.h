@@ -103,9 +103,11 @@ private:
 std::vector<RatePoint> millimetreCurve(std::vector<RatePoint> curve, quint8 unit);
 
 // Throws Error when the curve has no two points to read from, or the design rainfall is not
-// above 0.
-StorageVolume storageVolume(const std::vector<RatePoint> &curveMm, double rate, const Catchment &catchment);
-PlanCheck planCheck(const std::vector<RatePoint> &curveMm, double storage, const Catchment &catchment);
+// above 0. `rising`: the curve is known to rise (curveRises), so its read-offs search.
+StorageVolume storageVolume(const std::vector<RatePoint> &curveMm, double rate, const Catchment &catchment,
+                            bool rising = false);
+PlanCheck planCheck(const std::vector<RatePoint> &curveMm, double storage, const Catchment &catchment,
+                    bool rising = false);
 
 // Whether a provided storage meets a required one, both as shown (hundredths of a m³): the
 // plan check compares volumes, so providing the required volume always meets the target.

@@ -78,39 +78,40 @@ QStringList facilityWarnings(const Facility &facility)
 void checkFacility(const Facility &facility)
 {
     const auto general = [](double value) { return formatGeneral(value, QLatin1Char('.')); };
-    const QString name = messageQuote(facility.name);
+    // The name as messages quote it, made only for a message.
+    const auto name = [&facility] { return messageQuote(facility.name); };
     const auto positive = [&name, &general](double value, const QString &message) {
         if (!(value > 0))
-            throw Error(message.arg(name, general(value)));
+            throw Error(message.arg(name(), general(value)));
     };
     if (facility.name.trimmed().isEmpty())
         throw Error(volumetexts::facilityWithoutName);
     if (facility.volume) {
         positive(*facility.volume, volumetexts::facilityVolumeNotPositive);
         if (!(*facility.volume >= MinStorage && *facility.volume <= MaxStorage))
-            throw Error(volumetexts::facilityVolumeOutOfRange.arg(name, general(*facility.volume)));
+            throw Error(volumetexts::facilityVolumeOutOfRange.arg(name(), general(*facility.volume)));
     } else {
         positive(facility.area, volumetexts::facilityAreaNotPositive);
         positive(facility.depth, volumetexts::facilityDepthNotPositive);
         if (!(facility.area >= MinArea && facility.area <= MaxArea))
-            throw Error(volumetexts::facilityAreaOutOfRange.arg(name, general(facility.area)));
+            throw Error(volumetexts::facilityAreaOutOfRange.arg(name(), general(facility.area)));
         // Both factors are finite, so their product is a number, or infinite and never shown.
         const double volume = facility.area * facility.depth;
         if (!std::isfinite(volume))
-            throw Error(volumetexts::facilityProductOverflow.arg(name, general(facility.area), general(facility.depth)));
+            throw Error(volumetexts::facilityProductOverflow.arg(name(), general(facility.area), general(facility.depth)));
         if (!(volume >= MinStorage && volume <= MaxStorage))
-            throw Error(volumetexts::facilityProductOutOfRange.arg(name, general(facility.area), general(facility.depth),
+            throw Error(volumetexts::facilityProductOutOfRange.arg(name(), general(facility.area), general(facility.depth),
                                                                     general(volume)));
     }
     if (facility.permeability.has_value() != facility.infiltrationArea.has_value())
-        throw Error(facilitytexts::infiltrationNeedsBoth.arg(name));
+        throw Error(facilitytexts::infiltrationNeedsBoth.arg(name()));
     if (facility.permeability) {
         if (!facilityKindInfo(facility.kind).infiltrates)
-            throw Error(facilitytexts::notInfiltrating.arg(name, facilityKindInfo(facility.kind).name));
+            throw Error(facilitytexts::notInfiltrating.arg(name(), facilityKindInfo(facility.kind).name));
         positive(*facility.permeability, facilitytexts::permeabilityNotPositive);
         positive(*facility.infiltrationArea, facilitytexts::infiltrationAreaNotPositive);
         if (!(*facility.infiltrationArea >= MinArea && *facility.infiltrationArea <= MaxArea))
-            throw Error(facilitytexts::infiltrationAreaOutOfRange.arg(name, general(*facility.infiltrationArea)));
+            throw Error(facilitytexts::infiltrationAreaOutOfRange.arg(name(), general(*facility.infiltrationArea)));
     }
     positive(facility.infiltrationHours, facilitytexts::infiltrationHoursNotPositive);
     if (facility.releaseRate)
@@ -120,15 +121,15 @@ void checkFacility(const Facility &facility)
     if (int(facility.permeability.has_value()) + int(facility.releaseRate.has_value()) +
             int(facility.emptyingHours.has_value()) >
         1)
-        throw Error(facilitytexts::oneEmptying.arg(name));
+        throw Error(facilitytexts::oneEmptying.arg(name()));
     if (facility.permeability) {
         const double infiltration = *facility.permeability * *facility.infiltrationArea * facility.infiltrationHours * 3600;
         if (!(infiltration <= MaxStorage))
-            throw Error(facilitytexts::infiltrationOutOfRange.arg(name, general(infiltration)));
+            throw Error(facilitytexts::infiltrationOutOfRange.arg(name(), general(infiltration)));
     }
     const std::optional<double> hours = facility.emptyingTime();
     if (hours && !(*hours <= MaxEmptyingHours))
-        throw Error(facilitytexts::emptyingTimeOutOfRange.arg(name, general(*hours)));
+        throw Error(facilitytexts::emptyingTimeOutOfRange.arg(name(), general(*hours)));
 }
 
 bool PlanChecks::meets() const
@@ -153,13 +154,35 @@ QStringList zonesOf(const QList<Surface> &surfaces)
     return zones;
 }
 
+ZoneItems itemsByZone(const QStringList &zones, const QList<Surface> &surfaces, const QList<Facility> &facilities)
+{
+    QHash<QString, std::size_t> index;
+    index.reserve(zones.size());
+    for (qsizetype i = 0; i < zones.size(); ++i)
+        index.insert(zones.at(i), std::size_t(i));
+    const std::size_t count = std::size_t(zones.size());
+    ZoneItems items{std::vector<QList<Surface>>(count), std::vector<QList<Facility>>(count),
+                    std::vector<std::vector<qsizetype>>(count)};
+    for (const Surface &surface : surfaces) {
+        if (const auto zone = index.constFind(surface.zone); zone != index.cend())
+            items.surfaces[*zone].append(surface);
+    }
+    for (qsizetype i = 0; i < facilities.size(); ++i) {
+        if (const auto zone = index.constFind(facilities.at(i).zone); zone != index.cend()) {
+            items.facilities[*zone].append(facilities.at(i));
+            items.facilityIndices[*zone].push_back(i);
+        }
+    }
+    return items;
+}
+
 namespace {
 
-ZoneCheck zoneCheck(const std::vector<RatePoint> &curveMm, double rate, const QString &zone,
+ZoneCheck zoneCheck(const std::vector<RatePoint> &curveMm, bool rising, double rate, const QString &zone,
                     const QList<Surface> &surfaces, const QList<Facility> &facilities, std::optional<double> provided)
 {
     const Catchment catchment = catchmentOf(surfaces);
-    ZoneCheck check{zone, catchment, storageVolume(curveMm, rate, catchment), provided, std::nullopt};
+    ZoneCheck check{zone, catchment, storageVolume(curveMm, rate, catchment, rising), provided, std::nullopt};
     if (!facilities.isEmpty()) {
         for (const Facility &facility : facilities) {
             check.storage += facility.countedVolume();
@@ -172,7 +195,7 @@ ZoneCheck zoneCheck(const std::vector<RatePoint> &curveMm, double rate, const QS
         check.storage = *provided;
     }
     if (check.provided && *check.provided > 0 && catchment.coefficient > 0)
-        check.achieved = planCheck(curveMm, *check.provided, catchment);
+        check.achieved = planCheck(curveMm, *check.provided, catchment, rising);
     return check;
 }
 
@@ -224,48 +247,36 @@ void checkSum(double sum, const QString &zone)
 struct PlanEntries
 {
     QStringList zones;
-    std::vector<QList<Surface>> surfaces;
-    std::vector<QList<Facility>> facilities;
+    ZoneItems items;
 };
 
 PlanEntries planEntries(const QList<Surface> &surfaces, const QList<Facility> &facilities)
 {
-    // Zones are found by name in a hash: a plan of many zones costs a pass over its entries.
-    PlanEntries entries{zonesOf(surfaces), {}, {}};
+    PlanEntries entries{zonesOf(surfaces), {}};
     const QStringList &zones = entries.zones;
-    QHash<QString, qsizetype> zoneIndex;
-    zoneIndex.reserve(zones.size());
-    for (qsizetype i = 0; i < zones.size(); ++i) {
-        if (zones.at(i) == volumetexts::siteName)
-            throw Error(volumetexts::zoneNamedSite.arg(volumetexts::siteName));
-        zoneIndex.insert(zones.at(i), i);
-    }
-    entries.surfaces.resize(std::size_t(zones.size()));
-    entries.facilities.resize(std::size_t(zones.size()));
+    if (zones.contains(volumetexts::siteName))
+        throw Error(volumetexts::zoneNamedSite.arg(volumetexts::siteName));
     for (const Surface &surface : surfaces) {
         if (!zones.isEmpty() && surface.zone.isEmpty())
             throw Error(volumetexts::surfaceWithoutZone.arg(messageQuote(surface.name)));
-        if (!zones.isEmpty())
-            entries.surfaces[std::size_t(zoneIndex.value(surface.zone))].append(surface);
     }
-    std::vector<double> sums(std::size_t(zones.size()), 0.0);
+    entries.items = itemsByZone(zones, surfaces, facilities);
+    const QSet<QString> known(zones.begin(), zones.end());
     double total = 0;
     for (const Facility &facility : facilities) {
         checkFacility(facility);
         if (!zones.isEmpty() && facility.zone.isEmpty())
             throw Error(volumetexts::facilityWithoutZone.arg(messageQuote(facility.name)));
-        const auto zone = zoneIndex.constFind(facility.zone);
-        if (!facility.zone.isEmpty() && zone == zoneIndex.cend())
+        if (!facility.zone.isEmpty() && !known.contains(facility.zone))
             throw Error(volumetexts::facilityZoneUnknown.arg(messageQuote(facility.name), messageQuote(facility.zone)));
-        const double counted = facility.countedVolume() + facility.infiltrationVolume();
-        total += counted;
-        if (zone != zoneIndex.cend()) {
-            entries.facilities[std::size_t(*zone)].append(facility);
-            sums[std::size_t(*zone)] += counted;
-        }
+        total += facility.countedVolume() + facility.infiltrationVolume();
     }
-    for (qsizetype i = 0; i < zones.size(); ++i)
-        checkSum(sums[std::size_t(i)], zones.at(i));
+    for (qsizetype i = 0; i < zones.size(); ++i) {
+        double sum = 0;
+        for (const Facility &facility : entries.items.facilities[std::size_t(i)])
+            sum += facility.countedVolume() + facility.infiltrationVolume();
+        checkSum(sum, zones.at(i));
+    }
     checkSum(total, QString());
     return entries;
 }
@@ -281,12 +292,15 @@ PlanChecks checkPlan(const std::vector<RatePoint> &curveMm, double rate, const Q
                      const QList<Facility> &facilities, std::optional<double> providedVolume)
 {
     const PlanEntries entries = planEntries(surfaces, facilities);
-    PlanChecks checks{{}, zoneCheck(curveMm, rate, QString(), surfaces, facilities, providedVolume)};
+    // The curve is read once per zone: a rising one is searched.
+    const bool rising = curveRises(curveMm);
+    PlanChecks checks{{}, zoneCheck(curveMm, rising, rate, QString(), surfaces, facilities, providedVolume)};
     checks.zones.reserve(std::size_t(entries.zones.size()));
     // A zone without facilities of its own is not checked.
     for (qsizetype i = 0; i < entries.zones.size(); ++i) {
-        checks.zones.push_back(zoneCheck(curveMm, rate, entries.zones.at(i), entries.surfaces[std::size_t(i)],
-                                         entries.facilities[std::size_t(i)], std::nullopt));
+        checks.zones.push_back(zoneCheck(curveMm, rising, rate, entries.zones.at(i),
+                                         entries.items.surfaces[std::size_t(i)],
+                                         entries.items.facilities[std::size_t(i)], std::nullopt));
     }
     if (!entries.zones.isEmpty())
         weightZones(curveMm, checks.site, checks.zones, !facilities.isEmpty());

@@ -89,6 +89,18 @@ struct PlanChecks
 // one.
 QStringList zonesOf(const QList<Surface> &surfaces);
 
+// The surfaces and the facilities of each of `zones`, in the order of `zones` and, within a
+// zone, in their own order, with each facility's index in `facilities`; items of no listed
+// zone are left out. One pass over them, each zone found by name in a hash, so that a plan of
+// many zones costs no more than its entries.
+struct ZoneItems
+{
+    std::vector<QList<Surface>> surfaces;
+    std::vector<QList<Facility>> facilities;
+    std::vector<std::vector<qsizetype>> facilityIndices;
+};
+ZoneItems itemsByZone(const QStringList &zones, const QList<Surface> &surfaces, const QList<Facility> &facilities);
+
 // Checks a plan at the target `rate`. The provided storage is the sum of the facilities, per
 // zone and for the site; without facilities `providedVolume` is the site's (and zones get no
 // check), and a zone without facilities gets none either. Throws Error for what catchmentOf

@@ -207,6 +207,7 @@ VolumeProject projectOf(const QJsonObject &root, int version, QStringList *notes
     if (project.providedVolume)
         checkedStorage(*project.providedVolume, QString::number(*project.providedVolume));
     const QJsonArray surfaces = arrayAt(root, "surfaces");
+    project.surfaces.reserve(surfaces.size());
     for (qsizetype i = 0; i < surfaces.size(); ++i) {
         try {
             project.surfaces.append(surfaceOf(surfaces.at(i).toObject()));
@@ -215,6 +216,7 @@ VolumeProject projectOf(const QJsonObject &root, int version, QStringList *notes
         }
     }
     const QJsonArray facilities = arrayAt(root, "facilities");
+    project.facilities.reserve(facilities.size());
     for (qsizetype i = 0; i < facilities.size(); ++i) {
         try {
             project.facilities.append(facilityOf(facilities.at(i).toObject(), version));
@@ -328,7 +330,7 @@ VolumeProject readVolumeProject(QByteArrayView bytes, const QString &fileName, Q
         return project;
     }
     // Positions count from the first character after the byte order mark.
-    const QJsonObject root = readStrictJson(text, fileName).toObject();
+    const QJsonObject root = readStrictJson(text, fileName).object();
     if (root.value(QStringLiteral("format")).toString() != volumetexts::projectFormat)
         throw Error(volumetexts::notAProject.arg(fileName));
     const int version = projectFileVersion(root.value(QStringLiteral("version")), fileName);

@@ -95,34 +95,38 @@ bool hasEntryShape(const QJsonValue &value, EntryShape shape)
     return value.isObject();
 }
 
-// The entry as a value of its shape; throws when it has another. Null is an entry left out.
-void checkEntry(const QJsonValue &value, EntryShape shape, const QString &path)
+// The entry as a value of its shape; throws when it has another, naming it by the path that
+// `path` makes (only then, so that a long list costs no texts).
+template<typename Path>
+void checkEntry(const QJsonValue &value, EntryShape shape, const Path &path)
 {
     if (value.isUndefined() || value.isNull() || hasEntryShape(value, shape))
         return;
-    throw Error(volumetexts::projectWrongType.arg(path, entryShapeName(shape), valueShapeName(value)));
+    throw Error(volumetexts::projectWrongType.arg(path(), entryShapeName(shape), valueShapeName(value)));
 }
 
-template<std::size_t N>
-void checkEntries(const QJsonObject &object, const ShapeEntry (&entries)[N], const QString &prefix)
+template<std::size_t N, typename Prefix>
+void checkEntries(const QJsonObject &object, const ShapeEntry (&entries)[N], const Prefix &prefix)
 {
     for (const ShapeEntry &entry : entries)
-        checkEntry(object.value(QLatin1String(entry.key)), entry.shape, prefix + QLatin1String(entry.key));
+        checkEntry(object.value(QLatin1String(entry.key)), entry.shape,
+                   [&] { return prefix() + QLatin1String(entry.key); });
 }
 
 // Each item of a list is an object of these entries.
 template<std::size_t N>
 void checkList(const QJsonObject &root, const char *key, const ShapeEntry (&entries)[N],
-               const std::function<void(const QJsonObject &, const QString &)> &more = {})
+               const std::function<void(const QJsonObject &, const std::function<QString()> &)> &more = {})
 {
     const QJsonArray list = root.value(QLatin1String(key)).toArray();
     for (qsizetype i = 0; i < list.size(); ++i) {
-        const QString path = QStringLiteral("%1[%2]").arg(QLatin1String(key)).arg(i);
-        checkEntry(list.at(i), EntryShape::Object, path);
-        const QJsonObject item = list.at(i).toObject();
-        checkEntries(item, entries, path + QLatin1Char('.'));
+        const auto path = [key, i] { return QStringLiteral("%1[%2]").arg(QLatin1String(key)).arg(i); };
+        const QJsonValue item = list.at(i);
+        checkEntry(item, EntryShape::Object, path);
+        const QJsonObject object = item.toObject();
+        checkEntries(object, entries, [&path] { return path() + QLatin1Char('.'); });
         if (more)
-            more(item, path);
+            more(object, path);
     }
 }
 
@@ -136,14 +140,17 @@ bool entryGiven(const QJsonObject &object, const char *key)
 
 void checkProjectShape(const QJsonObject &root)
 {
-    checkEntries(root, rootEntries, QString());
-    checkEntries(root.value(QStringLiteral("project")).toObject(), projectEntries, QStringLiteral("project."));
-    checkEntries(root.value(QStringLiteral("targets")).toObject(), targetEntries, QStringLiteral("targets."));
+    checkEntries(root, rootEntries, [] { return QString(); });
+    checkEntries(root.value(QStringLiteral("project")).toObject(), projectEntries,
+                 [] { return QStringLiteral("project."); });
+    checkEntries(root.value(QStringLiteral("targets")).toObject(), targetEntries,
+                 [] { return QStringLiteral("targets."); });
     checkList(root, "surfaces", surfaceEntries);
-    checkList(root, "facilities", facilityEntries, [](const QJsonObject &facility, const QString &path) {
-        if (entryGiven(facility, "volume") && (entryGiven(facility, "area") || entryGiven(facility, "depth")))
-            throw Error(volumetexts::facilityVolumeAndArea.arg(path));
-    });
+    checkList(root, "facilities", facilityEntries,
+              [](const QJsonObject &facility, const std::function<QString()> &path) {
+                  if (entryGiven(facility, "volume") && (entryGiven(facility, "area") || entryGiven(facility, "depth")))
+                      throw Error(volumetexts::facilityVolumeAndArea.arg(path()));
+              });
 }
 
 } // namespace pluvex

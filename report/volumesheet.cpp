@@ -422,14 +422,13 @@ SheetContent volumeSheet(const VolumeSheetData &data)
     sheet.add(SheetBlock::Kind::Heading, sheetSurfacesHeading());
     const bool zoned = !checks.zones.empty();
     if (zoned) {
-        for (const ZoneCheck &zone : checks.zones) {
-            QList<Surface> own;
-            for (const Surface &surface : data.project.surfaces) {
-                if (surface.zone == zone.zone)
-                    own.append(surface);
-            }
-            sheet.add(SheetBlock::Kind::Subheading, sheetZone().arg(zone.zone));
-            addSurfaces(sheet, own, zone);
+        QStringList zones;
+        for (const ZoneCheck &zone : checks.zones)
+            zones.append(zone.zone);
+        const ZoneItems items = itemsByZone(zones, data.project.surfaces, {});
+        for (std::size_t z = 0; z < checks.zones.size(); ++z) {
+            sheet.add(SheetBlock::Kind::Subheading, sheetZone().arg(checks.zones[z].zone));
+            addSurfaces(sheet, items.surfaces[z], checks.zones[z]);
         }
         double runoffArea = 0;
         for (const Surface &surface : data.project.surfaces)

@@ -110,6 +110,36 @@ private Q_SLOTS:
             QCOMPARE(qRound(*controlRateAt(curve, *designRainfallAt(curve, rate)) * 1e6), qRound(rate * 1e6));
     }
 
+    // A curve known to rise is searched: every read-off, at its points, between them and beyond
+    // both ends, equals the scan's, and the curves of the calculation all rise.
+    void searchedReadOffsEqualTheScan()
+    {
+        RandomSource random(20261218);
+        const RainfallSeries raw = makeRandomRainfall(1500, 3650, random);
+        CalculationResult data;
+        SilentListener listener;
+        calculateRates(raw, data, 1, QLatin1Char('.'), listener);
+        for (const std::vector<RatePoint> &curve : {rateCurve(data), tenDays()}) {
+            QVERIFY(curveRises(curve));
+            std::vector<double> rainfalls{0, 1e-300, 1e9};
+            std::vector<double> rates{0, 1e-9, 100};
+            for (std::size_t i = 0; i < curve.size(); ++i) {
+                rainfalls.push_back(curve[i].rainfall);
+                rates.push_back(curve[i].rate);
+                if (i + 1 < curve.size()) {
+                    rainfalls.push_back((curve[i].rainfall + curve[i + 1].rainfall) / 2);
+                    rates.push_back((curve[i].rate + curve[i + 1].rate) / 2);
+                }
+            }
+            for (const double rainfall : rainfalls)
+                QCOMPARE(controlRateAt(curve, rainfall, true), controlRateAt(curve, rainfall));
+            for (const double rate : rates)
+                QCOMPARE(designRainfallAt(curve, rate, true), designRainfallAt(curve, rate));
+        }
+        QVERIFY(!curveRises({{3, 40}, {4, 20}}));
+        QVERIFY(!curveRises({{3, 40}, {2, 50}}));
+    }
+
     void rateNeverLeavesZeroToHundred()
     {
         const std::vector<RatePoint> steep = rateCurve(ratedResult({"10=50.00%", "11=90.00%", "12=100.00%"}));

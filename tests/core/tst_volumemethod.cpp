@@ -121,6 +121,29 @@ private Q_SLOTS:
         QVERIFY2(failures == 0, qPrintable(QString::number(failures) + QLatin1Char(' ') + first.join(QLatin1String("; "))));
     }
 
+    // A value as shown is the reading of its text, also where the number is taken without it:
+    // halves, values next to halves, negatives, large and tiny values.
+    void shownValueIsTheTextRead()
+    {
+        std::vector<double> values{0, -0.0, 0.005, 0.015, 0.125, 2.675, 1.005, -1.005, 0.045, 1e-300, 99999999.995,
+                                   1e8, 123456789.125, 1e15, 1e300, -2.5, 0.49999999, 1.0049999999};
+        RandomSource random(20261218);
+        for (int i = 0; i < 20000; ++i) {
+            const double magnitude = std::pow(10.0, int(random.draw(14)) - 4);
+            values.push_back((random.draw(2000001) / 1000000.0 - 1) * magnitude);
+            values.push_back(random.draw(100000) / 1000.0 + 0.005);
+        }
+        for (const double value : values) {
+            for (int decimals : {0, 2, 3, 8}) {
+                const double text = *parseNumber(formatFixed(value, decimals, QLatin1Char('.')), QLatin1Char('.'));
+                if (shownValue(value, decimals) != text)
+                    QFAIL(qPrintable(QStringLiteral("%1 to %2 decimals: %3, the text reads %4")
+                                         .arg(value, 0, 'g', 17).arg(decimals)
+                                         .arg(shownValue(value, decimals), 0, 'g', 17).arg(text, 0, 'g', 17)));
+            }
+        }
+    }
+
     // The storage a rate needs, checked back, gives the rate again within the curve's rounding:
     // H is shown to 0.01 mm, which moves the rate by at most the curve's slope × 0.005.
     void reverseOfForwardGivesTheRate()
