@@ -4,6 +4,8 @@
 #include "core/volumemethod.h"
 #include "reporttexts.h"
 
+#include <QSet>
+
 namespace pluvex {
 
 namespace {
@@ -196,8 +198,10 @@ void addPlanRates(SheetBuilder &sheet, const VolumeSheetData &data, const PlanIn
         addRateLines(sheet, zone);
     addRateLines(sheet, indicators.site);
     QStringList leftOut;
+    const QSet<QString> sunkenLeftOut(indicators.site.areas.sunkenLeftOut.begin(),
+                                      indicators.site.areas.sunkenLeftOut.end());
     for (const Facility &facility : data.project.facilities) {
-        if (indicators.site.areas.sunkenLeftOut.contains(facility.name))
+        if (sunkenLeftOut.contains(facility.name))
             leftOut.append((facility.volume ? sheetVolumeOnly() : sheetTooShallow()).arg(facility.name));
     }
     if (!leftOut.isEmpty())
