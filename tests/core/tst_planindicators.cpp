@@ -1,3 +1,4 @@
+#include "core/numbers.h"
 #include "core/planindicators.h"
 
 #include <QTest>
@@ -75,7 +76,8 @@ private Q_SLOTS:
             QCOMPARE(*counted, rate.toDouble());
     }
 
-    // The worked example of README, figure by figure.
+    // Two zones with a kind without an SS value, a shallow 下沉式绿地, an unclassified own surface
+    // and one classed, figure by figure.
     void twoZones()
     {
         const TwoZones plan;
@@ -120,6 +122,45 @@ private Q_SLOTS:
         compareClose(site.rates.permeablePaving, 20.0);
         compareClose(site.rates.greenRoof, 20.0);
         compareClose(site.rates.unitVolume, 275.0 * 10000 / 24000);
+    }
+
+    // README's worked example: the two zones of the volume example on tests/e2e/rain-30y.txt at
+    // 75 %, where the curve reads 74.16 % for 北区's 200 m³ and 77.01 % for 南区's 300 m³.
+    void readmeExample()
+    {
+        const QList<Surface> surfaces{
+            {QStringLiteral("硬屋面、未铺石子的平屋面、沥青屋面"), 12000, 0.85, QStringLiteral("北区")},
+            {QStringLiteral("绿地"), 13000, 0.15, QStringLiteral("北区")},
+            {QStringLiteral("混凝土或沥青路面及广场"), 18000, 0.85, QStringLiteral("南区")},
+            {QStringLiteral("透水铺装地面"), 5000, 0.3, QStringLiteral("南区")},
+        };
+        QList<Facility> facilities{
+            {QStringLiteral("下沉式绿地"), QStringLiteral("北区"), 2000, 0.1, {}, FacilityKind::SunkenGreen},
+            {QStringLiteral("蓄水池"), QStringLiteral("南区"), 0, 0, 300, FacilityKind::Cistern},
+        };
+        facilities[0].ssRemoval = 60;
+        const PlanChecks checks{
+            {ZoneCheck{QStringLiteral("北区"), {25000, 0.486}, {}, 200, PlanCheck{200, 16.46, 74.16}},
+             ZoneCheck{QStringLiteral("南区"), {23000, 0.730}, {}, 300, PlanCheck{300, 17.87, 77.01}}},
+            ZoneCheck{QString(), {48000, 0.603}, {}, 500, PlanCheck{500, 17.26, 75.82}},
+        };
+        const PlanIndicators indicators = planIndicators(surfaces, facilities, checks);
+        // Per zone and for the site: the average SS removal, 年SS总量去除率, 下沉式绿地率, 透水铺装率,
+        // 绿色屋顶率, 单位面积控制容积, as printed. 北区: 60 × 200.00 / 200.00 = 60.00 %, 74.16 % × 60.00 %
+        // = 44.50 %, 2 000 / 13 000, no hard ground, 0 / 12 000, 200.00 / 2.5. 南区: 80.00 %, 77.01 % ×
+        // 80.00 % = 61.61 %, 5 000 / 23 000, 300.00 / 2.3. The site: (12 150 × 44.50 + 16 790 × 61.61) /
+        // 28 940 = 54.43 %, 500.00 / 4.8 (its average over all facilities is not printed).
+        const auto shown = [](std::optional<double> value) {
+            return value ? formatFixed(*value, 2, '.') : QStringLiteral("—");
+        };
+        QStringList figures;
+        for (const ZoneIndicators *zone : {&indicators.zones[0], &indicators.zones[1], &indicators.site})
+            figures << shown(zone->ss.averageRemoval) << shown(zone->ss.volumeMethod) << shown(zone->rates.sunkenGreen)
+                    << shown(zone->rates.permeablePaving) << shown(zone->rates.greenRoof)
+                    << shown(zone->rates.unitVolume);
+        QCOMPARE(figures, (QStringList{"60.00", "44.50", "15.38", "—", "0.00", "80.00",
+                                       "80.00", "61.61", "—", "21.74", "—", "130.43",
+                                       "72.00", "54.43", "15.38", "21.74", "0.00", "104.17"}));
     }
 
     void withoutZonesOrCheck()
