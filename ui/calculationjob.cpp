@@ -59,9 +59,6 @@ CalculationJob::~CalculationJob()
     if (!m_thread)
         return;
     m_stop = true;
-    // A stage waiting to be shown goes on at once.
-    m_ending = true;
-    m_stageShown.release();
     m_thread->wait();
 }
 
@@ -76,11 +73,10 @@ void CalculationJob::start(const Input &input)
 void CalculationJob::showStage(void (CalculationJob::*stage)(const CalculationResult &))
 {
     m_listener->flush();
-    // The window finds the rows it shows at once.
+    // The window finds the rows it shows at once. The signal's queued copy shares nothing
+    // with the result that the calculation goes on to fill.
     m_data.indexRows();
     emit(this->*stage)(m_data);
-    if (!m_ending)
-        m_stageShown.acquire();
 }
 
 void CalculationJob::run(const Input &input)

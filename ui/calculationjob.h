@@ -5,7 +5,6 @@
 #include "core/standardtable.h"
 
 #include <QObject>
-#include <QSemaphore>
 
 #include <atomic>
 #include <memory>
@@ -26,10 +25,10 @@ struct CalculationOutput
 };
 
 // One calculation on a worker thread, with the report's tables when a writer is given. It
-// signals its log lines and steps, the result of the days kept after the filter and again after
-// the sort (and goes on only once each has been shown), then its end: completed, stopped (with
-// the result as the stop left it) or failed (with the error's text). A stop is asked through an
-// atomic flag that the calculation polls at its checks.
+// signals its log lines and steps, a copy of the days kept after the filter and again after the
+// sort, then its end: completed, stopped (with the result as the stop left it) or failed (with
+// the error's text). It never waits for whoever shows them. A stop is asked through an atomic
+// flag that the calculation polls at its checks.
 //
 // The job is made first and started once; its listener() gives the report, which is opened
 // and shown on the window's thread and written on the worker's, one way to the same log.
@@ -56,8 +55,6 @@ public:
     // Runs the calculation of `input`; a job runs once.
     void start(const Input &input);
     void requestStop() { m_stop = true; }
-    // The result of the last stage has been shown: the job goes on.
-    void stageShown() { m_stageShown.release(); }
 
 signals:
     void logged(const QString &line, bool overwrite);
@@ -78,8 +75,6 @@ private:
     // The result that the calculation fills; only the worker touches it.
     CalculationResult m_data;
     std::atomic<bool> m_stop{false};
-    std::atomic<bool> m_ending{false};
-    QSemaphore m_stageShown;
 };
 
 } // namespace pluvex

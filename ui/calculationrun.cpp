@@ -145,7 +145,6 @@ void CalculationRun::offerReportSaving()
 void CalculationRun::showList(const CalculationResult &list)
 {
     m_document.setStage(list);
-    m_job->stageShown();
 }
 
 void CalculationRun::complete(const CalculationOutput &output)

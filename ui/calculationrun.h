@@ -22,8 +22,8 @@ class RainfallDocument;
 // One calculation of the document's series behind the progress window, with the calculation
 // report when it is asked for. The question about doubtful data comes first; then the job runs
 // on its thread while the progress window shows its log and its stop button. The lists of its
-// stages are shown by whoever listens, each before the job goes on; its end goes into the
-// document. A completed run keeps its finished log in view for a moment before it ends.
+// stages and its end go into the document, which the parts showing them follow; the job never
+// waits for them. A completed run keeps its finished log in view for a moment before it ends.
 class CalculationRun : public QObject
 {
     Q_OBJECT

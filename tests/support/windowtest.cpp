@@ -3,10 +3,13 @@
 #include "controls.h"
 #include "modalanswer.h"
 #include "windowdriver.h"
+#include "ui/calculationjob.h"
+#include "ui/rainfalldocument.h"
 
 #include <QAbstractItemModel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QAbstractItemView>
 #include <QTest>
@@ -51,6 +54,33 @@ void waitForCalculation(pluvex::MainWindow &window, const std::function<void()> 
     QSignalSpy ended(&window, &pluvex::MainWindow::calculationEnded);
     action();
     QVERIFY(!ended.isEmpty() || ended.wait(60000));
+}
+
+void atFirstStageOfNextRun(pluvex::MainWindow &window, const std::function<void()> &action)
+{
+    const pluvex::RainfallDocument *document = &window.document();
+    QObject::connect(
+        document, &pluvex::RainfallDocument::calculationStateChanged, &window,
+        [&window, document, action] {
+            auto *job = window.findChild<pluvex::CalculationJob *>();
+            QVERIFY(job);
+            QVERIFY(document->calculationState() == pluvex::RainfallDocument::CalculationState::Running);
+            QObject::connect(
+                job, &pluvex::CalculationJob::filtered, job,
+                [&window, action] {
+                    QSemaphore done;
+                    QMetaObject::invokeMethod(
+                        &window,
+                        [action, &done] {
+                            action();
+                            done.release();
+                        },
+                        Qt::QueuedConnection);
+                    done.acquire();
+                },
+                Qt::DirectConnection);
+        },
+        Qt::SingleShotConnection);
 }
 
 void waitForWalk(pluvex::MainWindow &window)

@@ -46,6 +46,11 @@ int gridRows(QWidget &window);
 void calculate(pluvex::MainWindow &window);
 // Runs `action`, which starts a calculation or lets one start later, and waits for its end.
 void waitForCalculation(pluvex::MainWindow &window, const std::function<void()> &action);
+// Runs `action` on the window's thread while the next run's worker is held at its first
+// stage (the filter's list): a stop pressed there lands before the rates, however fast the
+// worker. Nothing in the program waits for the window; only this test hold does.
+void atFirstStageOfNextRun(pluvex::MainWindow &window, const std::function<void()> &action);
+
 // Waits for the demo walk under way to end.
 void waitForWalk(pluvex::MainWindow &window);
 

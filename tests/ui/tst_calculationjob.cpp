@@ -28,8 +28,8 @@ private:
     }
 
 private slots:
-    // Each stage waits until it has been shown; the log arrives in order and ends with the
-    // rates' last line before the job completes.
+    // The stages and the log arrive in order, the log ending with the rates' last line before
+    // the job completes.
     void completes()
     {
         CalculationJob job;
@@ -37,11 +37,9 @@ private slots:
         connect(&job, &CalculationJob::logged, this, [&events](const QString &line) { events.append(line); });
         connect(&job, &CalculationJob::filtered, this, [&](const auto &days) {
             events.append(QStringLiteral("filtered %1").arg(days.count()));
-            job.stageShown();
         });
         connect(&job, &CalculationJob::sorted, this, [&](const auto &days) {
             events.append(QStringLiteral("sorted %1").arg(days.count()));
-            job.stageShown();
         });
         std::optional<CalculationOutput> output;
         connect(&job, &CalculationJob::completed, this, [&output](const CalculationOutput &o) { output = o; });
@@ -55,16 +53,12 @@ private slots:
         QCOMPARE(output->curve.points.size(), 3);
     }
 
-    // A stop asked while the sorted days are being shown ends the run at the first rate:
-    // nothing is rated.
+    // A stop asked as the sorted days are signalled ends the run at the first rate: nothing is
+    // rated. The stop is asked on the worker's thread, before it goes on.
     void stopBeforeTheRates()
     {
         CalculationJob job;
-        connect(&job, &CalculationJob::filtered, &job, &CalculationJob::stageShown);
-        connect(&job, &CalculationJob::sorted, &job, [&job] {
-            job.requestStop();
-            job.stageShown();
-        });
+        connect(&job, &CalculationJob::sorted, &job, [&job] { job.requestStop(); }, Qt::DirectConnection);
         std::optional<qint32> firstRate;
         connect(&job, &CalculationJob::stopped, this, [&firstRate](const auto &days) { firstRate = days.rate(0); });
         QSignalSpy completed(&job, &CalculationJob::completed);
@@ -83,8 +77,8 @@ private slots:
         QCOMPARE(failed.first().first().toString(), QString("'abc' is not a valid floating point value"));
     }
 
-    // A job destroyed while a stage waits to be shown stops and lets its thread end.
-    void destroyedWhileAStageWaits()
+    // A job destroyed during its run stops and lets its thread end.
+    void destroyedDuringItsRun()
     {
         auto job = std::make_unique<CalculationJob>();
         QSignalSpy filtered(job.get(), &CalculationJob::filtered);

@@ -26,7 +26,6 @@
 #include <QSplitter>
 #include <QStringEncoder>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QtTest>
 
 using namespace pluvex;
@@ -374,8 +373,7 @@ private slots:
         TestWindow window(progress);
         QVERIFY(showAndWait(window));
         generate(window, "2000");
-        QTimer::singleShot(0, progress.window(),
-                           [this] { progress.window()->findChild<QPushButton *>("ButtonStop")->click(); });
+        atFirstStageOfNextRun(window, [this] { progress.window()->findChild<QPushButton *>("ButtonStop")->click(); });
         calculate(window);
         QVERIFY(!progress.window()->isVisible());
 
@@ -567,7 +565,7 @@ private slots:
         loadRainfallFile(window, writeTestFile(dir, "rain.txt", "5\n8\n"));
         const QStringList raw = lines(window.document().series());
         bool modalSeen = false;
-        QTimer::singleShot(0, &window, [&] {
+        atFirstStageOfNextRun(window, [&] {
             QVERIFY(window.calculating());
             for (const char *command : {"buttonLoadData", "ButtonMakeRandomData", "ButtonStartCalc"})
                 child<QPushButton>(window, command)->click();
@@ -585,7 +583,7 @@ private slots:
         QVERIFY(showAndWait(window));
         generate(window, "2000");
         bool stillOpen = false;
-        QTimer::singleShot(0, &window, [&] {
+        atFirstStageOfNextRun(window, [&] {
             window.close();
             stillOpen = window.isVisible();
         });

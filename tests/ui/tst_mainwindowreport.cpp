@@ -200,8 +200,8 @@ private slots:
         FakeDesktop fake;
         window.setDocumentShell(fake.shell());
         generateAndTick(window, true);
-        // "终止" pressed while the report's first table is written.
-        QTimer::singleShot(0, &progress, &ProgressWindow::stop);
+        // "终止" pressed while the report is being written.
+        atFirstStageOfNextRun(window, [this] { progress.stop(); });
         calculate(window);
         QCOMPARE(fake.opened.size(), 1);
         QVERIFY(!progressLog().contains("√把逐日计算的数据输出到WORD成功"));
@@ -216,7 +216,7 @@ private slots:
         window.setDocumentShell(fake.shell());
         generateAndTick(window, true);
         // The close box is pressed while the report is being written.
-        QTimer::singleShot(0, &window, [&window] { window.close(); });
+        atFirstStageOfNextRun(window, [&window] { window.close(); });
         calculate(window);
         QVERIFY(!window.isVisible());
         QCOMPARE(fake.opened.size(), 1);
