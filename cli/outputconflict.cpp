@@ -5,6 +5,7 @@
 
 #include "core/error.h"
 #include "core/platform.h"
+#include "core/replacedinput.h"
 #include "core/stationreader.h"
 
 #include <QDir>
@@ -57,20 +58,14 @@ QString outputConflict(const CliOptions &options)
         if (!input.isEmpty())
             inputs.append(input);
     }
-    QStringList inputKeys;
-    for (const QString &input : inputs)
-        inputKeys.append(input == QLatin1String("-") ? standardInputIdentity() : fileIdentity(input));
-
     QStringList keys;
     for (const Output &output : outputs) {
-        const QString key = fileIdentity(output.path);
-        const qsizetype input = inputKeys.indexOf(key);
-        if (!key.isEmpty() && input >= 0) {
-            const QString name = inputs.at(input) == QLatin1String("-")
-                                     ? clitexts::standardInput
-                                     : clitexts::inputFile.arg(quoted(inputs.at(input)));
+        if (const std::optional<QString> input = replacedInput(output.path, inputs)) {
+            const QString name =
+                *input == QLatin1String("-") ? clitexts::standardInput : clitexts::inputFile.arg(quoted(*input));
             return clitexts::outputIsInput.arg(quoted(output.path), output.option, name);
         }
+        const QString key = fileIdentity(output.path);
         const qsizetype earlier = keys.indexOf(key);
         if (earlier >= 0) {
             return clitexts::sameOutputs.arg(quoted(outputs.at(earlier).path), outputs.at(earlier).option,

@@ -5,10 +5,12 @@
 #include "core/rainunit.h"
 #include "errorbox.h"
 #include "filedialogsetup.h"
+#include "inputfiles.h"
 #include "progress/progresswindow.h"
 #include "rainfalldocument.h"
 #include "report/calculationreport.h"
 #include "report/reporttexts.h"
+#include "savefiledialog.h"
 #include "uitexts.h"
 #include "usersettings.h"
 
@@ -34,7 +36,10 @@ CalculationRun::CalculationRun(QWidget *window, ProgressWindow &progress, Rainfa
     connect(&m_progress, &ProgressWindow::stopRequested, this, &CalculationRun::stop);
 }
 
-CalculationRun::~CalculationRun() = default;
+CalculationRun::~CalculationRun()
+{
+    inputfiles::clear(this);
+}
 
 bool CalculationRun::mayStart()
 {
@@ -126,7 +131,7 @@ void CalculationRun::offerReportSaving()
     box.exec();
     if (box.clickedButton() != save)
         return;
-    QFileDialog *dialog = setUpFileDialog(new QFileDialog(m_window), "FileSaveDialogReport", QFileDialog::AcceptSave,
+    QFileDialog *dialog = setUpFileDialog(new SaveFileDialog(m_window), "FileSaveDialogReport", QFileDialog::AcceptSave,
                                           {texts::reportFilter});
     const std::unique_ptr<QFileDialog> owner(dialog);
     dialog->setDefaultSuffix(QStringLiteral("docx"));
@@ -175,6 +180,8 @@ void CalculationRun::end(Outcome outcome, const QString &error)
         const bool hadProgram = m_report->hasProgram();
         shown = m_report->finish();
         m_reportFile = m_report->tmpfile();
+        // The word processor reads the report's template copy: no save replaces it.
+        inputfiles::set(this, {m_reportFile});
         if (!shown && hadProgram)
             reportFailed();
     }

@@ -21,11 +21,9 @@ namespace pluvex {
 ExportCommands::ExportCommands(QWidget *window, CurveChart &chart, const RainfallDocument &document)
     : QObject(window), m_window(window), m_chart(chart), m_document(document)
 {
-    // The save dialogs ask their own question before replacing the loaded rainfall file.
+    // The save dialogs refuse the files the window reads.
     const auto saveDialog = [this](const char *name, const QStringList &filters) {
-        return setUpFileDialog(
-            new SaveFileDialog(m_window, [this](const QString &path) { return loadedDataQuestion(path); }), name,
-            QFileDialog::AcceptSave, filters);
+        return setUpFileDialog(new SaveFileDialog(m_window), name, QFileDialog::AcceptSave, filters);
     };
     m_pictureDialog = saveDialog("FileSaveDialog1", pictureNameFilters());
     m_csvDialog = saveDialog("FileSaveDialog2", {texts::csvFilesFilter});
@@ -81,21 +79,16 @@ QString ExportCommands::chooseCsvTarget(const QString &proposedName)
 
 bool ExportCommands::mayReplace(const QString &target, const QString &chosen)
 {
-    // The dialog asked about the name as typed; a different final name that exists is
-    // asked about here, so no file is replaced unasked.
-    if (target == chosen || !QFileInfo::exists(target))
+    // The dialog checked and asked about the name as typed; a different final name is
+    // checked and, when it exists, asked about here, so no file is replaced unasked.
+    if (target == chosen)
         return true;
-    QString question = loadedDataQuestion(target);
-    if (question.isEmpty())
-        question = texts::replaceQuestion.arg(QDir::toNativeSeparators(target));
-    return QMessageBox::question(m_window, m_window->windowTitle(), question) == QMessageBox::Yes;
-}
-
-QString ExportCommands::loadedDataQuestion(const QString &target) const
-{
-    if (m_document.dataFile().isEmpty() || fileIdentity(target) != fileIdentity(m_document.dataFile()))
-        return QString();
-    return texts::replaceLoadedDataQuestion.arg(QDir::toNativeSeparators(target));
+    if (refusedAsInput(m_window, target))
+        return false;
+    if (!QFileInfo::exists(target))
+        return true;
+    return QMessageBox::question(m_window, m_window->windowTitle(),
+                                 texts::replaceQuestion.arg(QDir::toNativeSeparators(target))) == QMessageBox::Yes;
 }
 
 void ExportCommands::saveChartPicture(PictureFormat format)

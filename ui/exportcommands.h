@@ -39,10 +39,9 @@ private:
     QString proposedCsvName(const QString &what) const;
     // Opens `dialog` in the folder of `kind`; the chosen file, or an empty text when cancelled.
     QString chooseIn(QFileDialog *dialog, const QString &kind);
+    // Whether `target`, the name a save makes of the one chosen, may be written: not a file
+    // the window reads, and asked about when it exists under a name the dialog did not ask.
     bool mayReplace(const QString &target, const QString &chosen);
-    // The question to ask before replacing the loaded rainfall file, or an empty text for
-    // any other file.
-    QString loadedDataQuestion(const QString &target) const;
     void openPicture(const QString &path);
 
     QWidget *m_window;

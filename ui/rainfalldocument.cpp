@@ -1,12 +1,21 @@
 #include "rainfalldocument.h"
 
-#include <QFileInfo>
+#include "inputfiles.h"
 
+#include "core/error.h"
 #include "core/numbers.h"
+#include "core/stationreader.h"
+
+#include <QFileInfo>
 
 namespace pluvex {
 
 RainfallDocument::RainfallDocument(QObject *parent) : QObject(parent), m_separator(systemDecimalSeparator()) {}
+
+RainfallDocument::~RainfallDocument()
+{
+    inputfiles::clear(this);
+}
 
 void RainfallDocument::setSeparator(QChar separator)
 {
@@ -35,6 +44,15 @@ void RainfallDocument::setSeries(const RainfallSeries &series, quint8 unit, cons
     m_unit = unit;
     m_dataFile = dataFile;
     m_station = std::move(station);
+    // The rainfall file, or the files of a station folder, are what no save may replace.
+    QStringList inputs{dataFile};
+    if (QFileInfo(dataFile).isDir()) {
+        try {
+            inputs = stationDataFiles({dataFile});
+        } catch (const Error &) {
+        }
+    }
+    inputfiles::set(this, inputs);
     m_band.reset();
     m_state = CalculationState::None;
     m_stage = CalculationResult();

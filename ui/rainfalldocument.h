@@ -27,6 +27,7 @@ public:
     enum class CalculationState { None, Running, Stopped, Completed, Failed };
 
     explicit RainfallDocument(QObject *parent = nullptr);
+    ~RainfallDocument() override;
 
     const RainfallSeries &series() const { return m_series; }
     // The rainfall file or station folder the series came from; empty for generated data.

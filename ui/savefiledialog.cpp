@@ -1,46 +1,30 @@
 #include "savefiledialog.h"
 
 #include "errorbox.h"
-
-#include <QFileInfo>
-#include <QMessageBox>
+#include "inputfiles.h"
 
 namespace pluvex {
 
-SaveFileDialog::SaveFileDialog(QWidget *parent, std::function<QString(const QString &)> specialQuestion)
-    : QFileDialog(parent), m_specialQuestion(std::move(specialQuestion))
+SaveFileDialog::SaveFileDialog(QWidget *parent) : QFileDialog(parent)
 {
     setAcceptMode(QFileDialog::AcceptSave);
-}
-
-void SaveFileDialog::setRefusal(std::function<QString(const QString &)> refusal)
-{
-    m_refusal = std::move(refusal);
 }
 
 void SaveFileDialog::accept()
 {
     const QStringList files = selectedFiles();
-    if (m_refusal && !files.isEmpty()) {
-        if (const QString refusal = m_refusal(files.constFirst()); !refusal.isEmpty()) {
-            showErrorBox(this, refusal);
-            return;
-        }
-    }
-    const QString question = files.isEmpty() || !QFileInfo::exists(files.constFirst())
-                                 ? QString()
-                                 : m_specialQuestion(files.constFirst());
-    if (question.isEmpty()) {
-        QFileDialog::accept();
+    if (acceptMode() == QFileDialog::AcceptSave && !files.isEmpty() && refusedAsInput(this, files.constFirst()))
         return;
-    }
-    // As with the usual question, "No" returns to the dialog.
-    if (QMessageBox::warning(this, windowTitle(), question, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) !=
-        QMessageBox::Yes)
-        return;
-    setOption(QFileDialog::DontConfirmOverwrite, true);
     QFileDialog::accept();
-    setOption(QFileDialog::DontConfirmOverwrite, false);
+}
+
+bool refusedAsInput(QWidget *parent, const QString &path)
+{
+    const QString refusal = inputfiles::refusal(path);
+    if (refusal.isEmpty())
+        return false;
+    showErrorBox(parent, refusal);
+    return true;
 }
 
 } // namespace pluvex

@@ -5,6 +5,7 @@
 #include "core/savefile.h"
 #include "export/picturekind.h"
 #include "export/picturewriter.h"
+#include "savefiledialog.h"
 #include "uitexts.h"
 #include "usersettings.h"
 
@@ -19,7 +20,7 @@ StudySaver::StudySaver(QWidget *owner, const QString &station, const QString &fo
 
 QString StudySaver::chooseFile(const QStringList &filters, const QString &proposedName, int *filter)
 {
-    QFileDialog dialog(m_owner);
+    SaveFileDialog dialog(m_owner);
     dialog.setObjectName(QStringLiteral("StudySaveDialog"));
     dialog.setOption(QFileDialog::DontUseNativeDialog, !usesNativeFileDialogs());
     dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -41,8 +42,9 @@ void StudySaver::saveCsv(const QByteArray &csv, const QString &what)
 {
     const QString chosen =
         chooseFile({texts::csvFilesFilter}, texts::studyFileName.arg(m_station, what, QStringLiteral(".csv")));
-    if (!chosen.isEmpty())
-        saveFile(withExtension(chosen, QStringLiteral(".csv")), csv);
+    const QString path = withExtension(chosen, QStringLiteral(".csv"));
+    if (!chosen.isEmpty() && !refusedAsInput(m_owner, path))
+        saveFile(path, csv);
 }
 
 void StudySaver::savePicture(StudyChart &chart, const QString &what)
@@ -52,7 +54,7 @@ void StudySaver::savePicture(StudyChart &chart, const QString &what)
     int filter = 3;
     const QString chosen = chooseFile(filters, texts::studyFileName.arg(m_station, what, QString()), &filter);
     const std::optional<PictureKind> kind = pictureKind(filter + 1);
-    if (chosen.isEmpty() || !kind)
+    if (chosen.isEmpty() || !kind || refusedAsInput(m_owner, kind->pathFor(chosen)))
         return;
     writePicture(kind->pathFor(chosen), kind->format, chart.size(),
                  [&chart](QPainter &painter) { chart.renderPicture(painter); });

@@ -28,8 +28,7 @@ inline const QString allFilesFilter = QStringLiteral("所有文件 (*)");
 inline const QString textFilesFilter = QStringLiteral("文本文件 (*.txt)");
 inline const QString csvFilesFilter = QStringLiteral("Excel文件 (*.csv)");
 inline const QString replaceQuestion = QStringLiteral("%1 已存在。\n要替换它吗？");
-inline const QString replaceLoadedDataQuestion =
-    QStringLiteral("%1 是当前载入的降雨量数据文件。\n替换后其中的降雨量数据将丢失。要替换它吗？");
+inline const QString outputIsInput = QStringLiteral("不能保存到“%1”：它就是正在使用的文件“%2”，保存会把它替换掉。请另选文件名。");
 
 inline const QString inputCaption = QStringLiteral("输入");
 inline const QString randomMaximumPrompt = QStringLiteral("输入随机数据的最大降雨量，单位0.1mm");
@@ -321,7 +320,6 @@ inline const QString outOfRange = QStringLiteral("注意：下垫面第%1行“%
 
 inline const QString changedFacilitiesTitle = QStringLiteral("设施的计入方式有变化");
 inline const QString unsavedQuestion = QStringLiteral("调蓄容积项目“%1”有未保存的修改。是否保存？");
-inline const QString outputIsInput = QStringLiteral("不能保存到“%1”：它就是正在使用的文件“%2”，保存会把它替换掉。请另选文件名。");
 inline const QString lastProjectUnreadable = QStringLiteral("上次打开的调蓄容积项目“%1”无法读取，已不再打开：%2");
 inline const QString cannotSaveProject = QStringLiteral("无法保存项目文件“%1”：%2");
 inline const QString replaceQuestion = QStringLiteral("调蓄容积项目“%1”有未保存的修改，打开或新建项目将丢弃这些修改。是否先保存？");

@@ -17,29 +17,19 @@ VolumeFileChooser::VolumeFileChooser(QWidget *parent, const QString &folder)
 {
 }
 
-QString VolumeFileChooser::saveName(const QString &filter, const QString &proposedName, const QString &suffix,
-                                    const QStringList &inputs)
+QString VolumeFileChooser::saveName(const QString &filter, const QString &proposedName, const QString &suffix)
 {
-    return choose(true, filter, proposedName, suffix, inputs);
+    return choose(true, filter, proposedName, suffix);
 }
 
 QString VolumeFileChooser::openName(const QString &filter, const QString &suffix)
 {
-    return choose(false, filter, QString(), suffix, {});
+    return choose(false, filter, QString(), suffix);
 }
 
-QString VolumeFileChooser::choose(bool save, const QString &filter, const QString &proposedName, const QString &suffix,
-                                  const QStringList &inputs)
+QString VolumeFileChooser::choose(bool save, const QString &filter, const QString &proposedName, const QString &suffix)
 {
-    SaveFileDialog dialog(m_parent, [](const QString &) { return QString(); });
-    dialog.setRefusal([&inputs](const QString &path) {
-        const QString target = fileIdentity(path);
-        for (const QString &input : inputs) {
-            if (!input.isEmpty() && fileIdentity(input) == target)
-                return volumeuitexts::outputIsInput.arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(input));
-        }
-        return QString();
-    });
+    SaveFileDialog dialog(m_parent);
     dialog.setObjectName(save ? QStringLiteral("VolumeSaveDialog") : QStringLiteral("VolumeOpenDialog"));
     dialog.setOption(QFileDialog::DontUseNativeDialog, !usesNativeFileDialogs());
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);

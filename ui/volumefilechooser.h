@@ -15,18 +15,15 @@ public:
     VolumeFileChooser(QWidget *parent, const QString &folder);
 
     // A path to save to, proposing `proposedName`; `suffix` is added to a name without one
-    // and follows the type chosen in `filter`. An empty text when the user cancels. A name that
-    // is one of `inputs` (through "..", a symbolic or a hard link) is refused with a message
-    // before the question about replacing it, and the dialog stays open.
-    QString saveName(const QString &filter, const QString &proposedName, const QString &suffix,
-                     const QStringList &inputs = {});
+    // and follows the type chosen in `filter`. An empty text when the user cancels. A file the
+    // window reads is refused (SaveFileDialog).
+    QString saveName(const QString &filter, const QString &proposedName, const QString &suffix);
     // An existing file to open (`suffix` added to a typed name without one), or an empty text
     // when the user cancels.
     QString openName(const QString &filter, const QString &suffix);
 
 private:
-    QString choose(bool save, const QString &filter, const QString &proposedName, const QString &suffix,
-                   const QStringList &inputs);
+    QString choose(bool save, const QString &filter, const QString &proposedName, const QString &suffix);
 
     QWidget *m_parent;
     QString m_folder;

@@ -1,6 +1,7 @@
 #include "volumeprojectfiles.h"
 
 #include "errorbox.h"
+#include "inputfiles.h"
 #include "uitexts.h"
 #include "usersettings.h"
 #include "volumefilechooser.h"
@@ -42,6 +43,11 @@ VolumeProjectFiles::VolumeProjectFiles(QWidget *dialog, VolumeFileChooser &choos
 {
 }
 
+VolumeProjectFiles::~VolumeProjectFiles()
+{
+    inputfiles::clear(this);
+}
+
 QString VolumeProjectFiles::name() const
 {
     return m_path.isEmpty() ? ui::untitled : QFileInfo(m_path).fileName();
@@ -81,6 +87,8 @@ void VolumeProjectFiles::show(const VolumeProject &project, const QString &path)
     m_showing = false;
     m_path = path;
     m_modified = false;
+    // The open project is an input: no save of the window may replace it.
+    inputfiles::set(this, {path});
     if (!path.isEmpty())
         usersettings::setLastVolumeProject(path);
     Q_EMIT stateChanged();
@@ -173,6 +181,8 @@ void VolumeProjectFiles::open()
     if (!project.targetRate)
         project.targetRate = m_editor.targetRate();
     show(project, QString());
+    // Nor the surfaces file it was made from.
+    inputfiles::set(this, {path});
     markModified();
 }
 

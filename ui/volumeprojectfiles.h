@@ -37,6 +37,7 @@ public:
 
     // `dialog` owns the questions asked.
     VolumeProjectFiles(QWidget *dialog, VolumeFileChooser &chooser, Editor editor);
+    ~VolumeProjectFiles() override;
 
     QString path() const { return m_path; }
     bool isModified() const { return m_modified; }

@@ -20,8 +20,7 @@ void saveVolumeSheetAs(VolumeFileChooser &chooser, const VolumeProject &project,
     const QString proposed = projectPath.isEmpty()
                                  ? volumeuitexts::sheetFileName
                                  : QFileInfo(projectPath).completeBaseName() + QStringLiteral(".docx");
-    // The sheet never replaces the project it is made from.
-    const QString path = chooser.saveName(volumeuitexts::sheetFilter, proposed, QStringLiteral("docx"), {projectPath});
+    const QString path = chooser.saveName(volumeuitexts::sheetFilter, proposed, QStringLiteral("docx"));
     if (!path.isEmpty())
         saveVolumeSheet(data, path);
 }

@@ -483,43 +483,49 @@ private slots:
         QVERIFY(standard.endsWith("\r\n"));
     }
 
-    void exportAsksBeforeReplacingTheLoadedFile_data()
+    // The loaded rainfall file is an input: an export onto it, also through a link or by a name
+    // the export completes, is refused before any question and leaves it whole.
+    void exportRefusesTheLoadedFile_data()
     {
         QTest::addColumn<QString>("chosen");
-        QTest::newRow("named without its extension") << "loaded";
+        QTest::addColumn<QString>("refused");
+        QTest::addColumn<bool>("inDialog");
+        QTest::newRow("named as it is") << "loaded.csv" << "loaded.csv" << true;
+        QTest::newRow("through a link") << "link.csv" << "link.csv" << true;
+        QTest::newRow("named without its extension") << "loaded" << "loaded.csv" << false;
     }
 
-    void exportAsksBeforeReplacingTheLoadedFile()
+    void exportRefusesTheLoadedFile()
     {
-        // "No" keeps the rainfall file (and returns to the dialog when it asked); "Yes" replaces it.
         QFETCH(QString, chosen);
+        QFETCH(QString, refused);
+        QFETCH(bool, inDialog);
         QTemporaryDir folder;
         const QString loaded = writeTestFile(folder, "loaded.csv", "5\n8\n");
+        QVERIFY(QFile::link(loaded, folder.filePath("link.csv")));
         TestWindow window(progress);
         QVERIFY(showAndWait(window));
         loadRainfallFile(window, loaded);
         calculate(window);
-        for (const auto answer : {QMessageBox::No, QMessageBox::Yes}) {
-            // The dialog asks while it is open; a name it completes is asked about after it closed.
-            const bool returnsToDialog = answer == QMessageBox::No && chosen.endsWith(".csv");
-            QString question;
-            onNextModal([&, answer, returnsToDialog](QWidget *chooser) {
-                onNextModal([&, answer, returnsToDialog](QWidget *box) {
-                    question = qobject_cast<QMessageBox *>(box)->text();
-                    if (returnsToDialog)
-                        onNextModal([](QWidget *dialog) {
-                            QVERIFY(qobject_cast<QFileDialog *>(dialog));
-                            qobject_cast<QFileDialog *>(dialog)->reject();
-                        });
-                    qobject_cast<QMessageBox *>(box)->button(answer)->click();
-                });
+        QString error;
+        bool stayedOpen = false;
+        onNextModal([&](QWidget *chooser) {
+            onErrorBox(&error);
+            // Accepted once this answer has returned, so that the error box is answered as any
+            // other dialog; a dialog that stays open is then closed.
+            QTimer::singleShot(0, chooser, [&, chooser] {
                 acceptFile(chooser, folder.filePath(chosen));
+                stayedOpen = chooser->isVisible();
+                if (stayedOpen)
+                    static_cast<QDialog *>(chooser)->reject();
             });
-            child<QPushButton>(window, "ButtonOutputAllData")->click();
-            QCOMPARE(question, texts::replaceLoadedDataQuestion.arg(QDir::toNativeSeparators(loaded)));
-            QCOMPARE(readAll(loaded) == "5\n8\n", answer == QMessageBox::No);
-        }
-        QVERIFY(readAll(loaded).startsWith(gbk("日降雨量(mm),年径流总量控制率(%)\r\n")));
+        });
+        child<QPushButton>(window, "ButtonOutputAllData")->click();
+        QTRY_VERIFY(!error.isEmpty());
+        QCOMPARE(error, texts::outputIsInput.arg(QDir::toNativeSeparators(folder.filePath(refused)),
+                                                 QDir::toNativeSeparators(loaded)));
+        QCOMPARE(stayedOpen, inDialog);
+        QCOMPARE(readAll(loaded), "5\n8\n");
     }
 
     void exportAsksBeforeReplacingTheChangedName()
