@@ -2,13 +2,18 @@
 
 #include "benchclock.h"
 #include "benchdata.h"
+#include "modalanswer.h"
+#include "stationbench.h"
 #include "windowdriver.h"
 #include "progress/progresswindow.h"
 #include "windowwait.h"
 #include "ui/mainwindow.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QDir>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QAbstractItemView>
@@ -197,6 +202,38 @@ void runLoadAndCalculateBench(int days)
         calculateTime, static_cast<long long>(window.document().result().count()), calculateGap.wall, calculateGap.busy);
     gaps.print();
     std::printf("gui load and calculation together %9.2f ms\n", loadTime + calculateTime);
+}
+
+void runStationLoadBench()
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("stations"));
+    QDir().mkpath(folder);
+    const qint64 lines = writeStationFolder(folder);
+
+    ProgressWindow progress;
+    MainWindow window(progress);
+    window.show();
+    EventGaps gaps([] { return QString(); });
+    Clock::time_point chosen;
+    Clock::time_point listed;
+    loadRainfallFile(window, folder, 0, [&] {
+        onNextModal([&listed](QWidget *stations) {
+            listed = Clock::now();
+            onNextModal([](QWidget *quality) { qobject_cast<QMessageBox *>(quality)->button(QMessageBox::Ok)->click(); });
+            static_cast<QDialog *>(stations)->accept();
+        });
+        chosen = Clock::now();
+        gaps.start();
+    });
+    while (!window.document().stationData())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    const double loadTime = millisecondsSince(chosen);
+    const EventGaps::Gap gap = gaps.longest();
+    std::printf("gui station folder of %lld lines: picked to station list %9.2f ms, picked to series loaded %9.2f ms "
+                "(%lld values), longest without events %7.2f ms, on the processor %7.2f ms\n",
+                static_cast<long long>(lines), std::chrono::duration<double, std::milli>(listed - chosen).count(),
+                loadTime, static_cast<long long>(window.document().series().count()), gap.wall, gap.busy);
 }
 
 } // namespace pluvex::bench

@@ -13,4 +13,8 @@ void runStartupBench(Clock::time_point processStart);
 // "终止") can meet.
 void runLoadAndCalculateBench(int days);
 
+// The national set's size (the fixture of station-800) loaded in the window: from the folder
+// picked to the series in the document, with the longest time without events.
+void runStationLoadBench();
+
 } // namespace pluvex::bench

@@ -58,6 +58,8 @@ int runCase(const QString &name, pluvex::bench::Clock::time_point processStart)
         pluvex::bench::runCliRatioBench(caseDays(name));
     else if (name == QLatin1String("gui-10m"))
         pluvex::bench::runLoadAndCalculateBench(10000000);
+    else if (name == QLatin1String("gui-station-800"))
+        pluvex::bench::runStationLoadBench();
     else if (name == QLatin1String("station-800"))
         pluvex::bench::runStationBench();
     else if (name == QLatin1String("gui-years"))
@@ -99,7 +101,7 @@ int main(int argc, char *argv[])
                             QStringLiteral("ratio-1m"),     QStringLiteral("ratio-10m"),
                             QStringLiteral("gui-startup"),  QStringLiteral("gui-30y"),     QStringLiteral("gui-10m"),
                             QStringLiteral("gui-years"),    QStringLiteral("chart-30y"),    QStringLiteral("report-30y"),
-                            QStringLiteral("station-800"),  QStringLiteral("volume-zones"), QStringLiteral("volume-endless")};
+                            QStringLiteral("station-800"),  QStringLiteral("gui-station-800"), QStringLiteral("volume-zones"), QStringLiteral("volume-endless")};
     int status = 0;
     for (const QString &name : cases) {
         QProcess child;

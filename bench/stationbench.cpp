@@ -102,7 +102,9 @@ QByteArray monthFile(int year, int month, std::mt19937 &random)
     return bytes;
 }
 
-qint64 writeFolder(const QString &folder)
+} // namespace
+
+qint64 writeStationFolder(const QString &folder)
 {
     std::mt19937 random(20261215);
     qint64 lines = 0;
@@ -121,6 +123,8 @@ qint64 writeFolder(const QString &folder)
     return lines;
 }
 
+namespace {
+
 void print(const char *what, const Measure &measure)
 {
     std::printf("station %-30s %7.2f s wall, %6.2f s processor, peak memory %5ld MB%s\n", what, measure.seconds,
@@ -135,7 +139,7 @@ void runStationBench()
     const QString folder = dir.filePath(QStringLiteral("stations"));
     QDir().mkpath(folder);
     const auto start = std::chrono::steady_clock::now();
-    const qint64 lines = writeFolder(folder);
+    const qint64 lines = writeStationFolder(folder);
     std::fflush(stdout);
     const QString plain = dir.filePath(QStringLiteral("plain.txt"));
     if (!writeDailyRainfallFile(plain, int(lines)))

@@ -22,7 +22,6 @@
 #include <QDate>
 #include <QDropEvent>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QMimeData>
 #include <QThread>
 
@@ -31,16 +30,6 @@
 namespace pluvex {
 
 namespace {
-
-// The wait cursor while station files are read.
-class WaitCursor
-{
-public:
-    WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor &) = delete;
-    WaitCursor &operator=(const WaitCursor &) = delete;
-};
 
 // The one local file of a drag, or nothing.
 QString draggedFile(const QMimeData *data)
@@ -136,7 +125,7 @@ void DataLoader::loadDataPath(const QString &path)
     if (!QFileInfo(path).isFile())
         return;
     if (const std::optional<quint8> unit = askRainUnit())
-        readInBackground(path, *unit);
+        readRainfall(path, *unit);
 }
 
 void DataLoader::rememberFolder(const QString &path)
@@ -147,50 +136,70 @@ void DataLoader::rememberFolder(const QString &path)
     emit folderChosen(folder);
 }
 
-// Millions of lines take a moment to read: the window stays live meanwhile.
-void DataLoader::readInBackground(const QString &path, quint8 unit)
+void DataLoader::readInBackground(const std::function<void()> &work, const std::function<void(const QString &)> &done)
 {
-    struct Read
-    {
-        RainfallSeries series;
-        QString error;
-    };
-    const auto read = std::make_shared<Read>();
-    m_reading = QThread::create([read, path] {
+    const auto error = std::make_shared<QString>();
+    m_reading = QThread::create([work, error] {
         try {
-            read->series = readRainfallFile(path);
+            work();
         } catch (const std::exception &) {
-            read->error = caughtErrorText();
+            *error = caughtErrorText();
         }
     });
     m_reading->setParent(this);
-    connect(m_reading, &QThread::finished, this, [this, read, path, unit] {
+    connect(m_reading, &QThread::finished, this, [this, error, done] {
         m_reading->wait();
         delete std::exchange(m_reading, nullptr);
-        emit readingChanged();
-        if (!read->error.isNull()) {
-            showErrorBox(m_window, read->error);
-            return;
-        }
-        m_document.setSeries(read->series, unit, path);
-        m_origin.showFile(path, m_document.unit(), m_document.series().count());
-        rememberFolder(path);
+        done(*error);
+        // A read that goes on with another keeps the commands waiting.
+        if (!m_reading)
+            emit readingChanged();
     });
     m_reading->start();
     emit readingChanged();
 }
 
+void DataLoader::readRainfall(const QString &path, quint8 unit)
+{
+    const auto series = std::make_shared<RainfallSeries>();
+    readInBackground([series, path] { *series = readRainfallFile(path); },
+                     [this, series, path, unit](const QString &error) {
+                         if (!error.isNull()) {
+                             showErrorBox(m_window, error);
+                             return;
+                         }
+                         m_document.setSeries(*series, unit, path);
+                         m_origin.showFile(path, m_document.unit(), m_document.series().count());
+                         rememberFolder(path);
+                     });
+}
+
 void DataLoader::loadStationData(const QString &path)
 {
-    QStringList files;
-    QList<StationOverview> stations;
+    struct Catalogue
     {
-        const WaitCursor wait;
-        files = stationDataFiles({path});
-        StationCatalogue catalogue;
-        readStationFiles(files, DataFormat::Auto, catalogue);
-        stations = catalogue.stations();
-    }
+        QStringList files;
+        QList<StationOverview> stations;
+    };
+    const auto read = std::make_shared<Catalogue>();
+    readInBackground(
+        [read, path] {
+            read->files = stationDataFiles({path});
+            StationCatalogue catalogue;
+            readStationFiles(read->files, DataFormat::Auto, catalogue);
+            read->stations = catalogue.stations();
+        },
+        [this, read, path](const QString &error) {
+            if (!error.isNull()) {
+                showErrorBox(m_window, error);
+                return;
+            }
+            chooseStation(path, read->files, read->stations);
+        });
+}
+
+void DataLoader::chooseStation(const QString &path, const QStringList &files, const QList<StationOverview> &stations)
+{
     StationDialog dialog(stations, m_window);
     if (dialog.exec() != QDialog::Accepted || dialog.station().isEmpty())
         return;
@@ -199,17 +208,23 @@ void DataLoader::loadStationData(const QString &path)
     station->station = dialog.station();
     station->name = dialog.stationName();
     station->years = dialog.years();
-    {
-        const WaitCursor wait;
-        station->days = loadStationDays(files, DataFormat::Auto, station->station);
-        station->series =
-            makeLocatedStationSeries(files, DataFormat::Auto, station->station, station->days, station->years);
-    }
-    m_document.setSeries(rawListFromValues(station->series.values(m_document.separator())), RainUnitMillimetre, path,
-                         station);
-    m_origin.showStation(path, station->series.quality, station->name, m_document.series().count());
-    m_origin.showQualitySummary();
-    rememberFolder(path);
+    readInBackground(
+        [station, files] {
+            station->days = loadStationDays(files, DataFormat::Auto, station->station);
+            station->series =
+                makeLocatedStationSeries(files, DataFormat::Auto, station->station, station->days, station->years);
+        },
+        [this, station, path](const QString &error) {
+            if (!error.isNull()) {
+                showErrorBox(m_window, error);
+                return;
+            }
+            m_document.setSeries(rawListFromValues(station->series.values(m_document.separator())),
+                                 RainUnitMillimetre, path, station);
+            m_origin.showStation(path, station->series.quality, station->name, m_document.series().count());
+            m_origin.showQualitySummary();
+            rememberFolder(path);
+        });
 }
 
 void DataLoader::generate()

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "core/randomrainfall.h"
+#include "core/stationcollectors.h"
 
 #include <QObject>
 
+#include <functional>
 #include <optional>
 
 class QFileDialog;
@@ -36,7 +38,8 @@ public:
     void loadNamed(const QString &path);
     // 生成测试数据: 30 years of random days in tenths of a millimetre, up to the maximum typed.
     void generate();
-    // A rainfall file is being read on its own thread; the document gets it once it is read.
+    // A rainfall file or station data are being read on a thread of their own; the document
+    // gets them once they are read.
     bool isReading() const { return m_reading != nullptr; }
 
 Q_SIGNALS:
@@ -58,8 +61,14 @@ private:
     // The one way in for data, whether chosen in 载入数据, named on the command line or dropped
     // on the window.
     void loadDataPath(const QString &path);
+    void readRainfall(const QString &path, quint8 unit);
+    // Reads the station files of `path`, then lets the user choose a station and its years.
     void loadStationData(const QString &path);
-    void readInBackground(const QString &path, quint8 unit);
+    void chooseStation(const QString &path, const QStringList &files, const QList<StationOverview> &stations);
+    // Millions of lines take a moment to read: `work` runs on a thread of its own while the
+    // window stays live and its loading commands wait; `done` follows on the window's thread
+    // with the error's text, null when the work succeeded.
+    void readInBackground(const std::function<void()> &work, const std::function<void(const QString &)> &done);
     void rememberFolder(const QString &path);
 
     QWidget *m_window;
