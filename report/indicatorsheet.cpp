@@ -164,8 +164,11 @@ void addIndicatorTable(SheetBuilder &sheet, const VolumeSheetData &data, const P
             if (!met)
                 shortOf.append(sheetIndicatorShort().arg(zoneName(zone->zone), name));
         }
-        cells.append(target ? sheetAtLeastTarget().arg(isPercent ? percent(*target) : general(*target))
-                            : sheetNoTarget());
+        if (!target)
+            cells.append(sheetNoTarget());
+        else
+            cells.append(isPercent ? sheetAtLeastTarget().arg(percent(*target))
+                                   : sheetUnitVolumeTarget().arg(general(*target)));
         table.rows.append(cells);
     };
     if (!data.project.facilities.isEmpty() && data.checks.checked())

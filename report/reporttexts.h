@@ -264,12 +264,13 @@ inline QString sheetRoofArea() { return QStringLiteral("屋顶"); }
 inline QString sheetSunkenRate() { return QStringLiteral("下沉式绿地率"); }
 inline QString sheetPavingRate() { return QStringLiteral("透水铺装率"); }
 inline QString sheetGreenRoofRate() { return QStringLiteral("绿色屋顶率"); }
-inline QString sheetUnitVolumeRate() { return QStringLiteral("单位面积控制容积(m³/hm²)"); }
+inline QString sheetUnitVolumeRate() { return QStringLiteral("单位面积控制容积"); }
+inline QString sheetUnitVolumeTarget() { return QStringLiteral("≥%1 m³/hm²"); }
 inline QString sheetSsRate() { return QStringLiteral("年SS总量去除率"); }
 inline QString sheetIndicatorHeader() { return QStringLiteral("指标"); }
 inline QString sheetTargetHeader() { return QStringLiteral("目标"); }
 inline QString sheetAtLeastTarget() { return QStringLiteral("≥%1"); }
-inline QString sheetValueVerdict() { return QStringLiteral("%1（%2）"); }
+inline QString sheetValueVerdict() { return QStringLiteral("%1 %2"); }
 inline QString sheetNoTarget() { return QStringLiteral("未给出"); }
 inline QString sheetSunkenLeftOut() { return QStringLiteral("未计入下沉式绿地面积的设施：%1"); }
 inline QString sheetTooShallow() { return QStringLiteral("%1（下沉深度小于100 mm）"); }

@@ -317,7 +317,7 @@ private Q_SLOTS:
             QVERIFY2(lines.contains(line), qPrintable(line));
         for (const QString &line : newSections() + indicatorSections())
             QVERIFY2(lines.contains(line), qPrintable(line));
-        QCOMPARE(lines.count("62.72%（达标）"), 1);
+        QCOMPARE(lines.count("62.72% 达标"), 1);
         QCOMPARE(lines.count("合计"), 3);
         QVERIFY(lines.count("全场地") >= 3);
         QCOMPARE(
