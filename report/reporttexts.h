@@ -55,6 +55,12 @@ inline QString sheetOrigin() { return QStringLiteral("资料来源：%1"); }
 inline QString sheetDays() { return QStringLiteral("资料长度：日降雨量%1日，其中大于2mm的降雨日%2日参与统计。"); }
 inline QString sheetRules() { return QStringLiteral("统计规则：日降雨量小于等于2mm的降雨日不参与统计；降雪不计入降雨量，纯降雪日剔除。"); }
 inline QString sheetQuality() { return QStringLiteral("数据质量：%1"); }
+inline QString sheetBandTitle() { return QStringLiteral("重抽样区间（90%）"); }
+inline QString sheetBandMethod()
+{
+    return QStringLiteral("从所选年份中整年有放回地抽取同样多的年份，每次重算设计降雨量；区间为各次结果的5%到95%分位数。"
+                          "它反映年份抽样带来的波动，不反映气候的变化。");
+}
 inline QString sheetRateTableTitle() { return QStringLiteral("年径流总量控制率与设计降雨量对应关系（设计降雨量四舍五入至0.01 mm）"); }
 inline QString sheetRateHeader() { return QStringLiteral("年径流总量控制率(%)"); }
 inline QString sheetRainfallHeader() { return QStringLiteral("设计降雨量(mm)"); }

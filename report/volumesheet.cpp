@@ -104,8 +104,11 @@ void addRainfall(SheetBuilder &sheet, const VolumeSheetData &data, const Storage
     for (const QString &line : basis.quality)
         sheet.paragraph(sheetQuality().arg(line));
     if (basis.band) {
-        if (const QString line = bandLineAt(*basis.band, target.rate, QLatin1Char('.')); !line.isEmpty())
+        if (const QString line = bandLineAt(*basis.band, target.rate, QLatin1Char('.')); !line.isEmpty()) {
+            sheet.add(SheetBlock::Kind::Subheading, sheetBandTitle());
+            sheet.paragraph(sheetBandMethod());
             sheet.paragraph(line);
+        }
     }
     sheet.add(SheetBlock::Kind::Subheading, sheetRateTableTitle());
     SheetTable rates{{sheetRateHeader()}, {{sheetRainfallHeader()}}, 0};

@@ -54,6 +54,15 @@ QVariant FacilityTableModel::data(const QModelIndex &index, int role) const
         return ui::kindHint.arg(kind.kind == FacilityKind::Own ? name : kind.name, contributionText(kind.contribution),
                                 rule);
     }
+    if (index.column() == SsRemovalColumn && (role == Qt::DisplayRole || role == Qt::ForegroundRole) &&
+        rows().at(index.row()).at(SsRemovalColumn).isEmpty()) {
+        // Left empty, a kind of 表4-1 counts with its range's low end: shown in grey.
+        const std::optional<PercentRange> range =
+            ssRemovalRange(facilityKindNamed(rows().at(index.row()).at(NameColumn)).value_or(FacilityKind::Own));
+        if (!range)
+            return {};
+        return role == Qt::DisplayRole ? QVariant(formatGeneral(range->low, m_separator)) : QVariant(QBrush(Qt::gray));
+    }
     if (role == Qt::ToolTipRole && index.column() == SsRemovalColumn) {
         const QString &name = rows().at(index.row()).at(NameColumn);
         const std::optional<PercentRange> range = ssRemovalRange(facilityKindNamed(name).value_or(FacilityKind::Own));

@@ -132,7 +132,12 @@ private Q_SLOTS:
         const SheetContent banded = pluvex::volumeSheet(sheetData(band));
         const QString line = "85%：23.09 mm（90%区间 21.80–24.60 mm，1000次重抽样）";
         QStringList expected = without;
-        expected.insert(without.indexOf(QRegularExpression("^统计规则：.*")) + 1, line);
+        // Under a heading of its own, with what it is in plain words.
+        const qsizetype rules = without.indexOf(QRegularExpression("^统计规则：.*"));
+        expected.insert(rules + 1, "重抽样区间（90%）");
+        expected.insert(rules + 2, "从所选年份中整年有放回地抽取同样多的年份，每次重算设计降雨量；区间为各次结果的5%到95%分位数。"
+                                   "它反映年份抽样带来的波动，不反映气候的变化。");
+        expected.insert(rules + 3, line);
         QCOMPARE(rainfallSection(banded), expected);
 
         const QByteArray xml = readPackagePart(pluvex::sheetDocx(banded), "word/document.xml");

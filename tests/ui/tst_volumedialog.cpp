@@ -212,6 +212,12 @@ private Q_SLOTS:
         QCOMPARE(ss.data(Qt::ToolTipRole).toString(),
                  QString("《指南》表4-1：SS去除率80～90%，预设取下限80%（偏于安全）"));
         QVERIFY(facilities->setData(facilities->index(0, FacilityTableModel::VolumeColumn), "50"));
+        // Left empty, the rate counts as the low end, shown in grey.
+        QVERIFY(facilities->setData(ss, QString()));
+        QCOMPARE(ss.data().toString(), QString("80"));
+        QCOMPARE(ss.data(Qt::ForegroundRole).value<QBrush>().color(), QColor(Qt::gray));
+        QVERIFY(!facilities->facilities().at(0).ssRemoval);
+        QVERIFY(facilities->setData(ss, "80"));
 
         // V = 22.80 × 0.175 × 1200 / 1000 = 4.79 m³, well held by 50 m³: 85 % (the table's top)
         // × 80 % = 68 %. 绿色屋顶率 = 200 / 200 = 100 %; 50 m³ on 0.12 hm² = 416.67 m³/hm².
