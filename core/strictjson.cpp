@@ -142,9 +142,10 @@ private:
     {
         enter(depth);
         ++m_at;
-        // The keys so far: a few compared in turn, many in a set.
-        QVarLengthArray<QString, 16> keys;
-        QSet<QString> manyKeys;
+        // The keys so far, as UTF-8 (equal texts have equal bytes): a few compared in turn,
+        // many in a set.
+        QVarLengthArray<QByteArray, 16> keys;
+        QSet<QByteArray> manyKeys;
         skipBlanks();
         if (peek() == '}') {
             ++m_at;
@@ -155,16 +156,16 @@ private:
             if (peek() != '"')
                 fail(m_at, m_at >= m_text.size() ? volumetexts::jsonEnd : volumetexts::jsonSyntax);
             const qsizetype keyAt = m_at;
-            QString key;
+            QByteArray key;
             string(&key);
             const bool seen = manyKeys.isEmpty() ? keys.contains(key) : manyKeys.contains(key);
             if (seen)
-                fail(keyAt, volumetexts::jsonDuplicateKey.arg(messageQuote(key)));
+                fail(keyAt, volumetexts::jsonDuplicateKey.arg(messageQuote(QString::fromUtf8(key))));
             if (keys.size() < 16) {
                 keys.append(key);
             } else {
                 if (manyKeys.isEmpty())
-                    manyKeys = QSet<QString>(keys.begin(), keys.end());
+                    manyKeys = QSet<QByteArray>(keys.begin(), keys.end());
                 manyKeys.insert(key);
             }
             skipBlanks();
@@ -225,8 +226,9 @@ private:
         return code;
     }
 
-    // Checks a text; its characters go to `decoded` when one is given.
-    void string(QString *decoded)
+    // Checks a text; its characters go to `decoded` as UTF-8 when one is given (without a copy
+    // for a text without escapes).
+    void string(QByteArray *decoded)
     {
         ++m_at;
         // A text without escapes is its own bytes; from the first escape on they are gathered.
@@ -239,7 +241,7 @@ private:
             const char c = m_text[m_at];
             if (c == '"') {
                 if (decoded)
-                    *decoded = QString::fromUtf8(escaped ? QByteArrayView(bytes) : m_text.sliced(start, m_at - start));
+                    *decoded = escaped ? bytes : QByteArray::fromRawData(m_text.data() + start, m_at - start);
                 ++m_at;
                 return;
             }

@@ -120,12 +120,21 @@ std::vector<RatePoint> millimetreCurve(std::vector<RatePoint> curve, quint8 unit
     return curve;
 }
 
-StorageVolume storageVolume(const std::vector<RatePoint> &curveMm, double rate, const Catchment &catchment, bool rising)
+double designRainfall(const std::vector<RatePoint> &curveMm, double rate, bool rising)
 {
     const double exact = readOff(curveMm, ReadOffKind::DesignRainfall, rate, rising);
     if (!(exact > 0))
         throw Error(volumetexts::noDesignRainfall.arg(formatRate(rate, QLatin1Char('.'))));
-    const double rainfall = roundedUp(exact, 2);
+    return roundedUp(exact, 2);
+}
+
+StorageVolume storageVolume(const std::vector<RatePoint> &curveMm, double rate, const Catchment &catchment, bool rising)
+{
+    return storageVolumeAt(rate, designRainfall(curveMm, rate, rising), catchment);
+}
+
+StorageVolume storageVolumeAt(double rate, double rainfall, const Catchment &catchment)
+{
     const double volume = rainfall * catchment.coefficient * catchment.area / 1000;
     // A rainfall near the largest double times a large site overflows.
     if (!std::isfinite(volume))

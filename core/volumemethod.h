@@ -106,6 +106,10 @@ std::vector<RatePoint> millimetreCurve(std::vector<RatePoint> curve, quint8 unit
 // above 0. `rising`: the curve is known to rise (curveRises), so its read-offs search.
 StorageVolume storageVolume(const std::vector<RatePoint> &curveMm, double rate, const Catchment &catchment,
                             bool rising = false);
+// Its two steps: the design rainfall H of a rate, rounded up to two decimals (throws as
+// above), and the volume of a catchment at that H.
+double designRainfall(const std::vector<RatePoint> &curveMm, double rate, bool rising);
+StorageVolume storageVolumeAt(double rate, double rainfall, const Catchment &catchment);
 PlanCheck planCheck(const std::vector<RatePoint> &curveMm, double storage, const Catchment &catchment,
                     bool rising = false);
 

@@ -178,11 +178,13 @@ ZoneItems itemsByZone(const QStringList &zones, const QList<Surface> &surfaces, 
 
 namespace {
 
-ZoneCheck zoneCheck(const std::vector<RatePoint> &curveMm, bool rising, double rate, const QString &zone,
-                    const QList<Surface> &surfaces, const QList<Facility> &facilities, std::optional<double> provided)
+// `rainfall`: the design rainfall of `rate`, the same for every zone.
+ZoneCheck zoneCheck(const std::vector<RatePoint> &curveMm, bool rising, double rate, double rainfall,
+                    const QString &zone, const QList<Surface> &surfaces, const QList<Facility> &facilities,
+                    std::optional<double> provided)
 {
     const Catchment catchment = catchmentOf(surfaces);
-    ZoneCheck check{zone, catchment, storageVolume(curveMm, rate, catchment, rising), provided, std::nullopt};
+    ZoneCheck check{zone, catchment, storageVolumeAt(rate, rainfall, catchment), provided, std::nullopt};
     if (!facilities.isEmpty()) {
         for (const Facility &facility : facilities) {
             check.storage += facility.countedVolume();
@@ -227,7 +229,8 @@ void weightZones(const std::vector<RatePoint> &curveMm, ZoneCheck &site, const s
     site.infiltration = shownValue(infiltration, 2);
     if (!site.achieved || !(weights > 0))
         return;
-    const double rate = weighted / weights;
+    // A mean of rates up to 100 % may round above it.
+    const double rate = std::min(weighted / weights, 100.0);
     site.achieved = PlanCheck{*site.provided, shownValue(std::max(0.0, readOff(curveMm, ReadOffKind::DesignRainfall, rate)), 2),
                               rate};
 }
@@ -294,11 +297,12 @@ PlanChecks checkPlan(const std::vector<RatePoint> &curveMm, double rate, const Q
     const PlanEntries entries = planEntries(surfaces, facilities);
     // The curve is read once per zone: a rising one is searched.
     const bool rising = curveRises(curveMm);
-    PlanChecks checks{{}, zoneCheck(curveMm, rising, rate, QString(), surfaces, facilities, providedVolume)};
+    const double rainfall = designRainfall(curveMm, rate, rising);
+    PlanChecks checks{{}, zoneCheck(curveMm, rising, rate, rainfall, QString(), surfaces, facilities, providedVolume)};
     checks.zones.reserve(std::size_t(entries.zones.size()));
     // A zone without facilities of its own is not checked.
     for (qsizetype i = 0; i < entries.zones.size(); ++i) {
-        checks.zones.push_back(zoneCheck(curveMm, rising, rate, entries.zones.at(i),
+        checks.zones.push_back(zoneCheck(curveMm, rising, rate, rainfall, entries.zones.at(i),
                                          entries.items.surfaces[std::size_t(i)],
                                          entries.items.facilities[std::size_t(i)], std::nullopt));
     }

@@ -60,7 +60,7 @@ QString key(const char *name)
 
 QString textAt(const QJsonObject &object, const char *name)
 {
-    const QJsonValue value = object.value(key(name));
+    const QJsonValue value = object.value(QLatin1String(name));
     if (value.isUndefined() || value.isNull())
         return QString();
     if (!value.isString())
@@ -70,7 +70,7 @@ QString textAt(const QJsonObject &object, const char *name)
 
 std::optional<double> numberAt(const QJsonObject &object, const char *name)
 {
-    const QJsonValue value = object.value(key(name));
+    const QJsonValue value = object.value(QLatin1String(name));
     if (value.isUndefined() || value.isNull())
         return std::nullopt;
     if (!value.isDouble())
@@ -88,7 +88,7 @@ double requiredNumberAt(const QJsonObject &object, const char *name)
 
 QJsonArray arrayAt(const QJsonObject &object, const char *name)
 {
-    const QJsonValue value = object.value(key(name));
+    const QJsonValue value = object.value(QLatin1String(name));
     if (value.isUndefined() || value.isNull())
         return {};
     if (!value.isArray())

@@ -115,10 +115,9 @@ private Q_SLOTS:
     void searchedReadOffsEqualTheScan()
     {
         RandomSource random(20261218);
-        const RainfallSeries raw = makeRandomRainfall(1500, 3650, random);
         CalculationResult data;
         SilentListener listener;
-        calculateRates(raw, data, 1, QLatin1Char('.'), listener);
+        calculateRates(makeRandomRainfall(1500, 3650, random), data, 1, QLatin1Char('.'), listener);
         for (const std::vector<RatePoint> &curve : {rateCurve(data), tenDays()}) {
             QVERIFY(curveRises(curve));
             std::vector<double> rainfalls{0, 1e-300, 1e9};
