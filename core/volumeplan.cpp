@@ -227,12 +227,15 @@ void weightZones(const std::vector<RatePoint> &curveMm, ZoneCheck &site, const s
         return;
     site.storage = shownValue(storage, 2);
     site.infiltration = shownValue(infiltration, 2);
+    const bool everyZoneMet = std::all_of(zones.begin(), zones.end(), [](const ZoneCheck &zone) { return zone.meets(); });
+    site.zonedVerdict = everyZoneMet;
     if (!site.achieved || !(weights > 0))
         return;
     // A mean of rates up to 100 % may round above it.
     const double rate = std::min(weighted / weights, 100.0);
     site.achieved = PlanCheck{*site.provided, shownValue(std::max(0.0, readOff(curveMm, ReadOffKind::DesignRainfall, rate)), 2),
                               rate};
+    site.zonedVerdict = everyZoneMet || std::llround(shownValue(rate, 2) * 100) >= std::llround(shownValue(site.required.rate, 2) * 100);
 }
 
 // A sum of counted storage, each facility's within the bounds, checked against them in turn: a

@@ -68,8 +68,15 @@ struct ZoneCheck
     std::optional<PlanCheck> achieved;
     double storage = 0;      // Σ Vs of the facilities
     double infiltration = 0; // Σ Wp of the facilities
+    // The verdict of a site of zones that hold facilities: a store in one zone cannot hold the
+    // runoff of another, so such a site is met when every zone is, or when its weighted rate
+    // reaches the target, never by its summed volume alone.
+    std::optional<bool> zonedVerdict;
 
-    bool meets() const { return provided && meetsVolume(*provided, required.volume); }
+    bool meets() const
+    {
+        return zonedVerdict ? *zonedVerdict : provided && meetsVolume(*provided, required.volume);
+    }
 };
 
 // A plan checked zone by zone and as a whole. `zones` is empty when the site is one zone. A zone

@@ -153,6 +153,13 @@ inline QString sheetMetComparison() { return QStringLiteral("%1：Vs = %2 m³ �
 inline QString sheetNotMetComparison() { return QStringLiteral("%1：Vs = %2 m³ < V = %3 m³，未达标"); }
 inline QString sheetMetSumComparison() { return QStringLiteral("%1：Vs + Wp = %2 + %3 = %4 m³ ≥ V = %5 m³，达标"); }
 inline QString sheetNotMetSumComparison() { return QStringLiteral("%1：Vs + Wp = %2 + %3 = %4 m³ < V = %5 m³，未达标"); }
+// A site of zones whose summed storage and weighted rate disagree is judged by the rate: a store
+// in one zone cannot hold the runoff of another.
+inline QString sheetSiteRateMet() { return QStringLiteral("%1：加权控制率%2 ≥ 目标%3，达标（按加权控制率判定）"); }
+inline QString sheetSiteRateNotMet()
+{
+    return QStringLiteral("%1：加权控制率%2 < 目标%3，未达标（一个汇水分区的调蓄容积不能控制其他分区的径流，按加权控制率判定）");
+}
 inline QString sheetAchievedRainfall() { return QStringLiteral("　实际控制降雨量 Hs = Vs / (10·φ·F) = %1 / (10 × %2 × %3) = %4 mm，实际年径流总量控制率 %5"); }
 inline QString sheetAchievedSumRainfall() { return QStringLiteral("　实际控制降雨量 Hs = (Vs + Wp) / (10·φ·F) = %1 / (10 × %2 × %3) = %4 mm，实际年径流总量控制率 %5"); }
 inline QString sheetWeightedRate()

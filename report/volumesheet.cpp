@@ -303,11 +303,13 @@ void addCheck(SheetBuilder &sheet, const PlanChecks &checks, double targetRate)
             continue;
         }
         const QString provided = fixed(*check->provided, 2);
-        if (infiltration)
+        const bool judgedByRate = check->zonedVerdict && check->achieved &&
+                                  *check->zonedVerdict != meetsVolume(*check->provided, check->required.volume);
+        if (!judgedByRate && infiltration)
             sheet.paragraph((check->meets() ? sheetMetSumComparison() : sheetNotMetSumComparison())
                                 .arg(zoneName(*check), fixed(check->storage, 2), fixed(check->infiltration, 2),
                                      provided, required));
-        else
+        else if (!judgedByRate)
             sheet.paragraph((check->meets() ? sheetMetComparison() : sheetNotMetComparison())
                                 .arg(zoneName(*check), provided, required));
         QString achievedRainfall = sheetNotApplicable();
@@ -321,6 +323,9 @@ void addCheck(SheetBuilder &sheet, const PlanChecks &checks, double targetRate)
                 sheet.paragraph((infiltration ? sheetAchievedSumRainfall() : sheetAchievedRainfall())
                                     .arg(provided, fixed(check->catchment.coefficient, 3),
                                          hectares(check->catchment.area), achievedRainfall, achievedRate));
+            if (judgedByRate)
+                sheet.paragraph((check->meets() ? sheetSiteRateMet() : sheetSiteRateNotMet())
+                                    .arg(zoneName(*check), achievedRate, rate(check->required.rate)));
         }
         table.rows.append({zoneName(*check), required, provided, achievedRainfall, achievedRate,
                            check->meets() ? sheetMet() : sheetNotMet()});

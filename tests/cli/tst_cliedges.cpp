@@ -403,9 +403,10 @@ private Q_SLOTS:
         projectRow("zones with a provided volume and no facilities",
                    projectJson("[]", R"("providedVolume":5000,)"), 0, QString(),
                    utf8("A,21.84,111.39,未校核\nB,21.84,92.82,未校核\n全场地,21.84,204.21,5000.00,534.76,100.00%,达标\n"));
-        projectRow("one zone without facilities", projectJson(R"([{"name":"池","zone":"A","volume":4000}])"), 0, QString(),
+        // Storage in one zone cannot hold another's runoff: the site is judged by its weighted rate.
+        projectRow("one zone without facilities", projectJson(R"([{"name":"池","zone":"A","volume":4000}])"), 1, QString(),
                    utf8("A,21.84,111.39,4000.00,784.31,100.00%,达标\nB,21.84,92.82,未校核\n"
-                        "全场地,21.84,204.21,4000.00,10.84,54.55%,达标\n"));
+                        "全场地,21.84,204.21,4000.00,10.84,54.55%,未达标\n"));
         projectRow("checked zone short of its target", projectJson(R"([{"name":"池","zone":"A","volume":150}])"), 1,
                    QString(),
                    utf8("A,21.84,111.39,150.00,29.41,98.92%,达标\nB,21.84,92.82,未校核\n"

@@ -107,6 +107,15 @@ VolumeSheetData checkedData(const pluvex::VolumeProject &project)
     return data;
 }
 
+// Zones A (roof and green, F·φ 5700) and B (road, F·φ 4250) at 85 %, without facilities.
+pluvex::VolumeProject twoZones()
+{
+    pluvex::VolumeProject project;
+    project.targetRate = 85;
+    project.surfaces = {{"屋面", 6000, 0.85, "A"}, {"绿地", 4000, 0.15, "A"}, {"道路", 5000, 0.85, "B"}};
+    return project;
+}
+
 } // namespace
 
 class TestVolumeSheet : public QObject
@@ -223,14 +232,32 @@ private Q_SLOTS:
             "　实际控制降雨量 Hs = (Vs + Wp) / (10·φ·F) = 217.10 / (10 × 0.600 × 1.5) = 24.12 mm"));
     }
 
+    // A store in one zone cannot hold another zone's runoff: a site of zones whose summed storage
+    // is enough but whose weighted rate falls short is 未达标, said by its rate, not its volume.
+    void siteOfZonesJudgedByItsRate()
+    {
+        pluvex::VolumeProject project = twoZones();
+        Facility cistern = facility("蓄水池", 0, 0, 4000.0);
+        cistern.zone = "A";
+        project.facilities = {cistern};
+        const VolumeSheetData data = checkedData(project);
+        QVERIFY(!data.checks.site.meets());
+        QVERIFY(!data.checks.meets());
+
+        const QStringList check = section(pluvex::volumeSheet(data), "八、校核");
+        QVERIFY2(check.filter(QRegularExpression("^全场地：Vs")).isEmpty(), qPrintable(check.join('\n')));
+        const QString rate = pluvex::formatRate(data.checks.site.achieved->rate, '.');
+        QVERIFY2(check.contains("全场地：加权控制率" + rate + " < 目标85.00%，未达标（一个汇水分区的调蓄容积不能控制其他分区的径流，按加权控制率判定）"),
+                 qPrintable(check.join('\n')));
+        QVERIFY(check.filter(QRegularExpression("^全场地\\|")).first().endsWith("|未达标"));
+    }
+
     // 连续模拟校核: the method, a line per zone and the site whose rate is controlled over runoff
     // as shown, the worst year, the storage needed, the table and the capture curves; and the
     // site's rate by the volume method weighted by F·φ, every term shown.
     void dailyCheckMultipliesOut()
     {
-        pluvex::VolumeProject project;
-        project.targetRate = 85;
-        project.surfaces = {{"屋面", 6000, 0.85, "A"}, {"绿地", 4000, 0.15, "A"}, {"道路", 5000, 0.85, "B"}};
+        pluvex::VolumeProject project = twoZones();
         Facility slow = facility("蓄水池", 0, 0, 70.0);
         slow.zone = "B";
         slow.emptyingHours = 72;
